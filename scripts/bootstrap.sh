@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12 packages), builds, then starts the
+# program (`run`) or runs every test (`test`). Safe to run again and again.
+set -euo pipefail
+
+mode="${1:-run}"
+case "$mode" in
+  run|test|build) ;;
+  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac
+
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+
+packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-webengine-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc)"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=ON >/dev/null
+cmake --build "$root/build" -j "$jobs"
+
+case "$mode" in
+  build) ;;
+  run)
+    exec "$root/build/src/shell/quarvel-revoz-astrology"
+    ;;
+  test)
+    (cd "$root/build" && ctest -j "$jobs" --output-on-failure)
+    # The computing libraries again under AddressSanitizer and UBSan.
+    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQRA_CORE_ONLY=ON -DQRA_SANITIZE=ON \
+      -DQRA_WERROR=ON -DQRA_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$root/build-asan" -j "$jobs"
+    (cd "$root/build-asan" && ctest -j "$jobs" --output-on-failure)
+    ;;
+esac

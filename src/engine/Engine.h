@@ -1,0 +1,124 @@
+#pragma once
+// One calculator's copy of the astronomical engine: its birth-data inputs, the
+// working values of a run and the results. A calculator writes the inputs,
+// calls the entry procedures in the order CalculateAscendantAndMC,
+// CalculateMoon and (chart instances only) CalculatePlanetPositions, then
+// reads the result texts. The engine validates nothing and shows nothing.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/Names.h"
+#include "engine/Orbits.h"
+
+namespace qra::engine {
+
+// Working values that one set of entry procedures writes from the inputs.
+struct EngineFrame {
+  std::string varSignAbbrevList;
+  double dblDegToRad = 0;
+  double varRadToDeg = 0;
+  std::int16_t varDateMonth = 0;
+  std::int16_t varDateDay = 0;
+  std::int16_t varDateYear = 0;
+  double dblLocalHours = 0;  // clock time in hours
+  double varZoneHours = 0;   // zone offset in hours, daylight saving applied
+  double varLongitude = 0;   // degrees, west positive
+  double varLatitude = 0;    // degrees, north positive
+  double varScratchValue = 0;  // UT in hours; the Moon later keeps its argument of latitude here
+  double varJulianDay = 0;
+  double varT = 0;
+  double varAyanamsha = 0;  // minus the ayanamsha, degrees
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineKind kind);
+
+  EngineKind kind() const { return kind_; }
+  // Birth-chart and divisional instances: a position part and a Moon part,
+  // and a zone that carries its sign (hours west of Greenwich).
+  bool IsChartInstance() const;
+
+  // --- the fourteen inputs (16-bit; a flag counts as set when non-zero) ---
+  std::string strBirthName;
+  std::int16_t intMonth = 0;
+  std::int16_t intDay = 0;
+  std::int16_t intYear = 0;
+  std::int16_t intHour = 0;
+  std::int16_t intMinute = 0;
+  std::int16_t intZoneHours = 0;    // magnitude
+  std::int16_t intZoneMinutes = 0;  // magnitude
+  std::int16_t intLonDeg = 0;
+  std::int16_t intLonMin = 0;
+  std::int16_t intLatDeg = 0;
+  std::int16_t intLatMin = 0;
+  std::int16_t bEastLongitude = 0;
+  std::int16_t bSouthLatitude = 0;
+  std::int16_t bDaylightSaving = 0;
+
+  // --- chart instances: the chosen zone west of Greenwich (east negative,
+  // minutes with the sign of the hours), without daylight saving ---
+  int varZoneHoursWest = 0;
+  int varZoneMinutesWest = 0;
+  std::string strBirthCity;
+  std::string strBirthState;
+  std::string strBirthCountry;
+
+  // --- results ---
+  std::string varAscendantText;
+  std::string varMidheavenText;
+  std::string varAyanamshaText;
+  std::string varMoonText;
+  std::string varNakshatraName;
+  std::string varMoonSignName;
+  std::array<std::string, 28> varNakshatraNames;
+  double varMoonLongitude = 0;  // sidereal, degrees
+  // Muhurtha instance only.
+  std::string NakshatraLordName;
+  std::string MoonSignLord;
+  // Birth chart: Sun..Ketu, Ascendant, Midheaven. Divisional: Sun..Ketu.
+  std::array<std::string, 11> strPlanetPositions;
+  std::array<std::string, 11> strPlanetNamesSanskrit;
+  std::array<std::string, 9> varPlanetPositions;
+  std::array<std::string, 9> varBodyPositionTexts;  // by body number
+  std::string strRahuText;
+  std::string strKetuText;
+  double varDaysSinceJ2000 = 0;  // the planets' moment, days from J2000.0 (UT)
+
+  void CalculateAscendantAndMC();
+  void CalculateMoon();
+  void CalculatePlanetPositions();  // chart instances only; does nothing elsewhere
+
+  // Working values left by CalculateAscendantAndMC (the position part) and by
+  // CalculateMoon (the Moon part). In the one-part instances both are the
+  // same set, holding CalculateMoon's values after a full run.
+  const EngineFrame& PositionPart() const { return frame_; }
+  const EngineFrame& MoonPart() const { return IsChartInstance() ? moonFrame_ : frame_; }
+  // The Muhurtha panchanga reads and uses the scratch value of this set.
+  EngineFrame& WorkingValues() { return IsChartInstance() ? moonFrame_ : frame_; }
+  const PlanetOrbits& Orbits() const { return orbits_; }
+
+  // Universal time of the moment in hours, as all three procedures use it.
+  double UniversalHours(EngineFrame& frame) const;
+
+ private:
+  void FrameSteps(EngineFrame& frame);
+
+  EngineKind kind_;
+  EngineFrame frame_;
+  EngineFrame moonFrame_;
+  PlanetOrbits orbits_;
+};
+
+// A longitude of exactly one full turn taken as 0, so that a sign, a
+// nakshatra and a text can be taken from it.
+double FoldFullTurn(double longitude);
+
+// Tropical longitude of the mean lunar node (Rahu) d days after J2000.0.
+double MeanLunarNode(double d);
+
+// General precession in longitude from J2000.0 to d days later, in degrees.
+double PrecessionFromJ2000(double d);
+
+}  // namespace qra::engine

@@ -1,0 +1,43 @@
+#include "engine/Ayanamsha.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Calendar.h"
+#include "engine/PositionText.h"
+
+namespace qra::engine {
+namespace {
+
+constexpr double kTol = 1e-9;
+
+TEST(Ayanamsha, WorkedValues) {
+  EXPECT_NEAR(AyanamshaCorrection(0.0, kDegToRad), -22.466282104086563, kTol);
+  EXPECT_NEAR(AyanamshaCorrection(1.0, kDegToRad), -23.85399089280802, kTol);
+  EXPECT_NEAR(AyanamshaCorrection2000(0.0, kDegToRad), -23.85350484390874, kTol);
+  EXPECT_NEAR(AyanamshaCorrection(1.5, kDegToRad), -24.5603624939897, kTol);
+  EXPECT_NEAR(AyanamshaCorrection2000(0.5, kDegToRad), -24.559568149162367, kTol);
+}
+
+TEST(Ayanamsha, TextsStartWithMinus) {
+  EXPECT_EQ(FormatDegrees(AyanamshaCorrection(0.0, kDegToRad)), "-22\u00B0 27' 58\"");
+  EXPECT_EQ(FormatDegrees(-23.85399089280802), "-23\u00B0 51' 14\"");
+  // Negative across the calculators' years, and continuous where the 1900
+  // node turns negative (T about 0.134) and for a slightly negative T.
+  for (double T = -0.001; T <= 1.51; T += 0.01) {
+    const double a = AyanamshaCorrection(T, kDegToRad);
+    EXPECT_LT(a, -22.4);
+    EXPECT_GT(a, -24.6);
+    EXPECT_NEAR(AyanamshaCorrection(T + 1e-6, kDegToRad), a, 1e-5);
+    EXPECT_EQ(FormatDegrees(a).front(), '-');
+  }
+  for (double T = -1.0; T <= 0.51; T += 0.01) EXPECT_LT(AyanamshaCorrection2000(T, kDegToRad), -22.4);
+}
+
+TEST(Ayanamsha, ArgumentIsNotChanged) {
+  const double T = 0.75;
+  AyanamshaCorrection(T, kDegToRad);
+  EXPECT_EQ(T, 0.75);
+}
+
+}  // namespace
+}  // namespace qra::engine

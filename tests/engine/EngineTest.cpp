@@ -1,0 +1,402 @@
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Ayanamsha.h"
+#include "engine/Calendar.h"
+#include "engine/Instances.h"
+#include "engine/PositionText.h"
+
+namespace qra::engine {
+namespace {
+
+constexpr double kTol = 1e-9;
+
+struct Birth {
+  int month, day, year, hour, minute;
+  int zoneHours, zoneMinutes;
+  int lonDeg, lonMin;
+  bool east;
+  int latDeg, latMin;
+  bool south;
+  bool dst;
+};
+
+void Write(Engine& e, const Birth& b) {
+  e.intMonth = static_cast<std::int16_t>(b.month);
+  e.intDay = static_cast<std::int16_t>(b.day);
+  e.intYear = static_cast<std::int16_t>(b.year);
+  e.intHour = static_cast<std::int16_t>(b.hour);
+  e.intMinute = static_cast<std::int16_t>(b.minute);
+  e.intZoneHours = static_cast<std::int16_t>(b.zoneHours);
+  e.intZoneMinutes = static_cast<std::int16_t>(b.zoneMinutes);
+  e.intLonDeg = static_cast<std::int16_t>(b.lonDeg);
+  e.intLonMin = static_cast<std::int16_t>(b.lonMin);
+  e.intLatDeg = static_cast<std::int16_t>(b.latDeg);
+  e.intLatMin = static_cast<std::int16_t>(b.latMin);
+  e.bEastLongitude = b.east ? -1 : 0;
+  e.bSouthLatitude = b.south ? -1 : 0;
+  e.bDaylightSaving = b.dst ? -1 : 0;
+}
+
+// A chart instance's zone west of Greenwich from a typed magnitude.
+void WriteChart(Engine& e, const Birth& b, int hoursWest, int minutesWest) {
+  Write(e, b);
+  e.varZoneHoursWest = hoursWest;
+  e.varZoneMinutesWest = minutesWest;
+}
+
+void RunAll(Engine& e) {
+  e.CalculateAscendantAndMC();
+  e.CalculateMoon();
+  e.CalculatePlanetPositions();
+}
+
+TEST(EngineFrame, ClockTimeToUniversalTime) {
+  struct Case {
+    Birth birth;
+    double longitude, zone, ut;
+  } cases[] = {
+      {{1, 1, 2000, 10, 0, 5, 30, 77, 13, true, 28, 0, false, false}, -(77 + 13 / 60.0), 5.5, 4.5},
+      {{1, 1, 2000, 10, 0, 5, 0, 74, 0, false, 40, 0, false, true}, 74.0, 4.0, 14.0},
+      {{1, 1, 2000, 10, 0, 1, 0, 13, 0, true, 52, 0, false, true}, -13.0, 2.0, 8.0},
+      // Longitude 0 counts as west even with the East flag.
+      {{1, 1, 2000, 10, 0, 0, 0, 0, 0, true, 51, 0, false, true}, 0.0, -1.0, 9.0},
+      {{1, 1, 2000, 23, 30, 8, 0, 120, 0, false, 30, 0, false, false}, 120.0, 8.0, 31.5},
+      {{1, 1, 2000, 1, 0, 5, 30, 77, 0, true, 28, 0, false, false}, -77.0, 5.5, -4.5},
+  };
+  for (const auto& c : cases) {
+    Engine e(EngineKind::Lagna);
+    Write(e, c.birth);
+    e.CalculateAscendantAndMC();
+    const EngineFrame& f = e.PositionPart();
+    EXPECT_NEAR(f.varLongitude, c.longitude, kTol);
+    EXPECT_NEAR(f.varZoneHours, c.zone, kTol);
+    EXPECT_NEAR(f.varScratchValue, c.ut, kTol);
+    EXPECT_EQ(f.varDateDay, c.birth.day);
+    EXPECT_EQ(f.dblDegToRad, kDegToRad);
+    EXPECT_EQ(f.varRadToDeg, kRadToDeg);
+  }
+}
+
+TEST(EngineFrame, UtBeyondTheDayMovesTheJulianDate) {
+  Engine late(EngineKind::Nakshatra);
+  Write(late, {1, 1, 2000, 23, 30, 8, 0, 120, 0, false, 30, 0, false, false});
+  Engine next(EngineKind::Nakshatra);
+  Write(next, {1, 2, 2000, 7, 30, 0, 0, 120, 0, false, 30, 0, false, false});
+  for (Engine* e : {&late, &next}) {
+    e->CalculateAscendantAndMC();
+    e->CalculateMoon();
+  }
+  EXPECT_NEAR(late.MoonPart().varT, next.MoonPart().varT, 1e-15);
+  EXPECT_EQ(late.varMoonText, next.varMoonText);
+  EXPECT_EQ(late.varAscendantText, next.varAscendantText);
+  // 02:00 at 5 h 30 min east: 3.5 hours before the midnight of the date.
+  Engine early(EngineKind::Nakshatra);
+  Write(early, {1, 1, 2000, 2, 0, 5, 30, 77, 0, true, 28, 0, false, false});
+  early.CalculateMoon();
+  EXPECT_NEAR(early.MoonPart().varT, ((2451545.0 - 2451545.0) + (-3.5) / 24.0 - 0.5) / 36525.0, 1e-15);
+}
+
+TEST(EngineFrame, InputsAndFlags) {
+  const Birth north = {6, 15, 1990, 10, 30, 5, 30, 77, 12, true, 28, 38, false, false};
+  Birth south = north;
+  south.south = true;
+  Engine a(EngineKind::Rashi);
+  Engine b(EngineKind::Rashi);
+  Write(a, north);
+  Write(b, south);
+  for (Engine* e : {&a, &b}) {
+    e->CalculateAscendantAndMC();
+    e->CalculateMoon();
+  }
+  EXPECT_NEAR(b.PositionPart().varLatitude, -(28 + 38 / 60.0), kTol);
+  EXPECT_NE(a.varAscendantText, b.varAscendantText);  // only the ascendant moves
+  EXPECT_EQ(a.varMidheavenText, b.varMidheavenText);
+  EXPECT_EQ(a.varMoonText, b.varMoonText);
+  EXPECT_EQ(a.varMoonSignName, b.varMoonSignName);
+
+  // Any non-zero flag counts as set; inputs are left unchanged; a second run
+  // gives the same results.
+  Engine c(EngineKind::Rashi);
+  Write(c, north);
+  c.bEastLongitude = 1;
+  c.CalculateAscendantAndMC();
+  c.CalculateMoon();
+  EXPECT_EQ(c.varAscendantText, a.varAscendantText);
+  EXPECT_EQ(c.bEastLongitude, 1);
+  EXPECT_EQ(c.intLonDeg, 77);
+  const std::string asc = c.varAscendantText;
+  c.CalculateAscendantAndMC();
+  c.CalculateMoon();
+  EXPECT_EQ(c.varAscendantText, asc);
+  EXPECT_EQ(c.varMoonText, a.varMoonText);
+}
+
+TEST(EngineFrame, DaysPastTheMonthCarryOver) {
+  Engine feb30(EngineKind::Rashi);
+  Engine mar2(EngineKind::Rashi);
+  Write(feb30, {2, 30, 1999, 6, 0, 5, 30, 77, 0, true, 28, 0, false, false});
+  Write(mar2, {3, 2, 1999, 6, 0, 5, 30, 77, 0, true, 28, 0, false, false});
+  for (Engine* e : {&feb30, &mar2}) {
+    e->CalculateAscendantAndMC();
+    e->CalculateMoon();
+  }
+  EXPECT_EQ(feb30.varAscendantText, mar2.varAscendantText);
+  EXPECT_EQ(feb30.varMoonText, mar2.varMoonText);
+  EXPECT_EQ(feb30.varMoonSignName, mar2.varMoonSignName);
+}
+
+TEST(Ascendant, WorkedExamples) {
+  struct Case {
+    Birth birth;
+    double ut;
+    const char* ascendant;
+    const char* midheaven;
+  } cases[] = {
+      {{1, 1, 2000, 12, 0, 0, 0, 0, 0, false, 0, 0, false, false}, 12.0, "17\u00B0 31' 26\" Pis",
+       "15\u00B0 45' 37\" Sag"},
+      {{6, 15, 1990, 10, 30, 5, 30, 77, 12, true, 28, 38, false, false}, 5.0, "6\u00B0 0' 23\" Leo",
+       "3\u00B0 57' 41\" Tau"},
+      {{7, 4, 1976, 8, 0, 5, 0, 74, 0, false, 40, 43, false, true}, 12.0, "18\u00B0 9' 30\" Can",
+       "7\u00B0 12' 37\" Ari"},
+  };
+  for (const auto& c : cases) {
+    Engine e(EngineKind::Lagna);
+    Write(e, c.birth);
+    e.CalculateAscendantAndMC();
+    EXPECT_NEAR(e.PositionPart().varScratchValue, c.ut, kTol);
+    EXPECT_EQ(e.varAscendantText, c.ascendant);
+    EXPECT_EQ(e.varMidheavenText, c.midheaven);
+  }
+  Engine j2000(EngineKind::Lagna);
+  Write(j2000, cases[0].birth);
+  j2000.CalculateAscendantAndMC();
+  EXPECT_EQ(j2000.PositionPart().varT, 1.0);
+  EXPECT_NEAR(j2000.PositionPart().varAyanamsha, -23.85399089280802, kTol);
+  EXPECT_EQ(j2000.varAyanamshaText, "-23\u00B0 51' 14\"");
+}
+
+TEST(Moon, WorkedExamples) {
+  struct Case {
+    int hour;
+    double T;
+    double tropical;
+  } cases[] = {{12, 0.0, 223.31610292}, {0, -0.0000136893, 217.28417785}};
+  for (const auto& c : cases) {
+    Engine e(EngineKind::Nakshatra);
+    Write(e, {1, 1, 2000, c.hour, 0, 0, 0, 0, 0, false, 0, 0, false, false});
+    e.CalculateAscendantAndMC();
+    e.CalculateMoon();
+    const EngineFrame& f = e.MoonPart();
+    EXPECT_NEAR(f.varT, c.T, 1e-10);
+    EXPECT_NEAR(e.varMoonLongitude - f.varAyanamsha, c.tropical, 1e-8);
+    EXPECT_EQ(e.varMoonText, FormatSignPosition(e.varMoonLongitude));
+    // The Moon leaves its J2000 ayanamsha and its argument of latitude.
+    EXPECT_EQ(f.varAyanamsha, AyanamshaCorrection2000(f.varT, kDegToRad));
+    EXPECT_NEAR(f.varScratchValue, (93.2720993 + 483202.0175273 * f.varT) * kDegToRad, 1e-12);
+  }
+}
+
+TEST(Moon, NamesFollowTheLongitudeInEveryInstance) {
+  // Across a year every nakshatra and every sign turns up, each spelled as
+  // the instance's own table says.
+  const EngineKind kinds[] = {EngineKind::Nakshatra, EngineKind::Lagna,      EngineKind::Rashi,
+                              EngineKind::Muhurtha,  EngineKind::BirthChart, EngineKind::Divisional};
+  for (EngineKind kind : kinds) {
+    bool seenNakshatra[27] = {};
+    bool seenSign[12] = {};
+    Engine e(kind);
+    for (int day = 1; day <= 365; ++day) {
+      Write(e, {1, day, 2001, 12, 0, 0, 0, 0, 0, false, 0, 0, false, false});
+      e.CalculateAscendantAndMC();
+      e.CalculateMoon();
+      const int k = static_cast<int>(std::floor(e.varMoonLongitude * 60.0 / 800.0));
+      const int s = static_cast<int>(std::floor(e.varMoonLongitude / 30.0));
+      ASSERT_GE(k, 0);
+      ASSERT_LT(k, 27);
+      seenNakshatra[k] = seenSign[s] = true;
+      EXPECT_EQ(e.varNakshatraName, NakshatraNames(kind)[static_cast<std::size_t>(k)]);
+      EXPECT_EQ(e.varMoonSignName, MoonSignNames(kind)[static_cast<std::size_t>(s)]);
+      if (kind == EngineKind::Muhurtha) {
+        EXPECT_EQ(e.NakshatraLordName, NakshatraLord(k));
+        EXPECT_EQ(e.MoonSignLord, MoonSignLords()[static_cast<std::size_t>(s)]);
+        EXPECT_EQ(SignIndexFromAbbreviation(LastChars(e.varMoonText, 3)), s);
+      } else {
+        EXPECT_EQ(e.NakshatraLordName, "");
+      }
+    }
+    for (bool seen : seenNakshatra) EXPECT_TRUE(seen);
+    for (bool seen : seenSign) EXPECT_TRUE(seen);
+    EXPECT_EQ(e.varNakshatraNames[0], NakshatraNames(kind)[0]);
+    EXPECT_EQ(e.varNakshatraNames[27], "");
+  }
+}
+
+TEST(Muhurtha, AscendantBecomesTheSanskritSignName) {
+  Engine e(EngineKind::Muhurtha);
+  Engine lagna(EngineKind::Lagna);
+  bool seen[12] = {};
+  for (int hour = 0; hour < 24; ++hour) {
+    const Birth b = {3, 21, 2010, hour, 0, 5, 30, 77, 0, true, 28, 0, false, false};
+    Write(e, b);
+    Write(lagna, b);
+    e.CalculateAscendantAndMC();
+    lagna.CalculateAscendantAndMC();
+    const int sign = SignIndexFromAbbreviation(LastChars(lagna.varAscendantText, 3));
+    ASSERT_GE(sign, 0);
+    seen[sign] = true;
+    EXPECT_EQ(e.varAscendantText, MuhurthaAscendantNames()[static_cast<std::size_t>(sign)]);
+  }
+  for (bool s : seen) EXPECT_TRUE(s);
+}
+
+TEST(Planets, ListsAtJ2000) {
+  Engine& e = EngineInstance(EngineKind::BirthChart);
+  WriteChart(e, {1, 1, 2000, 12, 0, 0, 0, 0, 0, false, 0, 0, false, false}, 0, 0);
+  RunAll(e);
+  EXPECT_EQ(e.varDaysSinceJ2000, 0.0);
+  const double ayanamsha = e.PositionPart().varAyanamsha;
+  EXPECT_NEAR(ayanamsha, -23.85399089280802, kTol);
+  // Precession is nil at J2000: the Sun is 280.3796 less the ayanamsha.
+  EXPECT_EQ(e.strPlanetPositions[0], "16 Sag 31");
+  EXPECT_EQ(e.strPlanetPositions[1], CompactPosition(e.varMoonText));
+  EXPECT_EQ(e.strPlanetPositions[7], CompactPosition(FormatSignPosition(MeanLunarNode(0) + ayanamsha)));
+  EXPECT_EQ(e.strPlanetPositions[8], CompactPosition(FormatSignPosition(MeanLunarNode(0) + ayanamsha + 180)));
+  EXPECT_EQ(e.strPlanetPositions[9], CompactPosition(e.varAscendantText));
+  EXPECT_EQ(e.strPlanetPositions[10], CompactPosition(e.varMidheavenText));
+  const char* sanskrit[] = {"Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru",
+                            "Shani", "Rahu",    "Ketu",  "Ascendant", "Midheaven"};
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(e.strPlanetNamesSanskrit[i], sanskrit[i]);
+  for (const std::string& entry : e.strPlanetPositions) EXPECT_EQ(entry.size(), 9u) << entry;
+
+  Engine d(EngineKind::Divisional);
+  WriteChart(d, {1, 1, 2000, 12, 0, 0, 0, 0, 0, false, 0, 0, false, false}, 0, 0);
+  RunAll(d);
+  for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(d.varPlanetPositions[i], e.strPlanetPositions[i]);
+}
+
+TEST(Planets, MeanNode) {
+  EXPECT_NEAR(MeanLunarNode(0), 125.0434, 5e-5);
+  EXPECT_NEAR(MeanLunarNode(0) + 180, 305.0434, 5e-5);
+  // One revolution in about 18.6 years, backwards.
+  EXPECT_NEAR(MeanLunarNode(1000), 125.0434 - 52.9538083 + 360 * 0, 5e-5);
+}
+
+TEST(Planets, MomentRollsOverByDayNumbers) {
+  struct Case {
+    Birth clock;
+    int hoursWest, minutesWest;
+    Birth ut;  // the same moment at zone 0
+  } cases[] = {
+      // India (-5:30) at 05:00 on 1 January 2000 is 23:30 UT the day before.
+      {{1, 1, 2000, 5, 0, 5, 30, 77, 0, true, 28, 0, false, false}, -5, -30,
+       {12, 31, 1999, 23, 30, 0, 0, 77, 0, true, 28, 0, false, false}},
+      // Hour 24 is 0 h of the next day.
+      {{12, 31, 1999, 24, 0, 0, 0, 0, 0, false, 51, 0, false, false}, 0, 0,
+       {1, 1, 2000, 0, 0, 0, 0, 0, 0, false, 51, 0, false, false}},
+      // 29 February 1900 is 1 March 1900.
+      {{2, 29, 1900, 10, 0, 0, 0, 0, 0, false, 51, 0, false, false}, 0, 0,
+       {3, 1, 1900, 10, 0, 0, 0, 0, 0, false, 51, 0, false, false}},
+      // A west zone pushes into the next year.
+      {{12, 31, 1950, 20, 15, 8, 0, 118, 0, false, 34, 0, false, false}, 8, 0,
+       {1, 1, 1951, 4, 15, 0, 0, 118, 0, false, 34, 0, false, false}},
+  };
+  for (const auto& c : cases) {
+    Engine a(EngineKind::BirthChart);
+    Engine b(EngineKind::BirthChart);
+    WriteChart(a, c.clock, c.hoursWest, c.minutesWest);
+    WriteChart(b, c.ut, 0, 0);
+    RunAll(a);
+    RunAll(b);
+    EXPECT_EQ(a.varDaysSinceJ2000, b.varDaysSinceJ2000);
+    EXPECT_EQ(a.strPlanetPositions, b.strPlanetPositions);
+  }
+  Engine india(EngineKind::BirthChart);
+  WriteChart(india, cases[0].clock, -5, -30);
+  RunAll(india);
+  EXPECT_NEAR(india.varDaysSinceJ2000, -0.5 - 0.5 / 24.0, kTol);
+}
+
+TEST(Planets, OneMomentForAllPositions) {
+  // Madrid keeps Central European Time although it lies west of Greenwich;
+  // London keeps British Summer Time. Both clocks read 13:00 at 12:00 UT, and
+  // the ascendant, the Moon and the planets all describe that moment.
+  struct Case {
+    Birth clock;
+    int hoursWest;
+  } cases[] = {
+      {{6, 21, 1985, 13, 0, 1, 0, 3, 42, false, 40, 25, false, false}, -1},
+      {{6, 21, 1985, 13, 0, 0, 0, 0, 7, false, 51, 30, false, true}, 0},
+  };
+  for (const auto& c : cases) {
+    Birth atUt = c.clock;
+    atUt.hour = 12;
+    atUt.zoneHours = 0;
+    atUt.dst = false;
+    Engine chart(EngineKind::BirthChart);
+    Engine reference(EngineKind::BirthChart);
+    WriteChart(chart, c.clock, c.hoursWest, 0);
+    WriteChart(reference, atUt, 0, 0);
+    RunAll(chart);
+    RunAll(reference);
+    EXPECT_NEAR(chart.PositionPart().varScratchValue, 12.0, kTol);
+    EXPECT_NEAR(chart.MoonPart().varScratchValue, reference.MoonPart().varScratchValue, 1e-12);
+    EXPECT_EQ(chart.strPlanetPositions, reference.strPlanetPositions);
+    EXPECT_EQ(chart.varAscendantText, reference.varAscendantText);
+    EXPECT_EQ(chart.varMoonText, reference.varMoonText);
+
+    // A typed-zone calculator at the same place and UT agrees.
+    Engine lagna(EngineKind::Lagna);
+    Write(lagna, atUt);
+    lagna.CalculateAscendantAndMC();
+    EXPECT_EQ(lagna.varAscendantText, chart.varAscendantText);
+  }
+}
+
+TEST(Planets, PrecessionBringsPlanetsToTheDate) {
+  EXPECT_EQ(PrecessionFromJ2000(0), 0.0);
+  EXPECT_NEAR(PrecessionFromJ2000(-36525), (-5029.0966 + 1.11113) / 3600.0, 1e-12);
+  EXPECT_NEAR(PrecessionFromJ2000(18262.5), (5029.0966 * 0.5 + 1.11113 * 0.25) / 3600.0, 1e-12);
+}
+
+TEST(Planets, FullTurnIsFolded) {
+  EXPECT_EQ(FoldFullTurn(360.0), 0.0);
+  EXPECT_EQ(FoldFullTurn(359.99), 359.99);
+  EXPECT_EQ(FoldFullTurn(0.0), 0.0);
+  // Every body in a century of charts carries a sign abbreviation.
+  Engine e(EngineKind::Divisional);
+  for (int year = 1900; year <= 2050; year += 3) {
+    WriteChart(e, {static_cast<int>(year % 12) + 1, 15, year, 6, 0, 0, 0, 0, 0, false, 51, 0, false, false}, 0, 0);
+    RunAll(e);
+    for (const std::string& entry : e.varPlanetPositions) {
+      ASSERT_EQ(entry.size(), 9u);
+      EXPECT_GE(SignIndexFromAbbreviation(entry.substr(3, 3)), 0) << entry;
+    }
+  }
+}
+
+TEST(Planets, OnlyChartInstancesHaveAPlanetRoutine) {
+  Engine e(EngineKind::Lagna);
+  Write(e, {1, 1, 2000, 12, 0, 0, 0, 0, 0, false, 0, 0, false, false});
+  RunAll(e);
+  for (const std::string& entry : e.varPlanetPositions) EXPECT_EQ(entry, "");
+  for (const std::string& entry : e.strPlanetPositions) EXPECT_EQ(entry, "");
+}
+
+TEST(Instances, SixSeparateInstances) {
+  Engine& lagna = modLagnaEphemeris();
+  Engine& rashi = modRashiEphemeris();
+  EXPECT_NE(&lagna, &rashi);
+  EXPECT_EQ(&modJanamRevozEphemeris(), &modJanamRevozPlanetPosition());
+  EXPECT_EQ(modEphemeris().kind(), EngineKind::Nakshatra);
+  EXPECT_EQ(modMuhurthaEphemeris().kind(), EngineKind::Muhurtha);
+  EXPECT_EQ(modDivisonalRevozEphemeris().kind(), EngineKind::Divisional);
+  lagna.intYear = 1984;
+  EXPECT_EQ(rashi.intYear, 0);
+}
+
+}  // namespace
+}  // namespace qra::engine
