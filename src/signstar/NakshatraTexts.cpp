@@ -216,9 +216,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "caring partners and parents once they learn to express their feelings calmly instead of in "
         "bursts.",
         // Health
-        "Ardra rules the eyes. Eye problems, throat and ear infections, asthma, dry coughs, nerve "
-        "pains and sudden illnesses caused by Vata imbalance or exposure to cold and damp are "
-        "typical.",
+        "Ardra rules the eyes, which are easily strained or inflamed. Throat and ear infections, "
+        "asthma, dry coughs and nerve pains follow Vata imbalance, and exposure to cold and damp "
+        "brings sudden illness; warmth, regular meals and calm help most.",
     },
     // 6 Punarvasu
     {
@@ -320,8 +320,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "Ashlesha natives often carry heavy responsibilities at home. Married life needs openness and "
         "trust to flourish; they are deeply attached to their partner but may hide their feelings.",
         // Health
-        "Ashlesha rules the ears. Ear troubles, nervous tension, digestive disorders and acidity, "
-        "joint pains, allergies, and ailments that arise from poisons, drugs or bad food are typical.",
+        "Ashlesha rules the ears, and ear troubles are common. Nervous tension, acidity and digestive "
+        "upsets, joint pains and allergies also trouble them, and they react strongly to drugs, "
+        "poisons and stale food, so a clean, simple diet serves them well.",
     },
     // 9 Magha
     {
@@ -389,9 +390,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "usually brings happiness and status, provided that vanity and extravagance do not strain the "
         "household.",
         // Health
-        "Poorva Phalguni rules the right hand. Heart complaints, back pain, problems of the "
-        "reproductive organs, blood disorders, and ailments caused by over-indulgence or a Pitta "
-        "imbalance are typical.",
+        "Poorva Phalguni rules the right hand. The heart, back and reproductive organs are their weak "
+        "points, and blood disorders or heat-related complaints follow indulgence; moderation in "
+        "food, drink and late nights protects their Pitta.",
     },
     // 11 Uttara Phalguni
     {
@@ -424,9 +425,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "Family life is generally happy and well organised, with strong bonds of duty towards "
         "relatives.",
         // Health
-        "Uttara Phalguni rules the left hand. Digestive and intestinal complaints, liver trouble, "
-        "back and hand pains, nervous strain from overwork and Vata disorders such as gas and poor "
-        "circulation are typical.",
+        "Uttara Phalguni rules the left hand. Their digestion and intestines are sensitive, the liver "
+        "needs care, and hand and back pains, gas and poor circulation appear when they overwork and "
+        "neglect rest.",
     },
     // 12 Hasta
     {
@@ -455,13 +456,13 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "printing, accountancy, sales and commerce, design and drafting, magic and performance, "
         "astrology, palmistry, and any work that calls for dexterity.",
         // DomesticLife
-        "They are devoted to their families and enjoy creating a neat, comfortable home. Married life "
-        "is generally harmonious; their partners appreciate their helpfulness, though moodiness needs "
-        "care.",
+        "They like to run a neat, well-equipped home and are handy with its repairs. Married life is "
+        "generally harmonious and their partners value their helpfulness, though moods that follow "
+        "the Moon need patience.",
         // Health
-        "Hasta rules the fingers. Injuries of the hands and fingers, digestive and bowel complaints, "
-        "nervous tension, skin allergies and problems arising from Vata, such as dryness and wind, "
-        "are typical.",
+        "Hasta rules the fingers, so cuts and injuries of the hands need watching. Bowel and "
+        "digestive complaints, nervous tension, skin allergies and the dryness and wind of disturbed "
+        "Vata are their other weak spots.",
     },
     // 13 Chitra
     {
@@ -494,9 +495,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "Domestic life can be lively and sometimes stormy. They are proud of their home and children, "
         "but harmony in marriage depends on mutual admiration and on cooling quarrels quickly.",
         // Health
-        "Chitra rules the neck. Neck and throat complaints, kidney and bladder trouble in the Libra "
-        "part, abdominal pains, skin rashes, headaches and inflammations from excess Pitta are "
-        "typical.",
+        "Chitra rules the neck, and stiffness or infections of the neck and throat are frequent. In "
+        "the Libra part the kidneys and bladder need attention; abdominal pains, skin rashes, "
+        "headaches and Pitta inflammations complete the picture.",
     },
     // 14 Swati
     {
@@ -529,9 +530,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "respects their need for space. They are gentle, fair parents and usually keep a peaceful "
         "home.",
         // Health
-        "Swati rules the chest. Chest and lung complaints, coughs and breathing difficulties, kidney "
-        "and bladder trouble, skin ailments and Kapha disorders like congestion and water retention "
-        "are typical.",
+        "Swati rules the chest, and the lungs are their sensitive organ: coughs, breathing "
+        "difficulties and congestion recur in cold weather. Kidney and bladder trouble, skin ailments "
+        "and water retention are other signs of disturbed Kapha.",
     },
     // 15 Vishakha
     {
@@ -546,7 +547,7 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "Vishakha natives are goal-oriented and determined. Once they set their sights on an aim, "
         "they pursue it with single-minded energy and usually achieve it, even if it takes years. "
         "Jupiter gives them intelligence, learning and high ideals, and the combined fire of Indra "
-        "and Agni fills them with ambition, courage and the will to win.and Agni fills them with ambition, courage and the will to win.\n\n"
+        "and Agni fills them with ambition, courage and the will to win.\n\n"
         "They are also sociable and persuasive speakers who can inspire others to join their cause. "
         "Many are devoted to a faith, a teacher or a principle, and they work hard for it. Their "
         "patience at the wheel turns raw effort into lasting results, and their success often comes "
@@ -566,9 +567,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "benefits from patience and shared goals; they make protective partners and ambitious "
         "parents.",
         // Health
-        "Vishakha rules the breasts. Problems of the breasts and chest, kidney and bladder "
-        "complaints, disorders of the reproductive organs in the Scorpio part, and Kapha-related "
-        "ailments like obesity and sluggish digestion are typical.",
+        "Vishakha rules the breasts. Complaints of the breasts and chest, kidney and bladder trouble, "
+        "disorders of the reproductive organs in the Scorpio part and Kapha ailments such as obesity "
+        "and sluggish digestion call for exercise and a light diet.",
     },
     // 16 Anuradha
     {
@@ -601,9 +602,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "life is faithful and caring, but it calls for open talk about feelings to avoid silent "
         "resentment.",
         // Health
-        "Anuradha rules the stomach. Stomach pains, acidity and ulcers, constipation, menstrual and "
-        "reproductive complaints, and ailments caused by Pitta or by suppressed emotions and worry "
-        "are typical.",
+        "Anuradha rules the stomach, which is where their worries settle: acidity, ulcers and "
+        "constipation are common. Menstrual and reproductive complaints and Pitta disorders also "
+        "appear, especially when emotions are held in too long.",
     },
     // 17 Jyeshtha
     {
@@ -637,9 +638,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "marked by power struggles; it improves greatly when they share authority rather than impose "
         "it.",
         // Health
-        "Jyeshtha rules the right side of the trunk. Problems of the reproductive and excretory "
-        "organs, piles, back and arm pains, nervous disorders and Vata ailments such as dryness and "
-        "joint stiffness are typical.",
+        "Jyeshtha rules the right side of the trunk. The reproductive and excretory organs are "
+        "vulnerable, with piles a common nuisance; back and arm pains, nervous disorders and the "
+        "dryness and stiff joints of Vata increase with age.",
     },
     // 18 Moola
     {
@@ -673,9 +674,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "are sincere but independent, and a partner who shares their ideals brings them lasting "
         "stability.",
         // Health
-        "Moola rules the left side of the trunk. Hip and thigh pains, sciatica, back trouble, liver "
-        "complaints, nervous and Vata disorders, and injuries from falls or sudden accidents are "
-        "typical.",
+        "Moola rules the left side of the trunk. Hip and thigh pains, sciatica and back trouble are "
+        "frequent, the liver and nerves need care, and falls or sudden accidents are a real risk, so "
+        "caution in sport and travel is wise.",
     },
     // 19 Purva Ashadha
     {
@@ -708,9 +709,9 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "They are affectionate, proud partners who enjoy a beautiful home. Married life flourishes "
         "when both partners respect each other's independence and avoid contests of pride.",
         // Health
-        "Purva Ashadha rules the back. Back and spinal pains, hip and thigh trouble, kidney and "
-        "bladder complaints, diabetes, and Pitta ailments such as inflammations, fevers and acidity "
-        "are typical.",
+        "Purva Ashadha rules the back. Spinal pains, hip and thigh trouble, kidney and bladder "
+        "complaints and a tendency to diabetes need watching, and their Pitta flares up as "
+        "inflammation, fever or acidity under stress.",
     },
     // 20 Uttara Ashadha
     {
@@ -741,24 +742,233 @@ constexpr std::array<NakshatraParagraphs, 27> kParagraphs = {{
         "armed forces, engineering and building, business with long-term plans, teaching, religious "
         "and charitable work, and any post that carries authority and trust.",
         // DomesticLife
-        "They are responsible, devoted family members and dependable partners. Married life is "
-        "stable, though they must remember to show affection and not only duty.",
+        "They take their place in the family seriously and often become its mainstay in later years. "
+        "Married life is stable and loyal, though they must remember to show affection and not only "
+        "duty.",
         // Health
-        "Uttara Ashadha rules the waist. Knee and joint pains, back and waist trouble, skin problems, "
-        "digestive weakness and Kapha ailments like congestion and weight gain are typical.",
+        "Uttara Ashadha rules the waist. Back and waist trouble, stiff knees and joints, skin "
+        "problems and weak digestion are common, and Kapha shows as congestion or weight gain when "
+        "they work long hours and move too little.",
     },
     // 21 Shravana
-    {},
+    {
+        // GeneralAndPhysicalFeatures
+        "Shravana lies in Capricorn from 10°00' to 23°20' and is marked by Altair, the bright star of "
+        "the Eagle, flanked by two fainter companions. The Moon is its lord and Govinda, Lord Vishnu "
+        "as preserver and protector, is its deity; the name comes from the root meaning to hear. Its "
+        "symbols are an ear, an arrow and three footprints, recalling the three strides with which "
+        "Vishnu measured the worlds. Natives are usually of medium height with a pleasing, "
+        "symmetrical face, attentive eyes, a slightly prominent nose and a calm, thoughtful "
+        "expression.",
+        // PositiveHumanTraits
+        "Shravana natives are excellent listeners and lifelong learners. They absorb knowledge "
+        "through hearing, conversation and study, and they remember what they learn. The Moon makes "
+        "them sensitive, caring and intuitive about people, and Govinda gives them a deep respect for "
+        "tradition, right conduct and the preservation of what is valuable. They are polite, "
+        "well-spoken and organised, save wisely, and often achieve fame or standing through patient "
+        "effort. Many are gifted teachers, counsellors and keepers of knowledge.",
+        // NegativeHumanTraits
+        "Their sensitivity to what others say can make Shravana natives anxious about their "
+        "reputation and hurt by gossip or criticism. They may be conservative and rigid in their "
+        "views, reluctant to try new ways and inclined to preach. The Moon brings changeable moods, "
+        "and their careful saving can become miserliness. Some listen so much to others that they "
+        "lose their own voice, while others become gossips themselves. They may also carry old "
+        "grievances silently for years.",
+        // BestCareerOptions
+        "Teaching and education, counselling and psychology, languages, translation and interpreting, "
+        "music and sound engineering, radio and telecommunications, news and media, librarianship, "
+        "religious studies, tourism and any work based on listening and memory.",
+        // DomesticLife
+        "They are devoted to parents and family traditions and make caring, protective partners. "
+        "Married life is generally peaceful, though sensitivity to criticism can cause quiet "
+        "misunderstandings.",
+        // Health
+        "Shravana rules the sex organs, and the reproductive system needs care. Ear infections and "
+        "hearing problems, skin diseases, knee and joint pains, colds and fluid retention are their "
+        "other common complaints.",
+    },
     // 22 Dhanistha
-    {},
+    {
+        // GeneralAndPhysicalFeatures
+        "Dhanistha spans 23°20' of Capricorn to 6°40' of Aquarius, two quarters in each sign, and is "
+        "formed by the diamond of stars in the Dolphin. Mars is its lord and the Vasu, the radiant "
+        "gods of light and plenty who shine with the brilliance of the Sun, are its deities; the name "
+        "means the wealthiest. Its symbols are a musical drum and a flute, instruments that are "
+        "hollow inside and yet fill the air with rhythm and melody. Natives often have a slim, tall "
+        "and athletic figure, a lean face, a confident stride and a lively, rhythmic way of moving "
+        "and speaking.",
+        // PositiveHumanTraits
+        "Dhanistha natives are energetic, generous and talented. They have a natural sense of rhythm "
+        "and timing, a love of music and dance, and an ability to bring people together in shared "
+        "effort. Mars gives them courage, drive and the stamina to reach the top of their field, and "
+        "the Vasu favour them with wealth, fame and good fortune. They are practical and adaptable, "
+        "charitable to those in need and capable leaders of groups. Many excel in sport, music or any "
+        "activity where teamwork and timing count.",
+        // NegativeHumanTraits
+        "Dhanistha natives can be vain, boastful and hungry for recognition. Mars and the Rakshasa "
+        "temperament make them aggressive when opposed, and they may speak harshly or act ruthlessly "
+        "to reach their aims. Wealth can make them careless or greedy, and they may be self-absorbed, "
+        "neglecting the feelings of those close to them. The hollow drum of their symbol can also "
+        "show an inner emptiness that they try to fill with activity, possessions and applause.",
+        // BestCareerOptions
+        "Music, dance and percussion, sport and athletics, the armed forces and police, real estate, "
+        "engineering and mechanics, science and research, management of groups and events, charitable "
+        "organisations, and finance and banking.",
+        // DomesticLife
+        "Married life can be delayed or troubled, as career and ambition often come first. Once "
+        "settled, they are generous providers and lively parents, but they must give time as well as "
+        "money.",
+        // Health
+        "Dhanistha rules the anus, so piles, constipation and bowel trouble are frequent. Leg and "
+        "knee injuries from sport, blood disorders and high blood pressure also occur, and fevers and "
+        "inflammations show an overheated Pitta.",
+    },
     // 23 Shatabhisha
-    {},
+    {
+        // GeneralAndPhysicalFeatures
+        "Shatabhisha occupies 6°40' to 20°00' of Aquarius and is marked by a wide scattering of faint "
+        "stars in the Water-bearer's stream. Rahu rules it and Varuna, god of the rains and keeper of "
+        "cosmic law, is its deity; the name means a hundred physicians or a hundred healers. Its "
+        "symbols are a hundred flowers and an empty circle, the enclosed space in which healing and "
+        "secrets are held. Natives often have a tall, slender body, a broad forehead, a prominent "
+        "nose, soft features and a reserved, thoughtful expression with something mysterious about "
+        "it.",
+        // PositiveHumanTraits
+        "Shatabhisha natives are independent thinkers with a scientific and healing bent. They are "
+        "truthful, principled and unafraid to stand alone for what they believe, and they have the "
+        "patience to study a problem until they solve it. Rahu gives them originality, an interest in "
+        "technology and the unconventional, and skill with research and medicine. Varuna lends them a "
+        "deep sense of justice and a philosophical, mystical inner life. They are honest in their "
+        "dealings and can cure, reform or clean up what others have left in disorder.",
+        // NegativeHumanTraits
+        "Shatabhisha natives can be secretive, solitary and hard to reach emotionally. They may be "
+        "stubborn, argumentative and blunt, and the Rakshasa temperament can make them harsh critics "
+        "who do not forgive easily. Rahu brings restlessness, unexpected ups and downs and a tendency "
+        "towards addictions or escapism. Some feel misunderstood and withdraw into isolation or "
+        "melancholy, and others turn their independence into eccentricity and rejection of all "
+        "advice.",
+        // BestCareerOptions
+        "Medicine and alternative healing, pharmacy, research and science, astronomy and astrology, "
+        "electronics and computing, aviation and space technology, water and rain related work, "
+        "psychology, detective work and social reform.",
+        // DomesticLife
+        "Family life may be marked by distance or misunderstandings, especially with siblings. In "
+        "marriage they are sincere and faithful, but they need a partner who respects their "
+        "independence and privacy.",
+        // Health
+        "Shatabhisha rules the right thigh. Thigh and leg complaints, poor circulation, heart and "
+        "blood-pressure trouble, skin diseases and nervous Vata disorders are their weak points, and "
+        "they must keep away from addictive habits.",
+    },
     // 24 Poorva Bhadrapada
-    {},
+    {
+        // GeneralAndPhysicalFeatures
+        "Poorva Bhadrapada runs from 20°00' of Aquarius to 3°20' of Pisces: three quarters in the "
+        "Water-bearer and the last in the Fishes. It is marked by Markab, a corner star of the great "
+        "square of Pegasus. Jupiter is its lord and Ajaekapat, the one-footed goat, a fierce form of "
+        "Shiva, is its deity, giving the star the fire of purification and penance. Its symbol is a "
+        "sword, which cuts through illusion. Natives tend to be of medium to tall height, with a lean "
+        "body, a somewhat long face, a prominent nose and an intense, earnest expression.",
+        // PositiveHumanTraits
+        "Poorva Bhadrapada natives are idealistic, passionate and capable of great sacrifice for a "
+        "cause. They think deeply, speak with conviction and are not afraid to challenge injustice or "
+        "hypocrisy. Jupiter gives them learning, a philosophical outlook and a generous heart, while "
+        "Ajaekapat lends them the power to endure hardship and to transform their lives through "
+        "discipline. They are skilled with money and planning, good at persuading others and often "
+        "develop strong spiritual or humanitarian interests.",
+        // NegativeHumanTraits
+        "The sword has two edges. Poorva Bhadrapada natives may be fanatical about their beliefs, "
+        "cynical towards others and prone to sudden fits of anger. The ferocious nature of the star "
+        "shows in a tendency to extremes: they may swing between austerity and indulgence, kindness "
+        "and cruelty. They can be anxious, pessimistic and nervous, and their Vata nature makes them "
+        "restless and prone to worry. Some hide a dark or troubled side behind a respectable public "
+        "face.",
+        // BestCareerOptions
+        "Finance, banking and accountancy, research and statistics, philosophy and religion, occult "
+        "sciences, administration, social reform and activism, surgery, mining and metallurgy, "
+        "writing, and any work that calls for intensity and dedication.",
+        // DomesticLife
+        "Married life may face tests and periods of tension, often because of their intensity or "
+        "their devotion to work and ideals. With a patient partner they become loyal and protective "
+        "family members.",
+        // Health
+        "Poorva Bhadrapada rules the left thigh. Thigh and leg pains, swollen feet, liver and "
+        "circulation trouble and nervous exhaustion are common, while Vata brings insomnia and "
+        "cramps; a regular routine steadies them.",
+    },
     // 25 Uttara Bhadrapada
-    {},
+    {
+        // GeneralAndPhysicalFeatures
+        "Uttara Bhadrapada lies in Pisces from 3°20' to 16°40' and is marked by Algenib, the second "
+        "corner of the great square of Pegasus. Saturn is its lord and Ahirbudhanya, the serpent of "
+        "the depths who holds up the universe from the cosmic ocean, is its deity; the star stands "
+        "for depth, stability and hidden wisdom. Its symbol is twins, or the number two, for this "
+        "star completes the pair that Poorva Bhadrapada begins. Natives usually have a sturdy, "
+        "well-proportioned body, a pleasant and attractive face, gentle eyes and a calm, restrained "
+        "manner.",
+        // PositiveHumanTraits
+        "Uttara Bhadrapada natives are wise, patient and self-controlled. They think before they "
+        "speak, keep their emotions in check and bring a steadying influence to every group they "
+        "join. Saturn gives them discipline, endurance and a capacity for long, careful work, and "
+        "Ahirbudhanya grants them depth of insight, an interest in meditation and the hidden side of "
+        "life, and the ability to remain calm in a crisis. They are generous, compassionate and "
+        "truthful, often helping others quietly, without wanting to be thanked.",
+        // NegativeHumanTraits
+        "Their restraint can become withdrawal. Uttara Bhadrapada natives may be too reserved, hiding "
+        "their feelings until they become heavy with unspoken resentment. Saturn brings a tendency "
+        "towards melancholy, laziness in routine matters and excessive caution. They can be stubborn "
+        "and set in their ways, and once angered they stay angry for a long time. Some give too much "
+        "to others and are exploited, while a few retreat from the world altogether.",
+        // BestCareerOptions
+        "Research and scholarship, counselling and therapy, charitable and social work, yoga and "
+        "meditation teaching, religious institutions, writing and philosophy, administration, import "
+        "and export, shipping and fisheries, and any job requiring endurance.",
+        // DomesticLife
+        "They are devoted partners and caring parents who keep a quiet, orderly home. Marriage brings "
+        "stability, often after some delay, and their children become a source of pride and support "
+        "in later life.",
+        // Health
+        "Uttara Bhadrapada rules the shins. Pains and injuries of the shins and lower legs, foot "
+        "problems, constipation, flatulence, and Pitta-related inflammations or acidity are the usual "
+        "complaints.",
+    },
     // 26 Revati
-    {},
+    {
+        // GeneralAndPhysicalFeatures
+        "Revati is the last nakshatra of the zodiac, covering 16°40' to 30°00' of Pisces, and ends "
+        "where the wheel returns to the start of Aries; its faint marker star in the Fishes sits "
+        "close to that point. Mercury rules it and Pushan, the nourisher, guardian of crops, herds "
+        "and travellers, is its deity, so Revati stands for safe journeys, abundance and the gentle "
+        "completion of a cycle. Its symbol is a fish, swimming freely in the ocean. Natives are often "
+        "of medium height with a soft, well-nourished body, a sweet and symmetrical face, kind eyes "
+        "and a gentle voice.",
+        // PositiveHumanTraits
+        "Revati natives are kind, gentle and generous. They feel for every living creature and are "
+        "happiest when they can guide, protect or nourish others, as Pushan does. Mercury gives them "
+        "intelligence, a good memory and skill with words, numbers and art, and they are often "
+        "refined, imaginative and well-read. They are honest, modest and trustworthy, make friends "
+        "easily and adapt to new places without fuss. Their Deva temperament and spiritual "
+        "inclinations bring faith, optimism and a strong sense of inner peace.",
+        // NegativeHumanTraits
+        "Their softness can be a weakness. Revati natives may be overly sensitive, easily hurt and "
+        "inclined to withdraw into daydreams when life becomes harsh. They can be too trusting and "
+        "lose money or opportunities through others' cunning. Some lack confidence and ambition, "
+        "hesitate to take decisions and depend on others for direction. The watery nature of Pisces "
+        "may bring moods of disappointment, escapism and a tendency to sacrifice themselves for "
+        "people who do not deserve it.",
+        // BestCareerOptions
+        "Agriculture and animal care, travel and transport, shipping and navigation, writing and "
+        "publishing, teaching, accountancy, music, painting and poetry, charitable and social work, "
+        "hospitality, counselling, and spiritual or religious service.",
+        // DomesticLife
+        "Revati natives are tender parents and affectionate partners who open their home to guests "
+        "and relatives alike. Married life is usually contented, though they must guard against "
+        "giving in on every matter just to keep the peace.",
+        // Health
+        "Revati rules the ankles. Ankle and foot complaints, intestinal trouble, ear problems, colds "
+        "and Kapha disorders such as congestion, fluid retention and weight gain are the usual "
+        "ailments.",
+    },
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -98,6 +99,12 @@ TEST(NakshatraTable, EveryTextKeepsItsLengthAndForm) {
       EXPECT_FALSE(IsBlank(text.back()));
       EXPECT_EQ(text.find_first_of("\t\r"), std::string::npos);
       EXPECT_EQ(text.find("  "), std::string::npos);
+      // Every stop or comma is followed by a blank, a line break or a closing quote.
+      for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (std::string_view(".,;:!?").find(text[i]) != std::string_view::npos) {
+          EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(text[i + 1]))) << "no blank after punctuation at " << i;
+        }
+      }
       // Line breaks: only Vishakha's positive traits, two paragraphs parted by one empty line.
       if (row.Name == "Vishakha" && field.name == "PositiveHumanTraits") {
         const std::size_t gap = text.find("\n\n");
