@@ -99,7 +99,7 @@ TEST(NakshatraTable, EveryTextKeepsItsLengthAndForm) {
       EXPECT_FALSE(IsBlank(text.back()));
       EXPECT_EQ(text.find_first_of("\t\r"), std::string::npos);
       EXPECT_EQ(text.find("  "), std::string::npos);
-      // Every stop or comma is followed by a blank, a line break or a closing quote.
+      // No letter directly after a stop or comma: a blank lost where two pieces of text meet.
       for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (std::string_view(".,;:!?").find(text[i]) != std::string_view::npos) {
           EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(text[i + 1]))) << "no blank after punctuation at " << i;
@@ -109,6 +109,7 @@ TEST(NakshatraTable, EveryTextKeepsItsLengthAndForm) {
       if (row.Name == "Vishakha" && field.name == "PositiveHumanTraits") {
         const std::size_t gap = text.find("\n\n");
         ASSERT_NE(gap, std::string::npos);
+        EXPECT_EQ(text.find('\n'), gap);
         EXPECT_EQ(text.find('\n', gap + 2), std::string::npos);
         EXPECT_FALSE(IsBlank(text[gap - 1]));
         EXPECT_FALSE(IsBlank(text[gap + 2]));
