@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "engine/PositionText.h"
@@ -26,9 +25,8 @@ int Sign(std::string_view abbrev) {
 }
 
 std::string Compact(int degrees, std::string_view sign, int minutes) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d %.3s %02d", degrees, sign.data(), minutes);
-  return buf;
+  auto twoDigits = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+  return twoDigits(degrees) + " " + std::string(sign) + " " + twoDigits(minutes);
 }
 
 // The sign box in which the chart shows the Sun alone at `position`; -1 when
