@@ -1,0 +1,47 @@
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <utility>
+
+namespace qra::platform {
+namespace {
+
+MsgBoxHook& Hook() {
+  static MsgBoxHook hook;
+  return hook;
+}
+
+MsgAnswer ShowRealBox(const MsgRequest& request) {
+  QMessageBox box(request.icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                  request.title, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+  // A carriage return alone ends a line in the program's texts.
+  QString shown = request.text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.setText(shown);
+  box.setTextFormat(Qt::PlainText);
+  if (request.buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int pressed = box.exec();
+  if (request.buttons == MsgButtons::OK) return MsgAnswer::OK;
+  return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+}  // namespace
+
+MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons) {
+  const MsgRequest request{text, icon, buttons, kApplicationTitle};
+  MsgAnswer answer = Hook() ? Hook()(request) : ShowRealBox(request);
+  // Keep the answer within what the box offers, whatever a hook says.
+  if (buttons == MsgButtons::OK) return MsgAnswer::OK;
+  return answer == MsgAnswer::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
+
+}  // namespace qra::platform

@@ -1,0 +1,20 @@
+#include "shell/ui/PlaceSearch.h"
+
+#include "platform/Form.h"
+#include "shell/ui/Placeholder.h"
+
+namespace qra::shell {
+
+QString strSearchCity;
+QString strSearchState;
+QString strSearchCountry;
+
+void ShowPlaceSearch(bool afresh) {
+  if (afresh) platform::Forms::Unload("frmBrowser");
+  platform::Form* browser = platform::Forms::Load("frmBrowser", [] {
+    return new PlaceholderForm(platform::FormKind::TopLevel, QStringLiteral("Quarvel Revoz Astrology v1.95"));
+  });
+  if (browser) browser->Show();
+}
+
+}  // namespace qra::shell
