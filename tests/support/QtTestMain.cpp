@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogHooks.h"
 #include "TestHooks.h"
 
 namespace {
@@ -12,6 +13,8 @@ class ClearLogs : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& /*info*/) override {
     qra::test::MessageLog::Clear();
     qra::test::UrlLog::Clear();
+    qra::test::DialogLog::Clear();
+    qra::test::PrintLog::Clear();
   }
 };
 
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
   qra::test::InstallTestHooks();
+  qra::test::InstallDialogHooks();
   ::testing::UnitTest::GetInstance()->listeners().Append(new ClearLogs);
   return RUN_ALL_TESTS();
 }
