@@ -12,6 +12,7 @@ class ClearLogs : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& /*info*/) override {
     qra::test::MessageLog::Clear();
     qra::test::UrlLog::Clear();
+    qra::test::ResetQuitRequests();
   }
 };
 
