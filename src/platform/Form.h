@@ -135,6 +135,7 @@ class Form : public QWidget {
   QSize clientSize_;  // pixels; invalid until SetClientSizeTwips
   bool unloading_ = false;
   bool hiddenByCode_ = false;
+  bool unloaded_ = false;
   QEventLoop* modalLoop_ = nullptr;
 };
 

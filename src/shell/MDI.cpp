@@ -1,10 +1,12 @@
 #include "shell/MDI.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/Screen.h"
@@ -14,6 +16,7 @@
 #include "shell/ui/Icons.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/Placeholder.h"
+#include "shell/ui/Quit.h"
 
 QRA_REGISTER_FORM_AS(qra::shell::MDI, MDI)
 
@@ -89,7 +92,12 @@ void LauncherPage::paintEvent(QPaintEvent* /*event*/) {
 MDI::MDI() : Form(platform::FormKind::TopLevel) {
   SetCaption(QStringLiteral("Quarvel Revoz Astrology v1.95"));
   setWindowIcon(ProgramIcon());
-  resize(1024, 740);
+  // Maximized; the screen's working area also where no window manager maximizes.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    setGeometry(screen->availableGeometry());
+  } else {
+    resize(1024, 740);
+  }
   setWindowState(Qt::WindowMaximized);
 
   mainWindow = new QMainWindow(this);
@@ -287,12 +295,17 @@ void MDI::Form_Load() {
 }
 
 void MDI::Form_Unload(bool& /*cancel*/) {
-  // The child windows go first, each through its own unload handler.
+  // The child windows go first, each through its own unload handler; a
+  // failure is skipped.
   for (Form* form : Forms::LoadedForms()) {
-    if (form->Kind() == platform::FormKind::MdiChild) Forms::Unload(*form);
+    try {
+      if (form->Kind() == platform::FormKind::MdiChild) Forms::Unload(*form);
+    } catch (...) {
+    }
   }
-  // Then the exit screen takes over; the unload itself is never cancelled.
-  Forms::Get<frmNagScreen2>().Show();
+  // Then the exit screen takes over (not while the process is ending); the
+  // unload itself is never cancelled.
+  if (!QuitInProgress()) Forms::Get<frmNagScreen2>().Show();
 }
 
 void MDI::ClearCalculatorWindows() {

@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "shell/MDI.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNagScreen2.h"
 #include "shell/ui/Quit.h"
@@ -164,6 +165,18 @@ TEST_F(ExitScreenTest, ExitAndCloseBoxEndTheProcessOnce) {
     EXPECT_FALSE(Forms::IsLoaded<frmAbout>());
     EXPECT_TRUE(Forms::LoadedForms().empty());
   }
+}
+
+TEST(QuitApplication, UnloadsEveryWindowWithoutShowingTheExitScreenAgain) {
+  qra::test::UnloadAllForms();
+  qra::test::ResetQuitRequests();
+  auto& mdi = Forms::Get<qra::shell::MDI>();
+  mdi.cmdCallMainForm[3]->click();
+  Forms::Get<frmAbout>().Show();
+  qra::shell::QuitApplication();
+  EXPECT_TRUE(Forms::LoadedForms().empty());
+  EXPECT_EQ(qra::test::QuitRequests(), 1);
+  qra::test::ResetQuitRequests();
 }
 
 TEST(About, ShowsNameAndLinksAndClosesOnEnterOrEsc) {

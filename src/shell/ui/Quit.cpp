@@ -43,6 +43,8 @@ void QuitApplication() {
   state.running = false;
 }
 
+bool QuitInProgress() { return State().running; }
+
 bool ApplicationEnded() { return State().ended; }
 
 void SetQuitHandler(std::function<void()> handler) {

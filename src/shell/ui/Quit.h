@@ -9,6 +9,9 @@ namespace qra::shell {
 
 void QuitApplication();
 
+// True while QuitApplication is unloading the windows.
+bool QuitInProgress();
+
 // True once QuitApplication has run: the start-up routine then shows nothing.
 bool ApplicationEnded();
 
