@@ -96,7 +96,7 @@ QWidget* Form::Frame() const {
 QSize Form::sizeHint() const { return clientSize_.isValid() ? clientSize_ : QWidget::sizeHint(); }
 
 void Form::Show() {
-  if (!Forms::Find(Name().toStdString()) && !Name().isEmpty()) return;  // unloaded meanwhile
+  if (unloaded_) return;  // unloaded meanwhile; the next touch loads a new one
   hiddenByCode_ = false;
   if (subWindow_) {
     MainWindow().EnsureShown();
@@ -286,6 +286,7 @@ bool Forms::Unload(Form& form) {
     return false;
   }
   Forget(&form);
+  form.unloaded_ = true;
   if (form.modalLoop_) form.modalLoop_->quit();
 
   QWidget* frame = form.Frame();

@@ -20,14 +20,19 @@
 //       qra::platform::SetPicMainVisible(true);
 //     }
 //   };
-//   QRA_REGISTER_FORM(frmMainJanam)             // in frmMainJanam.cpp
+//   QRA_REGISTER_FORM(frmMainJanam)             // in frmMainJanam.cpp, outside namespaces
+//   (a class inside a namespace: QRA_REGISTER_FORM_AS(qra::charts::frmMainJanam, frmMainJanam))
 //
 // and used as
 //
 //   Forms::Get<frmMainJanam>().Show();          // loads when needed, shows modeless
 //   Forms::Unload<frmMainJanam>();              // runs Form_Unload, destroys it
 //   Forms::IsLoaded<frmMainJanam>();
+//   Forms::Find<frmMainJanam>();                // the loaded window or nullptr; never loads
 //   Forms::Get<frmAbout>().ShowModal();         // About and report windows
+//
+// Geometry is in twips (Left, Top, Width, Height, Move, SetClientSizeTwips);
+// an MDI child's left and top count from the top left of the MDI area.
 //
 // Kinds of window (given to the Form constructor):
 //  - FormKind::MdiChild (the default): a child window inside the main window's
@@ -46,6 +51,8 @@
 // Unloading never deletes the widget under a running handler: the window is
 // hidden and forgotten at once and deleted when control returns to the event
 // loop, so "show the next window, unload myself, hide picMain" is safe.
+// Tests: qra::test::FlushDeletes() (tests/support/TestHooks.h) deletes them
+// at once, qra::test::UnloadAllForms() clears every window between tests.
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
@@ -135,6 +142,7 @@ class Form : public QWidget {
   QSize clientSize_;  // pixels; invalid until SetClientSizeTwips
   bool unloading_ = false;
   bool hiddenByCode_ = false;
+  bool unloaded_ = false;
   QEventLoop* modalLoop_ = nullptr;
 };
 

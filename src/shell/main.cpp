@@ -1,10 +1,15 @@
+// Quarvel Revoz Astrology: start-up. One copy per user; the update reminder;
+// then the main window with its launcher until the exit screen ends the run.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/ui/Icons.h"
+#include "shell/ui/StartUp.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Quarvel Revoz Astrology v1.95"));
-  window.showMaximized();
+  // The process ends through the exit screen, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(qra::shell::ProgramIcon());
+  if (!qra::shell::StartUp()) return 0;
   return QApplication::exec();
 }

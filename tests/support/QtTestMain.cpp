@@ -15,6 +15,7 @@ class ClearLogs : public ::testing::EmptyTestEventListener {
     qra::test::UrlLog::Clear();
     qra::test::DialogLog::Clear();
     qra::test::PrintLog::Clear();
+    qra::test::ResetQuitRequests();
   }
 };
 

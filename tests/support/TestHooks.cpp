@@ -9,6 +9,8 @@
 #include "platform/Form.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#include "shell/MDI.h"
+#include "shell/ui/Quit.h"
 
 namespace qra::test {
 namespace {
@@ -17,6 +19,7 @@ struct Logs {
   std::vector<platform::MsgRequest> boxes;
   std::deque<platform::MsgAnswer> answers;
   QStringList urls;
+  int quitRequests = 0;
 };
 
 Logs& TheLogs() {
@@ -50,6 +53,13 @@ const QStringList& UrlLog::Urls() { return TheLogs().urls; }
 
 void UrlLog::Clear() { TheLogs().urls.clear(); }
 
+int QuitRequests() { return TheLogs().quitRequests; }
+
+void ResetQuitRequests() {
+  TheLogs().quitRequests = 0;
+  shell::SetQuitHandler([] { ++TheLogs().quitRequests; });
+}
+
 QString SettingsFolder() { return SettingsDir() ? SettingsDir()->path() : QString(); }
 
 void InstallTestHooks() {
@@ -66,6 +76,8 @@ void InstallTestHooks() {
   SettingsDir() = std::make_unique<QTemporaryDir>();
   platform::SetSettingsFolder(SettingsDir()->path());
   platform::Forms::SetModalNonBlocking(true);
+  shell::InstallMainWindow();
+  ResetQuitRequests();
 }
 
 void UnloadAllForms() {

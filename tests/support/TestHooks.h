@@ -3,7 +3,10 @@
 //  - every message box is recorded and answered at once (MessageLog);
 //  - every web address opened is recorded, no browser starts (UrlLog);
 //  - the settings store lives in a temporary folder (SettingsFolder);
-//  - modal windows (About, report windows) show and return at once.
+//  - modal windows (About, report windows) show and return at once;
+//  - the main window is the program's MDI (qra::shell::InstallMainWindow);
+//  - QuitApplication unloads the windows but only counts the end of the
+//    process (QuitRequests) instead of ending the test program.
 // Both logs are emptied before each test.
 //
 //   qra::test::MessageLog::QueueAnswer(qra::platform::MsgAnswer::Yes);
@@ -34,6 +37,10 @@ class UrlLog {
   static const QStringList& Urls();
   static void Clear();
 };
+
+// How often QuitApplication asked to end the process since the last reset.
+int QuitRequests();
+void ResetQuitRequests();
 
 // The temporary folder holding the settings store during the tests.
 QString SettingsFolder();

@@ -1,0 +1,113 @@
+#pragma once
+// The main window `MDI`: the menu bar, the top bar `Picture1` with the six
+// launcher buttons, the launcher page `picMain`, the MDI area where the
+// calculator windows open, and the bottom bar `Picture2` with the Exit button.
+//
+// Calculator windows reach it through qra::platform::MainWindow() and
+// qra::platform::SetPicMainVisible (platform/Form.h); InstallMainWindow()
+// makes this window the one they reach. Closing it (File, Exit, the Exit
+// button or the close box) unloads its child windows and shows the exit
+// screen; the process goes on until the exit screen ends it.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+
+#include "platform/Form.h"
+#include "shell/ui/LinkLabel.h"
+
+namespace qra::shell {
+
+// The launcher page: reports pointer moves over its background.
+class LauncherPage : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit LauncherPage(QWidget* parent);
+
+ signals:
+  void mouseMoved();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class MDI : public platform::Form, public platform::MainWindowHost {
+  Q_OBJECT
+
+ public:
+  MDI();
+
+  // What the calculator windows use.
+  QMdiArea* MdiArea() override { return mdiArea; }
+  QWidget* MainWidget() override { return this; }
+  void SetPicMainVisible(bool visible) override;
+  bool PicMainVisible() const override;
+  void EnsureShown() override;
+
+  QMainWindow* mainWindow;
+  QMdiArea* mdiArea;
+
+  QFrame* Picture1;
+  QLabel* lblHeading;
+  LinkLabel* lblURL;
+  QFrame* fraContainer;
+  std::array<QLabel*, 6> picIcon{};
+  std::array<QPushButton*, 6> cmdCallMainForm{};
+
+  LauncherPage* picMain;
+  std::array<LinkLabel*, 10> lblCaptions{};
+
+  QFrame* Picture2;
+  QPushButton* cmdExit;
+  LinkLabel* lblFullBrand;
+
+  QMenu* mnuFile;
+  QAction* mnuExit;
+  QMenu* mnuHelp;
+  QAction* mnuOnline;
+  QAction* mnuVisit;
+  QAction* mnuUpdate;
+  QAction* mnuAbout;
+  QAction* mnuDonate;
+
+  // Launches calculator `index` (0..5): clears the fourteen calculator
+  // windows, loads the chosen input window afresh, places it at the top
+  // centre, shows it and hides the launcher page.
+  void Launch(int index);
+
+  void cmdCallMainForm_Click(int Index);
+  void lblCaptions_Click(int Index);
+  void lblCaptions_MouseMove(int Index);
+  void picMain_MouseMove();
+  void cmdExit_Click();
+  void mnuExit_Click();
+  void mnuOnline_Click();
+  void mnuVisit_Click();
+  void mnuUpdate_Click();
+  void mnuDonate_Click();
+  void mnuAbout_Click();
+  void lblURL_Click();
+  void lblFullBrand_Click();
+
+ protected:
+  void Form_Load() override;                  // MDIForm_Load
+  void Form_Unload(bool& cancel) override;    // MDIForm_Unload
+
+ private:
+  void BuildMenus();
+  void BuildTopBar();
+  void BuildLauncherPage();
+  void BuildBottomBar();
+  static void ClearCalculatorWindows();
+};
+
+// Makes `MDI` the main window that qra::platform::MainWindow() loads.
+void InstallMainWindow();
+
+}  // namespace qra::shell

@@ -1,0 +1,27 @@
+#include "shell/ui/StartUp.h"
+
+#include "platform/MsgBox.h"
+#include "platform/SingleInstance.h"
+#include "shell/MDI.h"
+#include "shell/ui/Quit.h"
+#include "shell/ui/UpdateReminder.h"
+
+namespace qra::shell {
+
+bool StartUp(QDate today) {
+  if (!platform::AcquireSingleInstanceLock()) {
+    platform::MsgBox(QStringLiteral("Application is already running"), platform::MsgIcon::Information);
+    QuitApplication();
+    return false;
+  }
+  InstallMainWindow();
+  try {
+    CheckUpdateReminder(today);
+  } catch (...) {
+    // A failing reminder ends only the reminder; the main window still shows.
+  }
+  platform::Forms::Get<MDI>().Show();
+  return true;
+}
+
+}  // namespace qra::shell
