@@ -1,13 +1,18 @@
 #include "charts/frmDivisionalDisplay.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabBar>
 
+#include "charts/ui/SouthIndianChart.h"
 #include "engine/Instances.h"
 #include "platform/Screen.h"
 
@@ -69,56 +74,108 @@ constexpr std::array<const char*, kSignCount> kRashiBoxNames = {
     "lblAries", "lblTaurus",      "lblGemini",     "lblCancer",    "lblLeo",      "lblVirgo",
     "lblLibra", "lblScorpio",     "lblSagattarius", "lblCapricorn", "lblAquarius", "lblPisces"};
 
-// Chart geometry, in grid units: the frame, and the 4 x 4 cells within it.
-constexpr int kChartLeft = 316;
-constexpr int kChartTop = 38;
-constexpr int kChartWidth = 572;
-constexpr int kChartHeight = 480;
+// Chart geometry, in grid units: every chart frame sits in the same place.
+constexpr int kPanelLeft = 8;  // the left panel
+constexpr int kPanelWidth = 340;
+constexpr int kRightLeft = 360;  // the right panel: the tab strip and the chart below it
+constexpr int kRightWidth = 600;
+constexpr int kChartSide = 480;
+constexpr int kChartLeft = kRightLeft + (kRightWidth - kChartSide) / 2;
+constexpr int kChartTop = 40;
 
-// Cell (column, row) of sign k in the South Indian arrangement: Pisces in the
-// top left corner, the signs running clockwise.
-constexpr std::array<std::array<int, 2>, kSignCount> kSouthCells{{
-    {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}};
+// Colours of the charts: grey lines and white names on a dark ground.
+const QColor kChartGround(24, 28, 72);
+const QColor kGrey(128, 128, 128);
+const QColor kSignNumbers(255, 214, 96);
+const QColor kChartName(255, 236, 170);
+
+constexpr double kBoxPointSize = 8.5;
+constexpr double kSmallestBoxPointSize = 6.0;
+
+// The small picture in the centre of every chart: an eight-rayed sun.
+QPixmap CentrePicture(int side) {
+  QPixmap picture(side, side);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(side / 2.0, side / 2.0);
+  painter.setPen(QPen(kSignNumbers, 1.6));
+  for (int ray = 0; ray < 8; ++ray) {
+    painter.drawLine(QPointF(0, side * 0.28), QPointF(0, side * 0.46));
+    painter.rotate(45);
+  }
+  painter.setBrush(kSignNumbers);
+  painter.drawEllipse(QPointF(0, 0), side * 0.2, side * 0.2);
+  return picture;
+}
 
 }  // namespace
 
-// The boxes of one chart in its frame.
+// One chart of the window: its frame, the drawn chart, and the placeholder
+// labels of its cells.
 struct frmDivisionalDisplay::ChartArea {
   QFrame* frame = nullptr;
-  std::array<QLabel*, kSignCount> boxes{};
-  std::array<QLabel*, kSignCount> numbers{};
-  std::array<QLabel*, kSignCount> randoms{};
+  ui::SouthIndianChart* chart = nullptr;
 
-  // boxName(k), numberName(k), randomName(k) give the objectNames of sign k's labels.
-  template <class BoxName, class NumberName, class RandomName>
-  static ChartArea Build(QWidget* parent, const QString& frameName, const QString& centreName, BoxName boxName,
-                         NumberName numberName, RandomName randomName) {
+  static ChartArea Build(QWidget* parent, const QString& frameName, const QString& chartName,
+                         const ui::ChartLabelNames& names, std::array<QLabel*, 96>& randoms, int& nextRandom) {
     ChartArea area;
     area.frame = Named(new QFrame(parent), frameName);
-    Place(area.frame, kChartLeft, kChartTop, kChartWidth, kChartHeight);
-    area.frame->setAutoFillBackground(true);
-    const int cellWidth = kChartWidth / 4;
-    const int cellHeight = kChartHeight / 4;
+    Place(area.frame, kChartLeft, kChartTop, kChartSide, kChartSide);
+    area.chart = Named(new ui::SouthIndianChart(area.frame, names), frameName + QStringLiteral("Picture"));
+    area.chart->setGeometry(area.frame->rect());
+    // Lay the boxes out for this size now: their texts are fitted to them
+    // before the window is first shown.
+    QResizeEvent resize(area.chart->size(), QSize());
+    QCoreApplication::sendEvent(area.chart, &resize);
+    area.chart->SetSignNumberCorner(Qt::TopRightCorner);
+    area.chart->SetBoxAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont boxFont = area.chart->font();
+    boxFont.setPointSizeF(kBoxPointSize);
+    area.chart->SetBoxFont(boxFont);
+    ui::ChartColours colours;
+    colours.background = kChartGround;
+    colours.lines = kGrey;
+    colours.boxText = Qt::white;
+    colours.signNumbers = kSignNumbers;
+    colours.title = kChartName;
+    area.chart->SetColours(colours);
+    area.chart->SetTitle(chartName);
+    area.chart->TitleLabel()->setObjectName(frameName + QStringLiteral("Title"));
+
+    const QRectF centre = area.chart->CentreRect();
+    const int side = static_cast<int>(centre.width() / 5);
+    auto* picture = Named(new QLabel(area.chart), frameName + QStringLiteral("Emblem"));
+    picture->setPixmap(CentrePicture(side));
+    picture->setGeometry(static_cast<int>(centre.center().x()) - side / 2, static_cast<int>(centre.top()) + side / 2,
+                         side, side);
+
     for (int k = 0; k < kSignCount; ++k) {
-      const auto [column, row] = kSouthCells[static_cast<std::size_t>(k)];
-      auto* box = Named(new QLabel(area.frame), boxName(k));
-      box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      Place(box, column * cellWidth + 4, row * cellHeight + 2, cellWidth - 8, cellHeight - 4);
-      auto* number = Named(new QLabel(QString::number(k + 1), area.frame), numberName(k));
-      number->setAlignment(Qt::AlignRight | Qt::AlignTop);
-      Place(number, column * cellWidth + cellWidth - 30, row * cellHeight + 2, 26, 16);
-      auto* random = Named(new QLabel(QStringLiteral("0"), area.frame), randomName(k));
-      Place(random, column * cellWidth + 4, row * cellHeight + cellHeight - 18, 16, 16);
-      area.boxes[static_cast<std::size_t>(k)] = box;
-      area.numbers[static_cast<std::size_t>(k)] = number;
-      area.randoms[static_cast<std::size_t>(k)] = random;
+      auto* random = Named(new QLabel(QStringLiteral("0"), area.chart), QStringLiteral("lblRandom_%1").arg(nextRandom));
+      const QRect box = area.chart->Box(k)->geometry();
+      random->setGeometry(box.left(), box.bottom() - 14, 14, 14);
+      randoms[static_cast<std::size_t>(nextRandom++)] = random;
     }
-    auto* centre = Named(new QLabel(centreName, area.frame), frameName + QStringLiteral("Name"));
-    centre->setAlignment(Qt::AlignCenter);
-    Place(centre, cellWidth, cellHeight, 2 * cellWidth, 2 * cellHeight);
     return area;
   }
 };
+
+namespace {
+
+// A box text in the chart's box: the font is made smaller when the names
+// would not fit into the box (nine names can fall into one Hora box).
+void SetChartBox(QLabel* box, const QString& caption) {
+  box->setText(ui::NormaliseLineBreaks(caption));
+  QFont font = box->font();
+  font.setPointSizeF(kBoxPointSize);
+  box->setFont(font);
+  while (font.pointSizeF() > kSmallestBoxPointSize && box->sizeHint().height() > box->height()) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    box->setFont(font);
+  }
+}
+
+}  // namespace
 
 const std::array<QString, frmDivisionalDisplay::kChartCount>& frmDivisionalDisplay::strChartTitles() {
   static const std::array<QString, kChartCount> titles = {
@@ -172,15 +229,15 @@ frmDivisionalDisplay::frmDivisionalDisplay() {
   BuildLeftPanel(this);
   BuildRightPanel(this);
   BuildBottom(this);
-  SetClientSizeTwips(896 * kTwipsPerUnit, 632 * kTwipsPerUnit);
+  SetClientSizeTwips(968 * kTwipsPerUnit, 632 * kTwipsPerUnit);
 }
 
 void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
   cmdRashiChart = Named(new QPushButton(QStringLiteral("Rashi Chart"), parent), QStringLiteral("cmdRashiChart"));
-  Place(cmdRashiChart, 8, 8, 146, 28);
+  Place(cmdRashiChart, kPanelLeft, 8, 166, 28);
   cmdDivisionalChart =
       Named(new QPushButton(QStringLiteral("Divisional Charts"), parent), QStringLiteral("cmdDivisionalChart"));
-  Place(cmdDivisionalChart, 160, 8, 146, 28);
+  Place(cmdDivisionalChart, kPanelLeft + kPanelWidth - 166, 8, 166, 28);
   connect(cmdRashiChart, &QPushButton::clicked, this, [this] { cmdRashiChart_Click(); });
   connect(cmdDivisionalChart, &QPushButton::clicked, this, [this] { cmdDivisionalChart_Click(); });
 
@@ -190,13 +247,13 @@ void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
   }
   TabStrip2->setExpanding(true);
   TabStrip2->setDrawBase(false);
-  Place(TabStrip2, 8, 44, 298, 26);
+  Place(TabStrip2, kPanelLeft, 44, kPanelWidth, 26);
 
   // One detail page: a frame with a caption and rows of caption and value.
   auto page = [&](const QString& title, const char* frameName, const std::vector<QString>& captions,
                   const std::vector<QString>& valueNames, int captionWidth) {
     auto* frame = Named(new QGroupBox(title, parent), QString::fromLatin1(frameName));
-    Place(frame, 8, 72, 298, 256);
+    Place(frame, kPanelLeft, 72, kPanelWidth, 256);
     QFont bold = frame->font();
     bold.setBold(true);
     std::vector<QLabel*> values;
@@ -208,7 +265,7 @@ void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
       auto* value = Named(new QLabel(frame), valueNames[i]);
       value->setFont(bold);
       value->setStyleSheet(QStringLiteral("color: #000080;"));
-      Place(value, 14 + captionWidth, top, 278 - 14 - captionWidth, 20);
+      Place(value, 14 + captionWidth, top, kPanelWidth - 24 - captionWidth, 20);
       values.push_back(value);
     }
     return std::pair{frame, values};
@@ -269,11 +326,11 @@ void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
   heading.setBold(true);
   lblHTB2->setFont(heading);
   lblHTB2->setStyleSheet(QStringLiteral("color: #800000;"));
-  Place(lblHTB2, 8, 338, 298, 20);
+  Place(lblHTB2, kPanelLeft, 338, kPanelWidth, 20);
   lblTab2 = Named(new QLabel(parent), QStringLiteral("lblTab2"));
   lblTab2->setWordWrap(true);
   lblTab2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(lblTab2, 8, 360, 298, 150);
+  Place(lblTab2, kPanelLeft, 360, kPanelWidth, 150);
 
   connect(TabStrip2, &QTabBar::currentChanged, this, [this] { TabStrip2_Click(); });
   connect(TabStrip2, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -288,7 +345,7 @@ void frmDivisionalDisplay::BuildRightPanel(QWidget* parent) {
   bold.setBold(true);
   Label24->setFont(bold);
   Label24->setAlignment(Qt::AlignCenter);
-  Place(Label24, kChartLeft, 8, kChartWidth, 26);
+  Place(Label24, kRightLeft, 8, kRightWidth, 26);
 
   TabStrip1 = Named(new QTabBar(parent), QStringLiteral("TabStrip1"));
   for (const char* tab : {"Hora", "Drekkana", "Chaturthamsa", "Saptamsa", "Navamsa", "Dasamsa", "Dwadasamsa"}) {
@@ -297,33 +354,30 @@ void frmDivisionalDisplay::BuildRightPanel(QWidget* parent) {
   TabStrip1->setExpanding(true);
   TabStrip1->setDrawBase(false);
   TabStrip1->setAutoFillBackground(true);  // covers Label24 while it is shown
-  Place(TabStrip1, kChartLeft, 8, kChartWidth, 28);
+  Place(TabStrip1, kRightLeft, 8, kRightWidth, 28);
   connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
   connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index == TabStrip1->currentIndex()) TabStrip1_Click();
   });
 
   int random = 0;
-  ChartArea rashi = ChartArea::Build(
-      parent, QStringLiteral("fraBirthchart"), QStringLiteral("Rashi Chart"),
-      [](int k) { return QString::fromLatin1(kRashiBoxNames[static_cast<std::size_t>(k)]); },
-      [](int k) { return QStringLiteral("Hno_%1").arg(k); },
-      [&random](int) { return QStringLiteral("lblRandom_%1").arg(random++); });
+  ChartArea rashi = ChartArea::Build(parent, QStringLiteral("fraBirthchart"), QStringLiteral("Rashi Chart"),
+                                     {QStringLiteral("lblRashiBox"), QStringLiteral("Hno"), 0}, lblRandom, random);
   fraBirthchart = rashi.frame;
-  rashiBoxes_ = rashi.boxes;
-  for (int k = 0; k < kSignCount; ++k) lblRandom[static_cast<std::size_t>(k)] = rashi.randoms[static_cast<std::size_t>(k)];
+  for (int k = 0; k < kSignCount; ++k) {
+    QLabel* box = rashi.chart->Box(k);
+    box->setObjectName(QString::fromLatin1(kRashiBoxNames[static_cast<std::size_t>(k)]));
+    rashiBoxes_[static_cast<std::size_t>(k)] = box;
+  }
 
   for (int c = 0; c < kChartCount; ++c) {
     const DivisionalChartInfo& info = kCharts[static_cast<std::size_t>(c)];
-    ChartArea chart = ChartArea::Build(
-        parent, QString::fromLatin1(info.frameName), QString::fromLatin1(info.centreName),
-        [&info](int k) { return QStringLiteral("lblPlanet_%1").arg(info.base + k); },
-        [&info](int k) { return QStringLiteral("lblRashiPosition_%1").arg(info.base + k); },
-        [&random](int) { return QStringLiteral("lblRandom_%1").arg(random++); });
+    ChartArea chart = ChartArea::Build(parent, QString::fromLatin1(info.frameName), QString::fromLatin1(info.centreName),
+                                       {QStringLiteral("lblPlanet"), QStringLiteral("lblRashiPosition"), info.base},
+                                       lblRandom, random);
     divisionalFrames_[static_cast<std::size_t>(c)] = chart.frame;
     for (int k = 0; k < kSignCount; ++k) {
-      lblPlanet_[static_cast<std::size_t>(info.base + k)] = chart.boxes[static_cast<std::size_t>(k)];
-      lblRandom[static_cast<std::size_t>((c + 1) * kSignCount + k)] = chart.randoms[static_cast<std::size_t>(k)];
+      lblPlanet_[static_cast<std::size_t>(info.base + k)] = chart.chart->Box(k);
     }
   }
 }
@@ -334,18 +388,18 @@ void frmDivisionalDisplay::BuildBottom(QWidget* parent) {
   bold.setBold(true);
   lblHeader->setFont(bold);
   lblHeader->setStyleSheet(QStringLiteral("color: #800000;"));
-  Place(lblHeader, 316, 526, 572, 20);
+  Place(lblHeader, kRightLeft, 526, kRightWidth, 20);
   lblDescription = Named(new QLabel(RashiDescription().mid(1), parent), QStringLiteral("lblDescription"));
   lblDescription->setWordWrap(true);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(lblDescription, 316, 548, 572, 78);
+  Place(lblDescription, kRightLeft, 548, kRightWidth, 78);
 
   TabStrip3 = Named(new QTabBar(parent), QStringLiteral("TabStrip3"));
   TabStrip3->addTab(QStringLiteral("Rashi Chart"));
   TabStrip3->addTab(QStringLiteral("Divisional Charts"));
   TabStrip3->setExpanding(true);
   TabStrip3->setShape(QTabBar::RoundedSouth);
-  Place(TabStrip3, 8, 598, 298, 28);
+  Place(TabStrip3, kPanelLeft, 598, kPanelWidth, 28);
   connect(TabStrip3, &QTabBar::currentChanged, this, [this] { TabStrip3_Click(); });
   connect(TabStrip3, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index == TabStrip3->currentIndex()) TabStrip3_Click();
@@ -355,6 +409,9 @@ void frmDivisionalDisplay::BuildBottom(QWidget* parent) {
 void frmDivisionalDisplay::Form_Load() {
   PlaceAtTopCentre();
   Label24->raise();
+  // A label never covers a tab strip: TabStrip1 stays above Label24 and
+  // hides it while it is shown.
+  TabStrip1->raise();
   QPalette grey = fraBirthchart->palette();
   grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
   fraBirthchart->setPalette(grey);
@@ -380,7 +437,7 @@ void frmDivisionalDisplay::Form_Load() {
 }
 
 void frmDivisionalDisplay::ShowResult(const DivisionalResult& r) {
-  for (QLabel* box : rashiBoxes_) box->setText(QString());
+  for (QLabel* box : rashiBoxes_) SetChartBox(box, QString());
   lblName->setText(Utf8(r.lblName));
   lblDOB->setText(Utf8(r.lblDOB));
   lblTOB->setText(Utf8(r.lblTOB));
@@ -391,7 +448,7 @@ void frmDivisionalDisplay::ShowResult(const DivisionalResult& r) {
   lblCountry->setText(Utf8(r.lblCountry));
   for (std::size_t i = 0; i < Planet.size(); ++i) Planet[i]->setText(Utf8(r.Planet[i]));
   lblAyanamsha->setText(Utf8(r.lblAyanamsha));
-  for (std::size_t k = 0; k < rashiBoxes_.size(); ++k) rashiBoxes_[k]->setText(Utf8(r.rashiBoxes[k]));
+  for (std::size_t k = 0; k < rashiBoxes_.size(); ++k) SetChartBox(rashiBoxes_[k], Utf8(r.rashiBoxes[k]));
   if (r.lblLagna) lblLagna->setText(Utf8(*r.lblLagna));
   lblNakshatra->setText(Utf8(r.lblNakshatra));
   lblLagnaPosition->setText(Utf8(r.lblLagnaPosition));
@@ -408,7 +465,7 @@ void frmDivisionalDisplay::DrawDivisionalCharts() {
 }
 
 void frmDivisionalDisplay::SetPlanetBox(int index, const QString& caption) {
-  lblPlanet_[static_cast<std::size_t>(index)]->setText(caption);
+  SetChartBox(lblPlanet_[static_cast<std::size_t>(index)], caption);
 }
 
 void frmDivisionalDisplay::ShowDivisionalFrame(int chart) {

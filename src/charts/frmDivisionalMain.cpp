@@ -233,14 +233,14 @@ void frmDivisionalMain::BuildControls() {
 
   // Description and links, right column.
   auto* fraDescription = Named(new QGroupBox(content), "fraDescription");
-  Place(fraDescription, 5880, 120, 4140, 4560);
+  Place(fraDescription, 5880, 120, 4140, 4260);
   auto* heading = StaticLabel(fraDescription, QStringLiteral("Divisional Charts"), "lblHeading", 150, 150, 3840, 360);
   QFont headingFont = heading->font();
   headingFont.setBold(true);
   headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
   heading->setFont(headingFont);
   heading->setStyleSheet(QStringLiteral("color: #800000;"));
-  auto* description = StaticLabel(fraDescription, kDescription, "lblDescription", 150, 570, 3840, 3840);
+  auto* description = StaticLabel(fraDescription, kDescription, "lblDescription", 150, 570, 3840, 3600);
   description->setWordWrap(true);
   description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -248,9 +248,9 @@ void frmDivisionalMain::BuildControls() {
     auto* label = Named(new LinkLabel(text, content, open), name);
     Place(label, 5880, top, 4140, height);
   };
-  link(kCobrand, "lblCobrand", 4800, 600, &shell::GoToCoBrandPage);
-  link(kFullBrand, "lblFullBrand", 5460, 1050, &shell::GoToFullBrandPage);
-  link(kForum, "Label61", 6600, 600, &shell::GoToHomePage);
+  link(kCobrand, "lblCobrand", 4530, 900, &shell::GoToCoBrandPage);
+  link(kFullBrand, "lblFullBrand", 5550, 1140, &shell::GoToFullBrandPage);
+  link(kForum, "Label61", 6810, 600, &shell::GoToHomePage);
 
   for (QLineEdit* box : {txtName, txtLonD, txtLonM, txtLatD, txtLatM}) box->installEventFilter(this);
 }

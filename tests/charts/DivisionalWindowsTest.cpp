@@ -13,10 +13,12 @@
 
 #include <cmath>
 
+#include "ScreenshotSupport.h"
 #include "TestHooks.h"
 #include "charts/Divisional_chart.h"
 #include "charts/frmDivisionalDisplay.h"
 #include "charts/frmDivisionalMain.h"
+#include "charts/ui/ChartPicture.h"
 #include "engine/Calendar.h"
 #include "engine/Instances.h"
 #include "platform/Form.h"
@@ -214,6 +216,31 @@ TEST_F(DivisionalWindows, ZoneCalculationGivesSignedHoursAndMinutesWest) {
   EXPECT_EQ(engine.varZoneHoursWest, 8);
 }
 
+TEST_F(DivisionalWindows, OnlyNameAndCoordinatesCalculateGreenwichMidnightFirstJanuary1900) {
+  frmDivisionalMain& form = Input();
+  engine::Engine& engine = engine::modDivisonalRevozPlanetPosition();
+  engine.varZoneHoursWest = 7;
+  engine.bDaylightSaving = 1;
+  engine.bSouthLatitude = 1;
+  Type(form, "txtName", QStringLiteral("A"));
+  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) Type(form, box, QStringLiteral("0"));
+  Child<QComboBox>(form, "cboSS")->setCurrentIndex(42);  // no calculation reads the seconds
+  Child<QPushButton>(form, "cmdRashi")->click();
+  ASSERT_TRUE(MessageLog::Boxes().empty());
+  EXPECT_EQ(engine.intMonth, 1);
+  EXPECT_EQ(engine.intDay, 1);
+  EXPECT_EQ(engine.intYear, 1900);
+  EXPECT_EQ(engine.intHour, 0);
+  EXPECT_EQ(engine.intMinute, 0);
+  EXPECT_EQ(engine.varZoneHoursWest, 0);
+  EXPECT_EQ(engine.varZoneMinutesWest, 0);
+  EXPECT_EQ(engine.intZoneHours, 0);
+  EXPECT_NE(engine.bEastLongitude, 0);
+  EXPECT_EQ(engine.bSouthLatitude, 0);
+  EXPECT_EQ(engine.bDaylightSaving, 0);
+  EXPECT_NEAR(engine.varDaysSinceJ2000, engine::DaysSinceJ2000(1900, 1, 1, 0, 0), 1e-9);
+}
+
 TEST_F(DivisionalWindows, PlaceSearchNeedsCityStateAndCountry) {
   frmDivisionalMain& form = Input();
   Type(form, "txtMCity", QStringLiteral(" Pune "));
@@ -238,6 +265,7 @@ TEST_F(DivisionalWindows, FromTypedInputToTheChartWindowsBoxes) {
   frmDivisionalMain& form = Input();
   platform::SetPicMainVisible(false);  // as the launcher leaves it
   EnterBirth(form);
+  test::SaveScreenshot(form.Frame(), QStringLiteral("frmDivisionalMain"));
   Child<QPushButton>(form, "cmdRashi")->click();
   ASSERT_TRUE(MessageLog::Boxes().empty()) << MessageLog::Texts().join(u'|').toStdString();
 
@@ -281,19 +309,21 @@ TEST_F(DivisionalWindows, FromTypedInputToTheChartWindowsBoxes) {
   int ketuSign = -1;
   for (int k = 0; k < 12; ++k) {
     const QString box = Text(display, rashiBoxes[k]);
-    EXPECT_TRUE(box.isEmpty() || box.startsWith(QStringLiteral("\r\n"))) << rashiBoxes[k];
+    EXPECT_TRUE(box.isEmpty() || box.startsWith(u'\n')) << rashiBoxes[k];
     if (box.contains(QStringLiteral("Rahu"))) rahuSign = k;
     if (box.contains(QStringLiteral("Ketu"))) ketuSign = k;
     all += box;
   }
-  EXPECT_EQ(all.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 9);
+  EXPECT_EQ(all.split(u'\n', Qt::SkipEmptyParts).size(), 9);
   ASSERT_GE(rahuSign, 0);
   EXPECT_EQ(ketuSign, (rahuSign + 6) % 12);
 
   // The seven divisional charts: the placers' boxes for these positions.
   const Divisional_chart::ChartBoxes expected = Divisional_chart::DrawAllCharts(engine.varPlanetPositions);
   for (int i = 0; i < Divisional_chart::kBoxCount; ++i) {
-    EXPECT_EQ(display.lblPlanet(i)->text(), QString::fromStdString(expected[static_cast<std::size_t>(i)])) << i;
+    EXPECT_EQ(display.lblPlanet(i)->text(),
+              charts::ui::NormaliseLineBreaks(QString::fromStdString(expected[static_cast<std::size_t>(i)])))
+        << i;
     EXPECT_EQ(display.lblPlanet(i)->objectName(), QStringLiteral("lblPlanet_%1").arg(i));
   }
 }
@@ -360,6 +390,7 @@ TEST_F(DivisionalWindows, ChartWindowModesTabsAndTexts) {
   auto click = [](QTabBar* bar, int index) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); };
 
   // First view: the rashi chart and the birth details.
+  test::SaveScreenshot(w.Frame(), QStringLiteral("frmDivisionalDisplay_rashi"));
   EXPECT_EQ(visibleChart(), "fraBirthchart");
   EXPECT_FALSE(tab1->isVisible());
   EXPECT_EQ(Text(w, "lblHeader"), "Rashi :");
@@ -373,10 +404,17 @@ TEST_F(DivisionalWindows, ChartWindowModesTabsAndTexts) {
   EXPECT_TRUE(tab1->isVisible());
   EXPECT_EQ(Text(w, "lblHeader"), "Hora :");
 
+  test::SaveScreenshot(w.Frame(), QStringLiteral("frmDivisionalDisplay_hora"));
   click(tab1, 4);
   EXPECT_EQ(visibleChart(), "fraNavamsa");
   EXPECT_EQ(Text(w, "lblHeader"), "Navamsa:");
   EXPECT_EQ(Text(w, "lblDescription"), frmDivisionalDisplay::strChartDescriptions()[4]);
+  click(tab2, 2);
+  test::SaveScreenshot(w.Frame(), QStringLiteral("frmDivisionalDisplay_navamsa_planets"));
+  click(tab2, 1);
+  click(tab1, 2);
+  test::SaveScreenshot(w.Frame(), QStringLiteral("frmDivisionalDisplay_chaturthamsa_revoz"));
+  click(tab1, 4);
 
   // Back to divisional mode: Hora is shown while TabStrip1 still marks Navamsa.
   Child<QPushButton>(w, "cmdRashiChart")->click();
@@ -433,6 +471,23 @@ TEST_F(DivisionalWindows, ChartWindowModesTabsAndTexts) {
     auto* random = Child<QLabel>(w, QStringLiteral("lblRandom_%1").arg(i).toLatin1().constData());
     EXPECT_TRUE(random->isHidden()) << i;
   }
+}
+
+TEST_F(DivisionalWindows, NineNamesInOneBoxStayReadableWithinIt) {
+  frmDivisionalDisplay& w = Forms::Get<frmDivisionalDisplay>();
+  QString all;
+  for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Rahu", "Ketu"}) {
+    all += QStringLiteral("\r\n") + QString::fromLatin1(name);
+  }
+  w.SetPlanetBox(3, all);  // the Hora chart's Cancer box
+  w.SetPlanetBox(4, QStringLiteral("\r\nSun"));
+  w.cmdDivisionalChart_Click();
+  test::SaveScreenshot(w.Frame(), QStringLiteral("frmDivisionalDisplay_full_box"));
+  const QLabel* full = w.lblPlanet(3);
+  EXPECT_LE(full->sizeHint().height(), full->height());
+  EXPECT_GE(full->font().pointSizeF(), 6.0);
+  const QLabel* single = w.lblPlanet(4);
+  EXPECT_GT(single->font().pointSizeF(), full->font().pointSizeF());
 }
 
 TEST_F(DivisionalWindows, ChartTitlesAndDescriptionsKeepTheirBlanks) {
