@@ -8,7 +8,8 @@
 //
 // Everything is drawn here with QPainter: paths, gradients and the DejaVu
 // fonts. The build does not run this program; run it by hand after changing a
-// drawing and commit the PNG files it writes.
+// drawing, squeeze the files it writes losslessly
+// (optipng -quiet -o5 -strip all) and commit them.
 //
 // Folders written: rashi/ and lagna/ (twelve square sign pictures each),
 // nakshatra/ (27 pictures, taller than wide), input/ (the main pictures of
@@ -297,8 +298,8 @@ void DrawBull(QPainter& p, const Style& s) {
   }
   Fill(p, Stroke(Smooth({{13, 48}, {7, 58}, {8, 70}, {8, 77}}, false), 2.2), s);  // tail
   Fill(p, Ellipse(8, 80, 2.6, 4.2), s);
-  QPainterPath body = Smooth({{12, 47}, {24, 41}, {42, 42}, {56, 36}, {65, 31}, {74, 35},
-                              {77, 47}, {74, 60}, {67, 68}, {55, 69}, {36, 69}, {20, 68}, {12, 60}});
+  QPainterPath body = Smooth({{12, 46}, {24, 40}, {42, 40}, {54, 33}, {64, 28}, {74, 33},
+                              {79, 46}, {77, 60}, {70, 70}, {56, 72}, {36, 71}, {20, 70}, {11, 60}});
   Fill(p, body, s);
   Detail(p, Smooth({{60, 44}, {64, 54}, {62, 64}}, false), s, 1.0);  // shoulder
   Detail(p, Smooth({{24, 50}, {28, 58}, {26, 66}}, false), s, 1.0);  // haunch
@@ -309,11 +310,12 @@ void DrawBull(QPainter& p, const Style& s) {
   farHorn.cubicTo(64, 30, 67, 35, 70, 43);
   farHorn.closeSubpath();
   Accent(p, farHorn, s);
-  QPainterPath head = Smooth({{70, 36}, {80, 37}, {88, 44}, {94, 56}, {93, 64},
-                              {85, 65}, {79, 57}, {72, 50}});
+  QPainterPath head = Smooth({{70, 36}, {80, 36}, {88, 42}, {93, 54}, {94, 64},
+                              {86, 67}, {79, 62}, {73, 54}, {70, 46}});
   Fill(p, head, s);
-  Fill(p, Ellipse(90, 61, 5.2, 4.4), s);  // muzzle
-  Dot(p, 92.5, 60.5, 1.1, s.detail, s);
+  Fill(p, Ellipse(90, 63, 6, 5), s);  // muzzle
+  Dot(p, 93, 62.5, 1.2, s.detail, s);
+  Dot(p, 88, 63.5, 1.2, s.detail, s);
   Fill(p, Ellipse(73, 45, 7, 2.6, 18), s);  // ear
   QPainterPath horn;
   horn.moveTo(77, 41);
@@ -363,8 +365,10 @@ void DrawCrab(QPainter& p, const Style& s) {
   Accent(p, Smooth({{26, 58}, {32, 47}, {50, 43}, {68, 47}, {74, 58}, {68, 70}, {50, 75},
                     {32, 70}}),
          s);
-  Detail(p, Smooth({{38, 58}, {44, 53}, {50, 55}, {56, 53}, {62, 58}}, false), s, 1.2);
-  Detail(p, Smooth({{42, 66}, {50, 63}, {58, 66}}, false), s, 1.2);
+  Detail(p, Smooth({{32, 56}, {50, 50}, {68, 56}}, false), s, 1.1);
+  for (auto [x, y] : {std::pair{42.0, 60.0}, {50.0, 58.0}, {58.0, 60.0}, {46.0, 66.0}, {54.0, 66.0}}) {
+    Dot(p, x, y, 1.6, s.detail, s);
+  }
 }
 
 void DrawLion(QPainter& p, const Style& s) {
@@ -490,7 +494,7 @@ void DrawArcher(QPainter& p, const Style& s) {
                  Line({{34, 58}, {23, 72}, {17, 88}}, 7), Line({{35, 58}, {49, 70}, {52, 88}}, 7),
                  Line({{40, 36}, {hand.x(), hand.y()}}, 5.2), Line({{38, 37}, {draw.x(), draw.y()}}, 5.2)}),
        s);
-  const QPointF tip = draw + QPointF(ax, ay) * 64;
+  const QPointF tip = draw + QPointF(ax, ay) * 54;
   Accent(p, Union({Stroke(Poly({draw, tip}, false), 2.2),
                    Poly({tip + QPointF(ax, ay) * 6, tip + QPointF(-ay, ax) * 3.6,
                          tip - QPointF(-ay, ax) * 3.6})}),
@@ -499,17 +503,12 @@ void DrawArcher(QPainter& p, const Style& s) {
 }
 
 void DrawCrocodile(QPainter& p, const Style& s) {
-  Fill(p, Line({{36, 64}, {31, 74}, {37, 78}}, 4.6), s);
-  Fill(p, Line({{64, 62}, {68, 72}, {75, 75}}, 4.6), s);
-  const std::vector<QPointF> top = {{4, 59}, {16, 56}, {30, 52}, {44, 48}, {58, 48},
-                                    {68, 50}, {76, 49}, {86, 52}, {97, 56}};
-  std::vector<QPointF> outline = top;
-  for (const QPointF& pt : std::vector<QPointF>{
-           {97, 60}, {86, 61}, {76, 62}, {64, 66}, {46, 68}, {30, 66}, {16, 62}, {6, 60.5}}) {
-    outline.push_back(pt);
-  }
+  Fill(p, Line({{44, 68}, {40, 80}, {46, 84}}, 5.4), s);  // far legs
+  Fill(p, Line({{72, 64}, {77, 76}, {84, 78}}, 5.4), s);
+  const std::vector<QPointF> top = {{3, 62}, {14, 58}, {28, 52}, {42, 46}, {56, 44},
+                                    {66, 46}, {72, 44}, {80, 46}, {90, 50}, {98, 55}};
   // Ridged back.
-  for (double x = 20; x <= 68; x += 6) {
+  for (double x = 16; x <= 64; x += 5.5) {
     double y = 0;
     for (std::size_t i = 0; i + 1 < top.size(); ++i) {
       if (x >= top[i].x() && x <= top[i + 1].x()) {
@@ -517,24 +516,30 @@ void DrawCrocodile(QPainter& p, const Style& s) {
         y = top[i].y() + t * (top[i + 1].y() - top[i].y());
       }
     }
-    Accent(p, Poly({{x - 2.6, y + 1.5}, {x, y - 4}, {x + 2.6, y + 1.5}}), s);
+    Accent(p, Poly({{x - 2.8, y + 2}, {x, y - 4.5}, {x + 2.8, y + 2}}), s);
+  }
+  std::vector<QPointF> outline = top;
+  for (const QPointF& pt : std::vector<QPointF>{
+           {98, 60}, {88, 62}, {78, 64}, {68, 68}, {52, 72}, {36, 71}, {22, 67}, {10, 64}, {4, 63.5}}) {
+    outline.push_back(pt);
   }
   Fill(p, Smooth(outline, true, 0.9), s);
-  Fill(p, Line({{38, 65}, {34, 76}, {41, 80}}, 5), s);
-  Fill(p, Line({{66, 63}, {71, 74}, {78, 77}}, 5), s);
-  Fill(p, Circle(76, 48.5, 3.8), s);
-  Dot(p, 76.5, 48, 1.6, s.detail, s);
-  Detail(p, Smooth({{96, 58.5}, {86, 57.5}, {77, 57}}, false), s, 1.1);
+  Fill(p, Line({{36, 68}, {30, 81}, {38, 86}}, 6), s);
+  Fill(p, Line({{64, 66}, {68, 79}, {77, 82}}, 6), s);
+  Fill(p, Circle(74, 44, 4.4), s);
+  Dot(p, 74.8, 43.4, 1.9, s.detail, s);
+  Detail(p, Smooth({{97, 58}, {86, 59}, {76, 60}}, false), s, 1.2);
   for (double x = 80; x <= 94; x += 3.5) {
-    Detail(p, Poly({{x, 57.5}, {x + 1, 59.8}}, false), s, 0.9);
+    Detail(p, Poly({{x, 58.8}, {x + 1, 61.4}}, false), s, 0.9);
   }
-  for (double x = 24; x <= 58; x += 8) {
-    Detail(p, Poly({{x, 55}, {x + 2, 62}}, false), s, 0.8);
+  for (double x = 22; x <= 60; x += 7.5) {
+    Detail(p, Poly({{x, 53}, {x + 2, 64}}, false), s, 0.8);
   }
-  WaterLine(p, Smooth({{2, 86}, {16, 83}, {30, 86}, {44, 83}, {58, 86}, {72, 83}, {86, 86}, {98, 83}},
+  Dot(p, 96, 55.5, 1, s.detail, s);
+  WaterLine(p, Smooth({{2, 90}, {16, 87}, {30, 90}, {44, 87}, {58, 90}, {72, 87}, {86, 90}, {98, 87}},
                       false),
             s, 1.6);
-  WaterLine(p, Smooth({{12, 92}, {26, 89}, {40, 92}, {54, 89}, {68, 92}, {82, 89}}, false), s, 1.2);
+  WaterLine(p, Smooth({{12, 96}, {26, 93}, {40, 96}, {54, 93}, {68, 96}, {82, 93}}, false), s, 1.2);
 }
 
 void DrawWaterCarrier(QPainter& p, const Style& s) {
@@ -623,20 +628,27 @@ const std::vector<SignDef>& Signs() {
 // The 27 nakshatra symbols.
 
 void DrawHorseHead(QPainter& p, const Style& s) {
-  QPainterPath head = Smooth({{30, 92}, {28, 72}, {31, 54}, {37, 38}, {44, 26}, {50, 20},
-                              {58, 21}, {66, 30}, {74, 44}, {80, 56}, {79, 64}, {72, 67},
-                              {63, 63}, {56, 58}, {52, 66}, {54, 80}, {58, 92}});
-  Fill(p, Union({head, Poly({{44, 24}, {45, 9}, {53, 21}})}), s);
-  Accent(p, Smooth({{44, 22}, {38, 30}, {30, 42}, {24, 56}, {22, 72}, {23, 92}, {30, 92},
-                    {29, 72}, {32, 56}, {38, 40}, {47, 27}}),
+  Fill(p, Poly({{37, 27}, {36, 10}, {44, 22}}), s);  // far ear
+  QPainterPath head = Smooth({{22, 94}, {24, 76}, {28, 58}, {34, 40}, {40, 28}, {46, 20}, {54, 22},
+                              {62, 32}, {70, 44}, {78, 56}, {82, 63}, {80, 70}, {73, 73}, {66, 70},
+                              {58, 63}, {50, 62}, {47, 70}, {50, 84}, {54, 94}, {38, 96}});
+  Fill(p, Union({head, Poly({{42, 25}, {45, 5}, {52, 21}})}), s);
+  Detail(p, Poly({{45, 10}, {46.5, 20}}, false), s, 1.0);
+  Accent(p, Smooth({{47, 17}, {39, 22}, {32, 36}, {25, 54}, {20, 74}, {16, 95}, {24, 95},
+                    {27, 75}, {31, 57}, {37, 41}, {43, 29}, {50, 23}}),
          s);
-  Accent(p, Smooth({{52, 19}, {56, 14}, {60, 18}, {57, 24}}), s);  // forelock
-  Dot(p, 58, 35, 2.2, s.detail, s);
-  Dot(p, 75, 59, 1.6, s.detail, s);
-  Detail(p, Smooth({{52, 45}, {57, 54}, {64, 60}}, false), s, 1.1);
-  Detail(p, Smooth({{70, 64}, {74, 62.5}, {78, 63}}, false), s, 1.0);
-  Accent(p, Line({{63, 36}, {69, 58}}, 2), s);  // bridle
-  Accent(p, Line({{56, 55}, {69, 58}}, 2), s);
+  for (double t : {0.25, 0.4, 0.55, 0.7, 0.85}) {
+    const double x = 44 - t * 26, y = 22 + t * 72;
+    Detail(p, Poly({{x + 1, y - 3}, {x - 2, y + 4}}, false), s, 0.8);
+  }
+  Accent(p, Smooth({{49, 19}, {56, 22}, {58, 28}, {53, 25}}), s);  // forelock
+  Dot(p, 58, 37, 2.3, s.detail, s);
+  Dot(p, 77.5, 62, 1.7, s.detail, s);
+  QPainterPath cheek;
+  cheek.arcMoveTo(QRectF(46, 42, 18, 20), 110);
+  cheek.arcTo(QRectF(46, 42, 18, 20), 110, -170);
+  Detail(p, cheek, s, 1.1);
+  Detail(p, Smooth({{80, 68.5}, {76, 68}, {72, 69}}, false), s, 1.0);
 }
 
 void DrawYoni(QPainter& p, const Style& s) {
@@ -645,7 +657,6 @@ void DrawYoni(QPainter& p, const Style& s) {
   Fill(p, lens, s);
   Accent(p, Circle(40, 50, 15).intersected(Circle(60, 50, 15)), s);
   Dot(p, 50, 50, 3, s.detail, s);
-  for (int i = 0; i < 3; ++i) Dot(p, 38 + i * 12, 14, 2, s.fill.color(), s);
 }
 
 void DrawFlameAndRazor(QPainter& p, const Style& s) {
@@ -770,22 +781,25 @@ void DrawFlowerInCircle(QPainter& p, const Style& s) {
 }
 
 void DrawSerpent(QPainter& p, const Style& s) {
-  QPainterPath body = Spiral(50, 70, 4, 24, 90, 1.6, 90);
+  QPainterPath body = Spiral(46, 72, 4, 22, 90, 1.6, 90);
   const QPointF end = body.currentPosition();
-  body.cubicTo(end + QPointF(10, -8), QPointF(66, 44), QPointF(56, 32));
+  body.cubicTo(end + QPointF(8, -10), QPointF(60, 54), QPointF(52, 40));
+  body.cubicTo(QPointF(48, 32), QPointF(50, 26), QPointF(56, 24));
   Fill(p, Stroke(body, 8.5), s);
   for (int i = 2; i < 17; ++i) {
-    const QPointF pt = body.pointAtPercent(i / 18.0);
+    const QPointF pt = body.pointAtPercent(i / 19.0);
     Dot(p, pt.x(), pt.y(), 1.4, s.detail, s);
   }
-  Accent(p, Smooth({{56, 14}, {66, 18}, {70, 30}, {64, 40}, {56, 40}, {48, 40}, {42, 30}, {46, 18}}),
+  // The spread hood behind the raised head, seen from the side.
+  Fill(p, Smooth({{50, 22}, {56, 28}, {57, 38}, {54, 46}, {48, 48}, {43, 40}, {43, 30}}), s);
+  Detail(p, Smooth({{48, 28}, {51, 36}, {49, 44}}, false), s, 0.9);
+  // Forked tongue, then the head.
+  Accent(p, Union({Line({{70, 24}, {80, 24}}, 1.6), Line({{79, 24}, {84, 20}}, 1.4),
+                   Line({{79, 24}, {84, 28}}, 1.4)}),
          s);
-  Fill(p, Ellipse(56, 18, 6, 7.5), s);
-  Detail(p, Smooth({{50, 30}, {56, 36}, {62, 30}}, false), s, 1.0);
-  Dot(p, 53.5, 16.5, 1.3, s.detail, s);
-  Dot(p, 58.5, 16.5, 1.3, s.detail, s);
-  Detail(p, Poly({{56, 25}, {56, 29}, {54, 31}}, false), s, 0.8);
-  Detail(p, Poly({{56, 29}, {58, 31}}, false), s, 0.8);
+  Fill(p, Smooth({{50, 20}, {58, 17}, {68, 19}, {73, 23}, {70, 27}, {60, 28}, {52, 27}}), s);
+  Dot(p, 61, 21, 1.7, s.detail, s);
+  Detail(p, Smooth({{71, 25}, {64, 25.5}, {56, 25}}, false), s, 0.8);
 }
 
 void DrawThrone(QPainter& p, const Style& s) {
@@ -802,8 +816,8 @@ void DrawThrone(QPainter& p, const Style& s) {
   back.lineTo(70, 60);
   back.closeSubpath();
   Fill(p, back, s);
-  Accent(p, Circle(50, 34, 8), s);
-  Dot(p, 50, 34, 2.5, s.detail, s);
+  Accent(p, StarShape(50, 34, 10, 5, 8), s);
+  Dot(p, 50, 34, 2.2, s.detail, s);
   Fill(p, Union({Line({{27, 66}, {24, 90}}, 5.5), Line({{73, 66}, {76, 90}}, 5.5)}), s);
   Fill(p, Union({Poly({{22, 58}, {78, 58}, {80, 68}, {20, 68}}), Poly({{17, 44}, {28, 44}, {28, 66}, {17, 66}}),
                  Poly({{72, 44}, {83, 44}, {83, 66}, {72, 66}})}),
@@ -829,20 +843,34 @@ void DrawHammock(QPainter& p, const Style& s) {
   net.cubicTo(64, 64, 36, 64, 24, 48);
   net.closeSubpath();
   Accent(p, net, s);
-  for (double x = 34; x <= 66; x += 8) Detail(p, Poly({{x, 60}, {x, 69}}, false), s, 0.8);
+  Detail(p, Smooth({{30, 54}, {50, 66}, {70, 54}}, false), s, 0.8);
+  Detail(p, Smooth({{36, 62}, {50, 69}, {64, 62}}, false), s, 0.8);
   Detail(p, Smooth({{4, 92}, {50, 90}, {96, 92}}, false), s, 1.2);
 }
 
 void DrawBed(QPainter& p, const Style& s) {
-  Fill(p, Union({Line({{22, 58}, {22, 82}}, 5), Line({{84, 58}, {84, 82}}, 5)}), s);
-  Fill(p, Smooth({{10, 80}, {10, 34}, {14, 28}, {19, 34}, {19, 80}}), s);  // headboard
-  Fill(p, Smooth({{86, 80}, {86, 46}, {90, 42}, {94, 46}, {94, 80}}), s);  // footboard
-  Accent(p, Union({Poly({{18, 48}, {87, 48}, {87, 60}, {18, 60}})}), s);
-  Fill(p, Ellipse(30, 44, 10, 4.6), s);
-  Detail(p, Smooth({{42, 48}, {58, 52}, {74, 48}}, false), s, 1.0);
-  Detail(p, Poly({{18, 60}, {87, 60}}, false), s, 1.2);
-  Accent(p, Circle(14.5, 27, 3), s);
-  Accent(p, Circle(90, 41, 3), s);
+  Fill(p, Union({Line({{24, 58}, {24, 84}}, 4.6), Line({{80, 58}, {80, 84}}, 4.6)}), s);
+  QPainterPath head;
+  head.moveTo(10, 86);
+  head.lineTo(10, 36);
+  head.quadTo(10, 28, 18, 28);
+  head.quadTo(26, 28, 26, 36);
+  head.lineTo(26, 86);
+  head.closeSubpath();
+  Fill(p, head, s);
+  Detail(p, Poly({{14, 38}, {22, 38}, {22, 48}, {14, 48}}), s, 1.0);
+  QPainterPath foot;
+  foot.moveTo(80, 86);
+  foot.lineTo(80, 48);
+  foot.quadTo(80, 42, 86, 42);
+  foot.quadTo(92, 42, 92, 48);
+  foot.lineTo(92, 86);
+  foot.closeSubpath();
+  Fill(p, foot, s);
+  Accent(p, Smooth({{24, 51}, {52, 49}, {82, 51}, {82, 60}, {52, 61}, {24, 60}}, true, 0.5), s);
+  Fill(p, Ellipse(35, 46, 9, 4.8), s);
+  Detail(p, Smooth({{46, 54}, {60, 57}, {74, 54}}, false), s, 1.0);
+  Fill(p, Poly({{24, 60}, {82, 60}, {82, 64}, {24, 64}}), s);
 }
 
 void DrawHand(QPainter& p, const Style& s) {
@@ -884,13 +912,18 @@ void DrawPearl(QPainter& p, const Style& s) {
     p.setBrush(g);
     p.drawEllipse(QPointF(50, 55), 16, 16);
   }
-  Accent(p, StarShape(80, 30, 7, 1.6, 4), s);
-  Accent(p, StarShape(22, 34, 5, 1.3, 4), s);
+  Accent(p, StarShape(80, 50, 7, 1.6, 4), s);
+  Accent(p, StarShape(20, 52, 5, 1.3, 4), s);
 }
 
 void DrawSprout(QPainter& p, const Style& s) {
-  for (double y : {22.0, 36.0, 50.0}) {
-    Accent(p, Stroke(Smooth({{8, y}, {22, y - 3}, {34, y}, {40, y + 4}}, false), 2.2), s);
+  for (auto [y, len] : {std::pair{20.0, 38.0}, {34.0, 30.0}, {48.0, 34.0}}) {
+    QPainterPath gust;
+    gust.moveTo(4, y + 2);
+    gust.cubicTo(14, y - 2, 4 + len * 0.7, y - 2, 4 + len, y);
+    gust.cubicTo(8 + len, y + 2, 8 + len, y + 9, 3 + len, y + 8);
+    gust.cubicTo(len, y + 7, len, y + 3, 3 + len, y + 3.5);
+    Accent(p, Stroke(gust, 2.2), s);
   }
   Fill(p, Smooth({{26, 90}, {36, 82}, {50, 80}, {64, 82}, {74, 90}}), s);
   QPainterPath stem;
@@ -910,25 +943,28 @@ void DrawArch(QPainter& p, const Style& s) {
                  Poly({{16, 86}, {34, 86}, {34, 92}, {16, 92}}), Poly({{66, 86}, {84, 86}, {84, 92}, {66, 92}})}),
        s);
   QPainterPath arch;
-  arch.moveTo(25, 40);
-  arch.cubicTo(25, 12, 75, 12, 75, 40);
-  Accent(p, Stroke(arch, 7), s);
+  arch.moveTo(30, 52);
+  arch.cubicTo(32, 36, 68, 36, 70, 52);
+  Accent(p, Stroke(arch, 5), s);
+  for (double x : {40.0, 50.0, 60.0}) {
+    const double y = x == 50 ? 40.5 : 42.5;
+    Fill(p, Union({Line({{x, y}, {x, y + 6}}, 1.2), Circle(x, y + 8, 2.4)}), s);
+  }
   QPainterPath beam;
-  beam.moveTo(8, 16);
-  beam.quadTo(14, 22, 20, 22);
+  beam.moveTo(6, 14);
+  beam.quadTo(12, 22, 20, 22);
   beam.lineTo(80, 22);
-  beam.quadTo(86, 22, 92, 16);
-  beam.lineTo(90, 28);
-  beam.lineTo(10, 28);
+  beam.quadTo(88, 22, 94, 14);
+  beam.lineTo(92, 30);
+  beam.lineTo(8, 30);
   beam.closeSubpath();
   Fill(p, beam, s);
-  Accent(p, Union({Circle(50, 12, 4.5), Poly({{46, 14}, {50, 2}, {54, 14}})}), s);
-  for (double x = 18; x <= 82; x += 8) {
-    Detail(p, Poly({{x, 28}, {x, 33}}, false), s, 0.8);
-    Dot(p, x, 34.5, 1.5, s.detail, s);
-  }
-  Detail(p, Poly({{25, 46}, {25, 80}}, false), s, 1.0);
-  Detail(p, Poly({{75, 46}, {75, 80}}, false), s, 1.0);
+  Detail(p, Poly({{14, 26}, {86, 26}}, false), s, 0.9);
+  Accent(p, Union({Circle(50, 14, 4.5), Poly({{46, 16}, {50, 3}, {54, 16}})}), s);
+  Accent(p, Circle(25, 33, 3.2), s);
+  Accent(p, Circle(75, 33, 3.2), s);
+  Detail(p, Poly({{25, 42}, {25, 82}}, false), s, 1.0);
+  Detail(p, Poly({{75, 42}, {75, 82}}, false), s, 1.0);
 }
 
 void DrawLotus(QPainter& p, const Style& s) {
@@ -969,23 +1005,41 @@ void DrawUmbrella(QPainter& p, const Style& s) {
   }
 }
 
+// A line that narrows from base to tip, drawn as short pieces.
+void TaperedLine(QPainter& p, const QPainterPath& centre, double w0, double w1, const Style& s) {
+  const int pieces = 10;
+  QPainterPath shape;
+  for (int i = 0; i < pieces; ++i) {
+    const QPointF a = centre.pointAtPercent(static_cast<double>(i) / pieces);
+    const QPointF b = centre.pointAtPercent(static_cast<double>(i + 1) / pieces);
+    const double w = w0 + (w1 - w0) * (i + 0.5) / pieces;
+    shape = shape.united(Stroke(Poly({a, b}, false), w));
+  }
+  Fill(p, shape.simplified(), s);
+}
+
 void DrawRoots(QPainter& p, const Style& s) {
-  const double xs[] = {40, 46, 52, 58, 64};
-  for (double x : {42.0, 50.0, 58.0}) {
-    Fill(p, Line({{x, 36}, {x + (x - 50) * 0.3, 10}}, 4.2, Qt::FlatCap), s);
-  }
+  // Leaves of the plant above the tie.
+  Fill(p, Petal({48, 36}, {36, 8}, 5), s);
+  Fill(p, Petal({52, 36}, {64, 8}, 5), s);
+  Fill(p, Petal({50, 36}, {50, 4}, 5.5), s);
+  const double ends[][4] = {{26, 94, 16, 70}, {40, 96, 34, 74}, {52, 98, 56, 72},
+                            {64, 96, 70, 78}, {78, 92, 86, 68}};
   for (int i = 0; i < 5; ++i) {
-    const double x = xs[i] - 2;
-    const double spread = (i - 2) * 9;
+    const double x = 42 + i * 4;
     QPainterPath root;
-    root.moveTo(x, 42);
-    root.cubicTo(x + spread * 0.3, 58, x + spread * 0.8, 70, x + spread + (i % 2 ? 4 : -4), 92);
-    Fill(p, Stroke(root, i == 2 ? 4.4 : 3.4), s);
-    const QPointF mid = root.pointAtPercent(0.55);
-    Fill(p, Line({mid, mid + QPointF(i < 2 ? -8 : 8, 9)}, 1.8), s);
+    root.moveTo(x, 44);
+    root.cubicTo(x + (i - 2) * 2, 60, ends[i][0] + (i % 2 ? 8 : -8), 72, ends[i][0], ends[i][1]);
+    TaperedLine(p, root, i == 2 ? 5.5 : 4.5, 1.2, s);
+    QPainterPath side;
+    const QPointF from = root.pointAtPercent(0.5);
+    side.moveTo(from);
+    side.quadTo((from.x() + ends[i][2]) / 2, from.y() + 4, ends[i][2], ends[i][3]);
+    TaperedLine(p, side, 2.4, 0.8, s);
   }
-  Accent(p, Union({Poly({{35, 34}, {65, 34}, {65, 44}, {35, 44}}), Circle(50, 39, 5)}), s);
-  Detail(p, Poly({{35, 39}, {65, 39}}, false), s, 0.9);
+  Accent(p, Smooth({{36, 36}, {50, 34}, {64, 36}, {64, 46}, {50, 48}, {36, 46}}, true, 0.4), s);
+  Detail(p, Smooth({{37, 41}, {50, 40}, {63, 41}}, false), s, 0.9);
+  Accent(p, Line({{63, 41}, {70, 50}}, 2), s);  // the loose end of the cord
 }
 
 void DrawFan(QPainter& p, const Style& s) {
@@ -1078,14 +1132,17 @@ void DrawDrum(QPainter& p, const Style& s) {
 void DrawHundredStars(QPainter& p, const Style& s) {
   // 40 + 33 + 27 = 100 stars round an empty circle.
   const int counts[] = {40, 33, 27};
-  const double radii[] = {42, 33, 25};
-  const double sizes[] = {2.6, 2.4, 2.2};
-  for (int ring = 0; ring < 3; ++ring) {
-    for (int i = 0; i < counts[ring]; ++i) {
-      const double a = (i + ring * 0.5) * 2 * kPi / counts[ring];
-      Fill(p, StarShape(50 + radii[ring] * std::cos(a), 50 + radii[ring] * std::sin(a), sizes[ring],
-                        sizes[ring] * 0.4, 4, a * 180 / kPi),
-           s);
+  const double radii[] = {43, 34, 25.5};
+  const double sizes[] = {3.2, 3.0, 2.8};
+  if (!s.haloPass) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.fill);
+    for (int ring = 0; ring < 3; ++ring) {
+      for (int i = 0; i < counts[ring]; ++i) {
+        const double a = (i + ring * 0.5) * 2 * kPi / counts[ring];
+        p.drawPath(StarShape(50 + radii[ring] * std::cos(a), 50 + radii[ring] * std::sin(a), sizes[ring],
+                             sizes[ring] * 0.42, 4, a * 180 / kPi));
+      }
     }
   }
   Accent(p, Circle(50, 50, 16).subtracted(Circle(50, 50, 12)), s);
