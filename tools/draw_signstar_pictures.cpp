@@ -30,7 +30,6 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -133,8 +132,7 @@ QPainterPath Stroke(const QPainterPath& centre, double width, Qt::PenCapStyle ca
   return s.createStroke(centre).simplified();
 }
 
-QPainterPath Line(std::initializer_list<QPointF> points, double width,
-                  Qt::PenCapStyle cap = Qt::RoundCap) {
+QPainterPath Line(std::initializer_list<QPointF> points, double width, Qt::PenCapStyle cap = Qt::RoundCap) {
   return Stroke(Poly(points, false), width, cap);
 }
 
@@ -145,8 +143,7 @@ QPainterPath Union(std::initializer_list<QPainterPath> parts) {
 }
 
 // A four- or more-pointed star.
-QPainterPath StarShape(double cx, double cy, double outer, double inner, int points,
-                       double startDeg = -90) {
+QPainterPath StarShape(double cx, double cy, double outer, double inner, int points, double startDeg = -90) {
   QPainterPath p;
   for (int i = 0; i < 2 * points; ++i) {
     const double a = (startDeg + i * 180.0 / points) * kPi / 180.0;
@@ -268,8 +265,17 @@ void DrawRam(QPainter& p, const Style& s) {
     Fill(p, Line({{x0, 64}, {x1, 88}}, 5.5), s);
     Dot(p, x1, 88.5, 2.8, s.detail, s);
   }
-  QPainterPath body = Smooth({{18, 50}, {28, 42}, {42, 42}, {56, 40}, {66, 46},
-                              {69, 57}, {64, 68}, {50, 71}, {36, 71}, {23, 69}, {15, 60}});
+  QPainterPath body = Smooth({{18, 50},
+                              {28, 42},
+                              {42, 42},
+                              {56, 40},
+                              {66, 46},
+                              {69, 57},
+                              {64, 68},
+                              {50, 71},
+                              {36, 71},
+                              {23, 69},
+                              {15, 60}});
   QPainterPath wool = body;
   for (int i = 0; i < 22; ++i) {
     const QPointF pt = body.pointAtPercent(i / 22.0);
@@ -278,14 +284,19 @@ void DrawRam(QPainter& p, const Style& s) {
   wool = wool.united(Circle(13, 52, 5));  // tail
   Fill(p, wool.simplified(), s);
   // Curls of the fleece.
-  for (auto [x, y] : {std::pair{28.0, 52.0}, {40.0, 58.0}, {52.0, 52.0}, {34.0, 63.0},
-                      {48.0, 64.0}, {22.0, 59.0}, {58.0, 61.0}}) {
+  for (auto [x, y] : {std::pair{28.0, 52.0},
+                      {40.0, 58.0},
+                      {52.0, 52.0},
+                      {34.0, 63.0},
+                      {48.0, 64.0},
+                      {22.0, 59.0},
+                      {58.0, 61.0}}) {
     Detail(p, Spiral(x, y, 3.2, 0.6, 0, 0.9, 20), s, 1.0);
   }
-  QPainterPath head = Smooth({{64, 40}, {72, 31}, {82, 30}, {90, 39}, {95, 50},
-                              {91, 56}, {84, 54}, {76, 51}, {67, 50}});
+  QPainterPath head =
+      Smooth({{64, 40}, {72, 31}, {82, 30}, {90, 39}, {95, 50}, {91, 56}, {84, 54}, {76, 51}, {67, 50}});
   Fill(p, head, s);
-  Fill(p, Ellipse(68, 45, 7.5, 3, 25), s);  // ear
+  Fill(p, Ellipse(68, 45, 7.5, 3, 25), s);                           // ear
   Accent(p, Stroke(Spiral(73, 41, 12.5, 3.2, -95, -1.35), 5.2), s);  // horn
   Dot(p, 83.5, 40, 1.8, s.detail, s);
   Detail(p, Poly({{90, 52}, {94, 51}}, false), s, 1.2);
@@ -298,8 +309,19 @@ void DrawBull(QPainter& p, const Style& s) {
   }
   Fill(p, Stroke(Smooth({{13, 48}, {7, 58}, {8, 70}, {8, 77}}, false), 2.2), s);  // tail
   Fill(p, Ellipse(8, 80, 2.6, 4.2), s);
-  QPainterPath body = Smooth({{12, 46}, {24, 40}, {42, 40}, {54, 33}, {64, 28}, {74, 33},
-                              {79, 46}, {77, 60}, {70, 70}, {56, 72}, {36, 71}, {20, 70}, {11, 60}});
+  QPainterPath body = Smooth({{12, 46},
+                              {24, 40},
+                              {42, 40},
+                              {54, 33},
+                              {64, 28},
+                              {74, 33},
+                              {79, 46},
+                              {77, 60},
+                              {70, 70},
+                              {56, 72},
+                              {36, 71},
+                              {20, 70},
+                              {11, 60}});
   Fill(p, body, s);
   Detail(p, Smooth({{60, 44}, {64, 54}, {62, 64}}, false), s, 1.0);  // shoulder
   Detail(p, Smooth({{24, 50}, {28, 58}, {26, 66}}, false), s, 1.0);  // haunch
@@ -310,8 +332,8 @@ void DrawBull(QPainter& p, const Style& s) {
   farHorn.cubicTo(64, 30, 67, 35, 70, 43);
   farHorn.closeSubpath();
   Accent(p, farHorn, s);
-  QPainterPath head = Smooth({{70, 36}, {80, 36}, {88, 42}, {93, 54}, {94, 64},
-                              {86, 67}, {79, 62}, {73, 54}, {70, 46}});
+  QPainterPath head =
+      Smooth({{70, 36}, {80, 36}, {88, 42}, {93, 54}, {94, 64}, {86, 67}, {79, 62}, {73, 54}, {70, 46}});
   Fill(p, head, s);
   Fill(p, Ellipse(90, 63, 6, 5), s);  // muzzle
   Dot(p, 93, 62.5, 1.2, s.detail, s);
@@ -345,8 +367,8 @@ void DrawTwins(QPainter& p, const Style& s) {
 
 QPainterPath Pincer(double cx, double cy, double rx, double ry, double degrees) {
   QPainterPath claw = Ellipse(cx, cy, rx, ry);
-  QPainterPath notch = Poly({{cx, cy - ry * 0.05}, {cx - rx * 0.75, cy - ry * 1.4},
-                             {cx + rx * 0.75, cy - ry * 1.4}});
+  QPainterPath notch =
+      Poly({{cx, cy - ry * 0.05}, {cx - rx * 0.75, cy - ry * 1.4}, {cx + rx * 0.75, cy - ry * 1.4}});
   return Rotated(claw.subtracted(notch).simplified(), degrees, cx, cy);
 }
 
@@ -362,9 +384,7 @@ void DrawCrab(QPainter& p, const Style& s) {
     Fill(p, m(Circle(42, 34, 3.4)), s);
     Dot(p, side == 0 ? 42 : 58, 34, 1.6, s.detail, s);
   }
-  Accent(p, Smooth({{26, 58}, {32, 47}, {50, 43}, {68, 47}, {74, 58}, {68, 70}, {50, 75},
-                    {32, 70}}),
-         s);
+  Accent(p, Smooth({{26, 58}, {32, 47}, {50, 43}, {68, 47}, {74, 58}, {68, 70}, {50, 75}, {32, 70}}), s);
   Detail(p, Smooth({{32, 56}, {50, 50}, {68, 56}}, false), s, 1.1);
   for (auto [x, y] : {std::pair{42.0, 60.0}, {50.0, 58.0}, {58.0, 60.0}, {46.0, 66.0}, {54.0, 66.0}}) {
     Dot(p, x, y, 1.6, s.detail, s);
@@ -378,8 +398,18 @@ void DrawLion(QPainter& p, const Style& s) {
   }
   Fill(p, Stroke(Smooth({{17, 54}, {8, 52}, {6, 40}, {11, 33}}, false), 2.6), s);
   Accent(p, Ellipse(12, 31, 3.6, 5, 20), s);
-  Fill(p, Smooth({{15, 52}, {26, 46}, {44, 47}, {60, 44}, {71, 48}, {74, 58}, {70, 67},
-                  {58, 69}, {40, 69}, {24, 69}, {15, 62}}),
+  Fill(p,
+       Smooth({{15, 52},
+               {26, 46},
+               {44, 47},
+               {60, 44},
+               {71, 48},
+               {74, 58},
+               {70, 67},
+               {58, 69},
+               {40, 69},
+               {24, 69},
+               {15, 62}}),
        s);
   std::vector<QPointF> mane;
   for (int i = 0; i < 22; ++i) {
@@ -390,10 +420,11 @@ void DrawLion(QPainter& p, const Style& s) {
   Accent(p, Smooth(mane), s);
   for (int i = 0; i < 11; ++i) {
     const double a = (i * 2 + 1) * kPi / 11;
-    Detail(p, Poly({{74 + 10 * std::cos(a), 43 + 10 * std::sin(a)},
-                    {74 + 16 * std::cos(a), 43 + 16 * std::sin(a)}},
-                   false),
-           s, 1.0);
+    Detail(
+        p,
+        Poly({{74 + 10 * std::cos(a), 43 + 10 * std::sin(a)}, {74 + 16 * std::cos(a), 43 + 16 * std::sin(a)}},
+             false),
+        s, 1.0);
   }
   Fill(p, Circle(68, 33, 3.6), s);
   Fill(p, Circle(81, 32, 3.6), s);
@@ -406,13 +437,21 @@ void DrawLion(QPainter& p, const Style& s) {
 
 void DrawMaiden(QPainter& p, const Style& s) {
   // Hair, dress, arms, head, the ear of wheat.
-  Accent(p, Smooth({{38, 16}, {46, 10}, {54, 14}, {55, 24}, {49, 31}, {43, 42}, {36, 50},
-                    {33, 40}, {36, 28}}),
+  Accent(p,
+         Smooth({{38, 16}, {46, 10}, {54, 14}, {55, 24}, {49, 31}, {43, 42}, {36, 50}, {33, 40}, {36, 28}}),
          s);
-  QPainterPath dress = Union({Smooth({{41, 29}, {52, 29}, {55, 36}, {53, 46}, {58, 62},
-                                      {65, 86}, {48, 89}, {31, 86}, {38, 62}, {42, 46}, {38, 36}}),
-                              Line({{41, 33}, {34, 54}}, 5.5),
-                              Line({{52, 33}, {62, 42}, {66, 36}}, 5.5)});
+  QPainterPath dress = Union({Smooth({{41, 29},
+                                      {52, 29},
+                                      {55, 36},
+                                      {53, 46},
+                                      {58, 62},
+                                      {65, 86},
+                                      {48, 89},
+                                      {31, 86},
+                                      {38, 62},
+                                      {42, 46},
+                                      {38, 36}}),
+                              Line({{41, 33}, {34, 54}}, 5.5), Line({{52, 33}, {62, 42}, {66, 36}}, 5.5)});
   Fill(p, dress, s);
   Detail(p, Smooth({{42, 47}, {47, 49}, {53, 47}}, false), s, 1.1);  // girdle
   Detail(p, Smooth({{44, 60}, {42, 74}, {40, 86}}, false), s, 0.9);
@@ -430,8 +469,9 @@ void DrawMaiden(QPainter& p, const Style& s) {
 }
 
 void DrawBalance(QPainter& p, const Style& s) {
-  Fill(p, Union({Line({{50, 22}, {50, 82}}, 4.5), Poly({{38, 82}, {62, 82}, {67, 91}, {33, 91}}),
-                 Line({{15, 30}, {85, 30}}, 4), Circle(50, 17, 4.2)}),
+  Fill(p,
+       Union({Line({{50, 22}, {50, 82}}, 4.5), Poly({{38, 82}, {62, 82}, {67, 91}, {33, 91}}),
+              Line({{15, 30}, {85, 30}}, 4), Circle(50, 17, 4.2)}),
        s);
   for (double x : {16.0, 84.0}) {
     Detail(p, Poly({{x - 11, 62}, {x, 31}, {x + 11, 62}}, false), s, 1.3);
@@ -490,22 +530,24 @@ void DrawArcher(QPainter& p, const Style& s) {
     p.drawPath(Poly({tipA, draw, tipB}, false));
   }
   Accent(p, Stroke(bow, 3.6), s);
-  Fill(p, Union({Circle(36, 22, 7), Line({{38, 32}, {34, 58}}, 11.5),
-                 Line({{34, 58}, {23, 72}, {17, 88}}, 7), Line({{35, 58}, {49, 70}, {52, 88}}, 7),
-                 Line({{40, 36}, {hand.x(), hand.y()}}, 5.2), Line({{38, 37}, {draw.x(), draw.y()}}, 5.2)}),
+  Fill(p,
+       Union({Circle(36, 22, 7), Line({{38, 32}, {34, 58}}, 11.5), Line({{34, 58}, {23, 72}, {17, 88}}, 7),
+              Line({{35, 58}, {49, 70}, {52, 88}}, 7), Line({{40, 36}, {hand.x(), hand.y()}}, 5.2),
+              Line({{38, 37}, {draw.x(), draw.y()}}, 5.2)}),
        s);
   const QPointF tip = draw + QPointF(ax, ay) * 54;
-  Accent(p, Union({Stroke(Poly({draw, tip}, false), 2.2),
-                   Poly({tip + QPointF(ax, ay) * 6, tip + QPointF(-ay, ax) * 3.6,
-                         tip - QPointF(-ay, ax) * 3.6})}),
-         s);
+  Accent(
+      p,
+      Union({Stroke(Poly({draw, tip}, false), 2.2),
+             Poly({tip + QPointF(ax, ay) * 6, tip + QPointF(-ay, ax) * 3.6, tip - QPointF(-ay, ax) * 3.6})}),
+      s);
   Accent(p, Poly({draw + QPointF(ax, ay) * 2, draw + QPointF(-3, -7), draw + QPointF(-6, -5)}), s);
 }
 
 void DrawCrocodile(QPainter& p, const Style& s) {
   Fill(p, Line({{44, 68}, {40, 80}, {46, 84}}, 5.4), s);  // far legs
   Fill(p, Line({{72, 64}, {77, 76}, {84, 78}}, 5.4), s);
-  const std::vector<QPointF> top = {{3, 62}, {14, 58}, {28, 52}, {42, 46}, {56, 44},
+  const std::vector<QPointF> top = {{3, 62},  {14, 58}, {28, 52}, {42, 46}, {56, 44},
                                     {66, 46}, {72, 44}, {80, 46}, {90, 50}, {98, 55}};
   // Ridged back.
   for (double x = 16; x <= 64; x += 5.5) {
@@ -536,8 +578,7 @@ void DrawCrocodile(QPainter& p, const Style& s) {
     Detail(p, Poly({{x, 53}, {x + 2, 64}}, false), s, 0.8);
   }
   Dot(p, 96, 55.5, 1, s.detail, s);
-  WaterLine(p, Smooth({{2, 90}, {16, 87}, {30, 90}, {44, 87}, {58, 90}, {72, 87}, {86, 90}, {98, 87}},
-                      false),
+  WaterLine(p, Smooth({{2, 90}, {16, 87}, {30, 90}, {44, 87}, {58, 90}, {72, 87}, {86, 90}, {98, 87}}, false),
             s, 1.6);
   WaterLine(p, Smooth({{12, 96}, {26, 93}, {40, 96}, {54, 93}, {68, 96}, {82, 93}}, false), s, 1.2);
 }
@@ -545,17 +586,21 @@ void DrawCrocodile(QPainter& p, const Style& s) {
 void DrawWaterCarrier(QPainter& p, const Style& s) {
   // Stream first, the jar's mouth overlaps it.
   for (double off : {-3.0, 0.0, 3.0}) {
-    WaterLine(p, Smooth({{73 + off, 34}, {77 + off, 46}, {74 + off, 58}, {80 + off, 70}, {78 + off, 82}, {83 + off, 92}},
-                        false),
-              s, off == 0 ? 2.4 : 1.4);
+    WaterLine(
+        p,
+        Smooth(
+            {{73 + off, 34}, {77 + off, 46}, {74 + off, 58}, {80 + off, 70}, {78 + off, 82}, {83 + off, 92}},
+            false),
+        s, off == 0 ? 2.4 : 1.4);
   }
   WaterLine(p, Smooth({{66, 93}, {80, 90}, {94, 93}}, false), s, 1.4);
-  Fill(p, Union({Circle(34, 20, 7.2), Line({{35, 30}, {33, 58}}, 11.5),
-                 Line({{31, 58}, {26, 88}}, 7), Line({{35, 58}, {43, 88}}, 7),
-                 Line({{37, 33}, {49, 36}, {54, 30}}, 5.2), Line({{36, 31}, {46, 21}, {54, 17}}, 5.2)}),
+  Fill(p,
+       Union({Circle(34, 20, 7.2), Line({{35, 30}, {33, 58}}, 11.5), Line({{31, 58}, {26, 88}}, 7),
+              Line({{35, 58}, {43, 88}}, 7), Line({{37, 33}, {49, 36}, {54, 30}}, 5.2),
+              Line({{36, 31}, {46, 21}, {54, 17}}, 5.2)}),
        s);
-  QPainterPath jar = Union({Circle(0, 0, 10), Poly({{5, -4.5}, {15, -5.5}, {15, 5.5}, {5, 4.5}}),
-                            Ellipse(16, 0, 2.4, 6.5)});
+  QPainterPath jar =
+      Union({Circle(0, 0, 10), Poly({{5, -4.5}, {15, -5.5}, {15, 5.5}, {5, 4.5}}), Ellipse(16, 0, 2.4, 6.5)});
   QTransform t;
   t.translate(60, 24);
   t.rotate(38);
@@ -565,8 +610,8 @@ void DrawWaterCarrier(QPainter& p, const Style& s) {
 }
 
 QPainterPath FishBody(double cx, double cy, double scale, bool facingRight) {
-  QPainterPath body = Smooth({{22, 0}, {13, -8.5}, {0, -10.5}, {-12, -6.5}, {-17, 0},
-                              {-12, 6.5}, {0, 10.5}, {13, 8.5}});
+  QPainterPath body =
+      Smooth({{22, 0}, {13, -8.5}, {0, -10.5}, {-12, -6.5}, {-17, 0}, {-12, 6.5}, {0, 10.5}, {13, 8.5}});
   QPainterPath tail = Poly({{-15, 0}, {-28, -11}, {-24, 0}, {-28, 11}});
   QPainterPath fin = Poly({{-2, -10}, {6, -16}, {8, -9.5}});
   QTransform t;
@@ -575,8 +620,7 @@ QPainterPath FishBody(double cx, double cy, double scale, bool facingRight) {
   return t.map(Union({body, tail, fin}));
 }
 
-void DrawFishDetails(QPainter& p, double cx, double cy, double scale, bool facingRight,
-                     const Style& s) {
+void DrawFishDetails(QPainter& p, double cx, double cy, double scale, bool facingRight, const Style& s) {
   QTransform t;
   t.translate(cx, cy);
   t.scale(facingRight ? scale : -scale, scale);
@@ -634,8 +678,19 @@ void DrawHorseHead(QPainter& p, const Style& s) {
                               {58, 63}, {50, 62}, {47, 70}, {50, 84}, {54, 94}, {38, 96}});
   Fill(p, Union({head, Poly({{42, 25}, {45, 5}, {52, 21}})}), s);
   Detail(p, Poly({{45, 10}, {46.5, 20}}, false), s, 1.0);
-  Accent(p, Smooth({{47, 17}, {39, 22}, {32, 36}, {25, 54}, {20, 74}, {16, 95}, {24, 95},
-                    {27, 75}, {31, 57}, {37, 41}, {43, 29}, {50, 23}}),
+  Accent(p,
+         Smooth({{47, 17},
+                 {39, 22},
+                 {32, 36},
+                 {25, 54},
+                 {20, 74},
+                 {16, 95},
+                 {24, 95},
+                 {27, 75},
+                 {31, 57},
+                 {37, 41},
+                 {43, 29},
+                 {50, 23}}),
          s);
   for (double t : {0.25, 0.4, 0.55, 0.7, 0.85}) {
     const double x = 44 - t * 26, y = 22 + t * 72;
@@ -660,11 +715,20 @@ void DrawYoni(QPainter& p, const Style& s) {
 }
 
 void DrawFlameAndRazor(QPainter& p, const Style& s) {
-  Accent(p, Smooth({{50, 6}, {56, 22}, {66, 36}, {67, 52}, {60, 63}, {50, 66}, {40, 63},
-                    {33, 52}, {35, 38}, {42, 30}, {44, 20}}),
+  Accent(p,
+         Smooth({{50, 6},
+                 {56, 22},
+                 {66, 36},
+                 {67, 52},
+                 {60, 63},
+                 {50, 66},
+                 {40, 63},
+                 {33, 52},
+                 {35, 38},
+                 {42, 30},
+                 {44, 20}}),
          s);
-  Fill(p, Smooth({{50, 28}, {55, 40}, {58, 52}, {54, 60}, {50, 61}, {45, 59}, {42, 51}, {46, 40}}),
-       s);
+  Fill(p, Smooth({{50, 28}, {55, 40}, {58, 52}, {54, 60}, {50, 61}, {45, 59}, {42, 51}, {46, 40}}), s);
   QPainterPath blade;
   blade.moveTo(14, 76);
   blade.cubicTo(32, 70, 56, 70, 74, 74);
@@ -680,8 +744,7 @@ void DrawChariot(QPainter& p, const Style& s) {
   Accent(p, Line({{30, 44}, {30, 10}}, 2.6), s);
   Accent(p, Poly({{31, 11}, {50, 16}, {31, 22}}), s);
   Fill(p, Line({{70, 54}, {96, 46}}, 3.6), s);  // pole
-  Fill(p, Smooth({{18, 40}, {30, 36}, {50, 36}, {68, 40}, {76, 54}, {60, 58}, {26, 58}, {16, 52}}),
-       s);
+  Fill(p, Smooth({{18, 40}, {30, 36}, {50, 36}, {68, 40}, {76, 54}, {60, 58}, {26, 58}, {16, 52}}), s);
   Detail(p, Smooth({{22, 46}, {46, 44}, {70, 46}}, false), s, 1.1);
   for (double x = 26; x <= 66; x += 8) Dot(p, x, 51, 1.6, s.detail, s);
   QPainterPath wheel = Circle(42, 68, 21).subtracted(Circle(42, 68, 15.5));
@@ -696,15 +759,25 @@ void DrawChariot(QPainter& p, const Style& s) {
 void DrawDeerHead(QPainter& p, const Style& s) {
   for (int side = 0; side < 2; ++side) {
     auto m = [&](const QPainterPath& path) { return side == 0 ? path : MirroredX(path); };
-    Accent(p, m(Union({Line({{43, 44}, {36, 30}, {29, 16}, {27, 5}}, 3.6),
-                       Line({{36, 30}, {25, 28}, {18, 20}}, 3.2), Line({{31, 20}, {38, 9}}, 3),
-                       Line({{25, 28}, {21, 34}}, 2.6)})),
+    Accent(p,
+           m(Union({Line({{43, 44}, {36, 30}, {29, 16}, {27, 5}}, 3.6),
+                    Line({{36, 30}, {25, 28}, {18, 20}}, 3.2), Line({{31, 20}, {38, 9}}, 3),
+                    Line({{25, 28}, {21, 34}}, 2.6)})),
            s);
     Fill(p, m(Ellipse(31, 50, 11, 4.6, -25)), s);
     Detail(p, m(Ellipse(31, 50, 6, 1.8, -25)), s, 1.0);
   }
-  Fill(p, Smooth({{50, 88}, {41, 84}, {38, 71}, {36, 57}, {40, 46}, {50, 42}, {60, 46},
-                  {64, 57}, {62, 71}, {59, 84}}),
+  Fill(p,
+       Smooth({{50, 88},
+               {41, 84},
+               {38, 71},
+               {36, 57},
+               {40, 46},
+               {50, 42},
+               {60, 46},
+               {64, 57},
+               {62, 71},
+               {59, 84}}),
        s);
   Dot(p, 43.5, 60, 2.2, s.detail, s);
   Dot(p, 56.5, 60, 2.2, s.detail, s);
@@ -768,10 +841,11 @@ void DrawFlowerInCircle(QPainter& p, const Style& s) {
   }
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4 + kPi / 8;
-    Detail(p, Poly({{50 + 10 * std::cos(a), 50 + 10 * std::sin(a)},
-                    {50 + 24 * std::cos(a), 50 + 24 * std::sin(a)}},
-                   false),
-           s, 0.9);
+    Detail(
+        p,
+        Poly({{50 + 10 * std::cos(a), 50 + 10 * std::sin(a)}, {50 + 24 * std::cos(a), 50 + 24 * std::sin(a)}},
+             false),
+        s, 0.9);
   }
   Accent(p, Circle(50, 50, 8), s);
   for (int i = 0; i < 8; ++i) {
@@ -794,8 +868,9 @@ void DrawSerpent(QPainter& p, const Style& s) {
   Fill(p, Smooth({{50, 22}, {56, 28}, {57, 38}, {54, 46}, {48, 48}, {43, 40}, {43, 30}}), s);
   Detail(p, Smooth({{48, 28}, {51, 36}, {49, 44}}, false), s, 0.9);
   // Forked tongue, then the head.
-  Accent(p, Union({Line({{70, 24}, {80, 24}}, 1.6), Line({{79, 24}, {84, 20}}, 1.4),
-                   Line({{79, 24}, {84, 28}}, 1.4)}),
+  Accent(p,
+         Union({Line({{70, 24}, {80, 24}}, 1.6), Line({{79, 24}, {84, 20}}, 1.4),
+                Line({{79, 24}, {84, 28}}, 1.4)}),
          s);
   Fill(p, Smooth({{50, 20}, {58, 17}, {68, 19}, {73, 23}, {70, 27}, {60, 28}, {52, 27}}), s);
   Dot(p, 61, 21, 1.7, s.detail, s);
@@ -819,8 +894,9 @@ void DrawThrone(QPainter& p, const Style& s) {
   Accent(p, StarShape(50, 34, 10, 5, 8), s);
   Dot(p, 50, 34, 2.2, s.detail, s);
   Fill(p, Union({Line({{27, 66}, {24, 90}}, 5.5), Line({{73, 66}, {76, 90}}, 5.5)}), s);
-  Fill(p, Union({Poly({{22, 58}, {78, 58}, {80, 68}, {20, 68}}), Poly({{17, 44}, {28, 44}, {28, 66}, {17, 66}}),
-                 Poly({{72, 44}, {83, 44}, {83, 66}, {72, 66}})}),
+  Fill(p,
+       Union({Poly({{22, 58}, {78, 58}, {80, 68}, {20, 68}}), Poly({{17, 44}, {28, 44}, {28, 66}, {17, 66}}),
+              Poly({{72, 44}, {83, 44}, {83, 66}, {72, 66}})}),
        s);
   Accent(p, Circle(22.5, 42, 4.2), s);
   Accent(p, Circle(77.5, 42, 4.2), s);
@@ -874,11 +950,11 @@ void DrawBed(QPainter& p, const Style& s) {
 }
 
 void DrawHand(QPainter& p, const Style& s) {
-  QPainterPath hand = Union({Smooth({{34, 50}, {50, 46}, {68, 52}, {70, 70}, {64, 84}, {42, 86}, {33, 74}}),
-                             Line({{39, 52}, {37, 22}}, 9), Line({{48, 50}, {48, 15}}, 9.5),
-                             Line({{57, 52}, {59, 19}}, 9), Line({{65, 56}, {69, 30}}, 8),
-                             Line({{35, 70}, {25, 56}, {21, 46}}, 9.5),
-                             Poly({{42, 84}, {62, 84}, {60, 96}, {44, 96}})});
+  QPainterPath hand =
+      Union({Smooth({{34, 50}, {50, 46}, {68, 52}, {70, 70}, {64, 84}, {42, 86}, {33, 74}}),
+             Line({{39, 52}, {37, 22}}, 9), Line({{48, 50}, {48, 15}}, 9.5), Line({{57, 52}, {59, 19}}, 9),
+             Line({{65, 56}, {69, 30}}, 8), Line({{35, 70}, {25, 56}, {21, 46}}, 9.5),
+             Poly({{42, 84}, {62, 84}, {60, 96}, {44, 96}})});
   Fill(p, hand, s);
   Detail(p, Smooth({{38, 62}, {50, 60}, {66, 62}}, false), s, 1.0);
   Detail(p, Smooth({{40, 70}, {48, 67}, {56, 68}}, false), s, 1.0);
@@ -939,9 +1015,11 @@ void DrawSprout(QPainter& p, const Style& s) {
 }
 
 void DrawArch(QPainter& p, const Style& s) {
-  Fill(p, Union({Poly({{20, 36}, {30, 36}, {30, 86}, {20, 86}}), Poly({{70, 36}, {80, 36}, {80, 86}, {70, 86}}),
-                 Poly({{16, 86}, {34, 86}, {34, 92}, {16, 92}}), Poly({{66, 86}, {84, 86}, {84, 92}, {66, 92}})}),
-       s);
+  Fill(
+      p,
+      Union({Poly({{20, 36}, {30, 36}, {30, 86}, {20, 86}}), Poly({{70, 36}, {80, 36}, {80, 86}, {70, 86}}),
+             Poly({{16, 86}, {34, 86}, {34, 92}, {16, 92}}), Poly({{66, 86}, {84, 86}, {84, 92}, {66, 92}})}),
+      s);
   QPainterPath arch;
   arch.moveTo(30, 52);
   arch.cubicTo(32, 36, 68, 36, 70, 52);
@@ -998,7 +1076,8 @@ void DrawUmbrella(QPainter& p, const Style& s) {
   }
   canopy.closeSubpath();
   Accent(p, canopy, s);
-  for (double x : {26.0, 42.0, 58.0, 74.0}) Detail(p, Smooth({{50, 20}, {(x + 50) / 2, 30}, {x, 46}}, false), s, 0.9);
+  for (double x : {26.0, 42.0, 58.0, 74.0})
+    Detail(p, Smooth({{50, 20}, {(x + 50) / 2, 30}, {x, 46}}, false), s, 0.9);
   Accent(p, Union({Circle(50, 17, 4), Poly({{47, 16}, {50, 6}, {53, 16}})}), s);
   for (double x : {10.0, 26.0, 42.0, 58.0, 74.0, 90.0}) {
     Fill(p, Union({Line({{x, 48}, {x, 55}}, 1.4), Circle(x, 57, 2.4)}), s);
@@ -1023,8 +1102,8 @@ void DrawRoots(QPainter& p, const Style& s) {
   Fill(p, Petal({48, 36}, {36, 8}, 5), s);
   Fill(p, Petal({52, 36}, {64, 8}, 5), s);
   Fill(p, Petal({50, 36}, {50, 4}, 5.5), s);
-  const double ends[][4] = {{26, 94, 16, 70}, {40, 96, 34, 74}, {52, 98, 56, 72},
-                            {64, 96, 70, 78}, {78, 92, 86, 68}};
+  const double ends[][4] = {
+      {26, 94, 16, 70}, {40, 96, 34, 74}, {52, 98, 56, 72}, {64, 96, 70, 78}, {78, 92, 86, 68}};
   for (int i = 0; i < 5; ++i) {
     const double x = 42 + i * 4;
     QPainterPath root;
@@ -1061,8 +1140,10 @@ void DrawFan(QPainter& p, const Style& s) {
   Fill(p, leaf, s);
   for (int i = 0; i <= lobes; ++i) {
     const double a = (200 + i * 140.0 / lobes) * kPi / 180;
-    Detail(p, Poly({c + QPointF(std::cos(a), std::sin(a)) * 10, c + QPointF(std::cos(a), std::sin(a)) * 38}, false),
-           s, 0.9);
+    Detail(
+        p,
+        Poly({c + QPointF(std::cos(a), std::sin(a)) * 10, c + QPointF(std::cos(a), std::sin(a)) * 38}, false),
+        s, 0.9);
   }
   Accent(p, Smooth({{22, 44}, {50, 30}, {78, 44}}, false), s);
   Accent(p, Union({Line({{50, 64}, {50, 94}}, 5.5), Circle(50, 64, 8)}), s);
@@ -1090,8 +1171,8 @@ void DrawTusk(QPainter& p, const Style& s) {
 }
 
 QPainterPath Footprint(double cx, double cy, double scale, double degrees, bool left) {
-  QPainterPath foot = Smooth({{0, -14}, {6, -12}, {7, -2}, {5, 9}, {4, 16}, {0, 19}, {-4, 16},
-                              {-5, 6}, {-6, -5}, {-5, -12}});
+  QPainterPath foot =
+      Smooth({{0, -14}, {6, -12}, {7, -2}, {5, 9}, {4, 16}, {0, 19}, {-4, 16}, {-5, 6}, {-6, -5}, {-5, -12}});
   const double toesX[] = {-4.5, -0.6, 2.8, 5.4, 7.2};
   const double toesY[] = {-19.5, -20.5, -19.5, -17.5, -14.5};
   const double toesR[] = {3.2, 2.4, 2.1, 1.8, 1.5};
@@ -1158,9 +1239,12 @@ void DrawSword(QPainter& p, const Style& s) {
   blade.closeSubpath();
   Fill(p, blade, s);
   Detail(p, Poly({{50, 14}, {50, 62}}, false), s, 1.1);
-  Accent(p, Union({Smooth({{30, 64}, {40, 66}, {50, 65}, {60, 66}, {70, 64}, {70, 71}, {60, 72}, {40, 72}, {30, 71}}),
-                   Circle(29, 67.5, 3.4), Circle(71, 67.5, 3.4)}),
-         s);
+  Accent(
+      p,
+      Union(
+          {Smooth({{30, 64}, {40, 66}, {50, 65}, {60, 66}, {70, 64}, {70, 71}, {60, 72}, {40, 72}, {30, 71}}),
+           Circle(29, 67.5, 3.4), Circle(71, 67.5, 3.4)}),
+      s);
   Fill(p, Line({{50, 72}, {50, 86}}, 6), s);
   for (double y = 75; y <= 84; y += 3) Detail(p, Poly({{47.5, y}, {52.5, y + 1.5}}, false), s, 0.8);
   Accent(p, Circle(50, 90, 4.5), s);
@@ -1239,8 +1323,8 @@ QFont Font(double pixelSize, bool bold = false, bool condensed = false, bool ser
   return f;
 }
 
-void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-                 const QColor& color, const QColor& shadow = QColor(0, 0, 0, 140)) {
+void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                 const QColor& shadow = QColor(0, 0, 0, 140)) {
   p.setFont(font);
   if (shadow.alpha() > 0) {
     p.setPen(shadow);
@@ -1289,8 +1373,9 @@ void Crescent(QPainter& p, QPointF c, double r, double angleDeg) {
   p.setBrush(glow);
   p.drawEllipse(c, r * 2.2, r * 2.2);
   const double a = angleDeg * kPi / 180;
-  QPainterPath moon = Circle(c.x(), c.y(), r).subtracted(
-      Circle(c.x() + r * 0.55 * std::cos(a), c.y() + r * 0.55 * std::sin(a), r * 0.88));
+  QPainterPath moon =
+      Circle(c.x(), c.y(), r)
+          .subtracted(Circle(c.x() + r * 0.55 * std::cos(a), c.y() + r * 0.55 * std::sin(a), r * 0.88));
   QLinearGradient g(c - QPointF(r, r), c + QPointF(r, r));
   g.setColorAt(0, QColor(255, 252, 230));
   g.setColorAt(1, QColor(238, 214, 150));
@@ -1377,7 +1462,8 @@ void SunriseSky(QPainter& p, const QRectF& r, double horizonY, double sunRadius,
   sky.setColorAt(0.75, QColor(232, 110, 96));
   sky.setColorAt(1, QColor(255, 196, 110));
   p.fillRect(r, sky);
-  Stars(p, QRectF(r.left(), r.top(), r.width(), (horizonY - r.top()) * 0.35), 10, seed, QColor(255, 240, 230));
+  Stars(p, QRectF(r.left(), r.top(), r.width(), (horizonY - r.top()) * 0.35), 10, seed,
+        QColor(255, 240, 230));
   const QPointF sun(r.center().x(), horizonY);
   QRadialGradient glow(sun, sunRadius * 2.4);
   glow.setColorAt(0, QColor(255, 240, 190, 200));
@@ -1409,8 +1495,8 @@ void SunriseSky(QPainter& p, const QRectF& r, double horizonY, double sunRadius,
   land.moveTo(r.left(), horizonY - 2);
   land.cubicTo(r.left() + r.width() * 0.2, horizonY - 8, r.left() + r.width() * 0.35, horizonY + 1,
                r.center().x(), horizonY);
-  land.cubicTo(r.left() + r.width() * 0.7, horizonY - 1, r.left() + r.width() * 0.85, horizonY - 7,
-               r.right(), horizonY - 3);
+  land.cubicTo(r.left() + r.width() * 0.7, horizonY - 1, r.left() + r.width() * 0.85, horizonY - 7, r.right(),
+               horizonY - 3);
   land.lineTo(r.bottomRight());
   land.lineTo(r.bottomLeft());
   land.closeSubpath();
@@ -1436,7 +1522,8 @@ QImage RashiPicture(const SignDef& sign, int index) {
   const QRectF all(0, 0, kSignSize, kSignSize);
   NightSky(p, all, 1000 + static_cast<quint32>(index));
   Crescent(p, {22, 22}, 11, -35);
-  GlyphDisc(p, {138, 22}, 13, sign.glyph, QColor(200, 210, 255), QColor(20, 28, 74, 220), QColor(236, 240, 255));
+  GlyphDisc(p, {138, 22}, 13, sign.glyph, QColor(200, 210, 255), QColor(20, 28, 74, 220),
+            QColor(236, 240, 255));
   PlaceFigure(p, QRectF(28, 24, 104, 104), sign.figure, NightStyle());
   QFont f = Font(12, true);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -1454,7 +1541,8 @@ QImage LagnaPicture(const SignDef& sign) {
   Begin(p);
   const QRectF all(0, 0, kSignSize, kSignSize);
   SunriseSky(p, all, 124, 30, 2000);
-  GlyphDisc(p, {22, 22}, 13, sign.glyph, QColor(255, 214, 140), QColor(90, 40, 70, 200), QColor(255, 226, 160));
+  GlyphDisc(p, {22, 22}, 13, sign.glyph, QColor(255, 214, 140), QColor(90, 40, 70, 200),
+            QColor(255, 226, 160));
   PlaceFigure(p, QRectF(28, 22, 104, 104), sign.figure, SunriseStyle());
   QFont f = Font(12, true);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -1472,15 +1560,15 @@ struct PlanetColours {
 
 PlanetColours Planet(int planet) {
   static const PlanetColours colours[] = {
-      {QColor(104, 86, 124), QColor(36, 26, 46)},   // Ketu: smoke violet
-      {QColor(176, 78, 122), QColor(66, 20, 46)},   // Venus: rose
-      {QColor(206, 96, 38), QColor(84, 26, 8)},     // Sun: orange
-      {QColor(84, 124, 178), QColor(24, 40, 76)},   // Moon: silver blue
-      {QColor(180, 48, 46), QColor(70, 12, 14)},    // Mars: red
-      {QColor(58, 92, 104), QColor(16, 30, 36)},    // Rahu: smoke teal
-      {QColor(160, 118, 30), QColor(62, 42, 6)},    // Jupiter: ochre
-      {QColor(52, 64, 136), QColor(12, 16, 52)},    // Saturn: indigo
-      {QColor(46, 134, 90), QColor(10, 50, 30)},    // Mercury: green
+      {QColor(104, 86, 124), QColor(36, 26, 46)},  // Ketu: smoke violet
+      {QColor(176, 78, 122), QColor(66, 20, 46)},  // Venus: rose
+      {QColor(206, 96, 38), QColor(84, 26, 8)},    // Sun: orange
+      {QColor(84, 124, 178), QColor(24, 40, 76)},  // Moon: silver blue
+      {QColor(180, 48, 46), QColor(70, 12, 14)},   // Mars: red
+      {QColor(58, 92, 104), QColor(16, 30, 36)},   // Rahu: smoke teal
+      {QColor(160, 118, 30), QColor(62, 42, 6)},   // Jupiter: ochre
+      {QColor(52, 64, 136), QColor(12, 16, 52)},   // Saturn: indigo
+      {QColor(46, 134, 90), QColor(10, 50, 30)},   // Mercury: green
   };
   return colours[planet];
 }
@@ -1584,7 +1672,8 @@ void ZodiacRing(QPainter& p, QPointF c, double r, const QColor& ring, const QCol
     const double a = (startDeg + i * 30) * kPi / 180;
     const double b = (startDeg + i * 30 + 15) * kPi / 180;
     p.setPen(QPen(ring, 0.8));
-    p.drawLine(c + QPointF(std::cos(b), std::sin(b)) * (r - 9), c + QPointF(std::cos(b), std::sin(b)) * (r + 9));
+    p.drawLine(c + QPointF(std::cos(b), std::sin(b)) * (r - 9),
+               c + QPointF(std::cos(b), std::sin(b)) * (r + 9));
     p.setFont(Font(11));
     p.setPen(text);
     const QPointF g = c + QPointF(std::cos(a), std::sin(a)) * r;
@@ -1821,14 +1910,16 @@ int main(int argc, char** argv) {
   bool ok = true;
   const auto& signs = Signs();
   for (int i = 0; i < static_cast<int>(signs.size()); ++i) {
-    const QString file = QString::fromLatin1(signs[static_cast<std::size_t>(i)].file) + QStringLiteral(".png");
+    const QString file =
+        QString::fromLatin1(signs[static_cast<std::size_t>(i)].file) + QStringLiteral(".png");
     ok &= Save(RashiPicture(signs[static_cast<std::size_t>(i)], i), out, QStringLiteral("rashi/") + file);
     ok &= Save(LagnaPicture(signs[static_cast<std::size_t>(i)]), out, QStringLiteral("lagna/") + file);
   }
   const auto& stars = Nakshatras();
   for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
     const auto& n = stars[static_cast<std::size_t>(i)];
-    ok &= Save(NakshatraPicture(n, i), out, QStringLiteral("nakshatra/") + QString::fromLatin1(n.file) + QStringLiteral(".png"));
+    ok &= Save(NakshatraPicture(n, i), out,
+               QStringLiteral("nakshatra/") + QString::fromLatin1(n.file) + QStringLiteral(".png"));
   }
   ok &= Save(LagnaInputPicture(), out, QStringLiteral("input/lagna.png"));
   ok &= Save(RashiInputPicture(), out, QStringLiteral("input/rashi.png"));

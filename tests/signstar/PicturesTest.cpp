@@ -1,22 +1,43 @@
-#include "signstar/ui/Pictures.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QStringList>
 
+#include "signstar/ui/Pictures.h"
+
 namespace qra::signstar {
 namespace {
 
-const QStringList kSignKeys = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+const QStringList kSignKeys = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-const QStringList kNakshatraKeys = {
-    "Ashwini",  "Bharani",         "Krittika",          "Rohini",          "Mrigasira", "Ardra",
-    "Punarvasu", "Pushya",         "Ashlesha",          "Magha",           "Poorva Phalguni",
-    "Uttara Phalguni", "Hasta",    "Chitra",            "Swati",           "Vishakha",  "Anuradha",
-    "Jyeshtha", "Moola",           "Purva Ashadha",     "Uttara Ashadha",  "Shravana",  "Dhanistha",
-    "Shatabhisha", "Poorva Bhadrapada", "Uttara Bhadrapada", "Revati"};
+const QStringList kNakshatraKeys = {"Ashwini",
+                                    "Bharani",
+                                    "Krittika",
+                                    "Rohini",
+                                    "Mrigasira",
+                                    "Ardra",
+                                    "Punarvasu",
+                                    "Pushya",
+                                    "Ashlesha",
+                                    "Magha",
+                                    "Poorva Phalguni",
+                                    "Uttara Phalguni",
+                                    "Hasta",
+                                    "Chitra",
+                                    "Swati",
+                                    "Vishakha",
+                                    "Anuradha",
+                                    "Jyeshtha",
+                                    "Moola",
+                                    "Purva Ashadha",
+                                    "Uttara Ashadha",
+                                    "Shravana",
+                                    "Dhanistha",
+                                    "Shatabhisha",
+                                    "Poorva Bhadrapada",
+                                    "Uttara Bhadrapada",
+                                    "Revati"};
 
 bool SameImage(const QPixmap& a, const QPixmap& b) {
   return a.toImage().convertToFormat(QImage::Format_ARGB32) ==
@@ -49,8 +70,14 @@ TEST(SignStarPictures, NearMissKeysGiveNull) {
       EXPECT_TRUE(SignPicture(set, key).isNull()) << "'" << key.toStdString() << "'";
     }
   }
-  const QStringList starMisses = {"",           "ashwini",          "Revati ",         " Revati",
-                                  "PoorvaPhalguni", "Poorva  Phalguni", "Poorva phalguni", "Purva Phalguni",
+  const QStringList starMisses = {"",
+                                  "ashwini",
+                                  "Revati ",
+                                  " Revati",
+                                  "PoorvaPhalguni",
+                                  "Poorva  Phalguni",
+                                  "Poorva phalguni",
+                                  "Purva Phalguni",
                                   "Aries"};
   for (const QString& key : starMisses) {
     EXPECT_TRUE(NakshatraPicture(key).isNull()) << "'" << key.toStdString() << "'";
@@ -90,7 +117,8 @@ TEST(SignStarPictures, InputPicturesIconsAndSmallIcons) {
     ASSERT_FALSE(icon.isNull());
     for (int size : {16, 32, 64}) EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size));
   }
-  EXPECT_FALSE(SameImage(InputWindowPicture(SignStarCalculator::Lagna), InputWindowPicture(SignStarCalculator::Rashi)));
+  EXPECT_FALSE(SameImage(InputWindowPicture(SignStarCalculator::Lagna),
+                         InputWindowPicture(SignStarCalculator::Rashi)));
   EXPECT_FALSE(SameImage(CalculatorIcon(SignStarCalculator::Lagna).pixmap(32, 32),
                          CalculatorIcon(SignStarCalculator::Nakshatra).pixmap(32, 32)));
   EXPECT_EQ(LinkIcon().size(), QSize(16, 16));

@@ -1,8 +1,8 @@
 #include "signstar/ui/Pictures.h"
 
 #include <QLatin1String>
-
 #include <array>
+#include <cstddef>
 #include <mutex>
 
 // The resources live in this static library; registering them here keeps the
@@ -105,13 +105,9 @@ QPixmap NakshatraPicture(const QString& name) {
   return Lookup(kNakshatras, QStringLiteral(":/signstar/nakshatra/"), name);
 }
 
-QPixmap InitialLagnaResultPicture() {
-  return SignPicture(SignPictureSet::Lagna, QStringLiteral("Aquarius"));
-}
+QPixmap InitialLagnaResultPicture() { return SignPicture(SignPictureSet::Lagna, QStringLiteral("Aquarius")); }
 
-QPixmap InitialNakshatraPicture() {
-  return InputWindowPicture(SignStarCalculator::Nakshatra);
-}
+QPixmap InitialNakshatraPicture() { return InputWindowPicture(SignStarCalculator::Nakshatra); }
 
 QPixmap InputWindowPicture(SignStarCalculator c) {
   return Load(QStringLiteral(":/signstar/input/") + CalculatorName(c) + QStringLiteral(".png"));
@@ -128,12 +124,8 @@ QIcon CalculatorIcon(SignStarCalculator c) {
   return icon;
 }
 
-QPixmap LinkIcon() {
-  return Load(QStringLiteral(":/signstar/icons/link.png"));
-}
+QPixmap LinkIcon() { return Load(QStringLiteral(":/signstar/icons/link.png")); }
 
-QPixmap TimeZoneHelpIcon() {
-  return Load(QStringLiteral(":/signstar/icons/tzhelp.png"));
-}
+QPixmap TimeZoneHelpIcon() { return Load(QStringLiteral(":/signstar/icons/tzhelp.png")); }
 
 }  // namespace qra::signstar
