@@ -101,6 +101,7 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
   // Left: the picture (taller than wide) and four header rows, each a
   // caption above its box.
   picNakshatra = ui::MakePictureBox(body, QStringLiteral("picNakshatra"), ui::PxRect(10, 10, 220, 272));
+  ui::SetPicture(picNakshatra, InitialNakshatraPicture());
   int headerRow = 0;
   for (const NakshatraField& field : NakshatraFields()) {
     if (field.page != 0) continue;
@@ -153,6 +154,9 @@ void frmResultNakshatra::Form_Load() {
   for (const NakshatraField& field : NakshatraFields()) {
     ui::SetBoxText(boxes_.at(QString::fromUtf8(field.spec.box)), nakshatra.*field.member);
   }
+  // Without a picture of that exact name the initial one stays.
+  const QPixmap picture = NakshatraPicture(name);
+  if (!picture.isNull()) ui::SetPicture(picNakshatra, picture);
 }
 
 }  // namespace qra::signstar

@@ -8,6 +8,7 @@ namespace qra::signstar {
 namespace {
 
 constexpr ui::ReportWindowDesign kDesign{
+    .kind = SignStarKind::Lagna,
     .caption = "Quarvel Lagna",
     .dialogTitle = "Save Your Lagna Details",
     .buildReport = [] { return BuildSignReport(CurrentSignInformation()); },

@@ -8,6 +8,7 @@ namespace qra::signstar {
 namespace {
 
 constexpr ui::ReportWindowDesign kDesign{
+    .kind = SignStarKind::Nakshatra,
     .caption = "Quarvel Nakshatra",
     .dialogTitle = "Save Your Nakshatra Details",
     .buildReport = [] { return BuildNakshatraReport(CurrentNakshatraInformation()); },

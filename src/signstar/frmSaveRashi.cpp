@@ -8,6 +8,7 @@ namespace qra::signstar {
 namespace {
 
 constexpr ui::ReportWindowDesign kDesign{
+    .kind = SignStarKind::Rashi,
     .caption = "Quarvel Rashi",
     .dialogTitle = "Save Your Rashi Details",
     .buildReport = [] { return BuildSignReport(CurrentSignInformation()); },

@@ -165,6 +165,18 @@ void SetPicture(QLabel* box, const QPixmap& picture) {
                                 : picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+SignStarCalculator CalculatorOf(SignStarKind kind) {
+  switch (kind) {
+    case SignStarKind::Lagna:
+      return SignStarCalculator::Lagna;
+    case SignStarKind::Rashi:
+      return SignStarCalculator::Rashi;
+    case SignStarKind::Nakshatra:
+      break;
+  }
+  return SignStarCalculator::Nakshatra;
+}
+
 // ---- shared texts -------------------------------------------------------------
 
 QString FullBrandAdvert() {

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "platform/Form.h"
+#include "signstar/SignStarInput.h"
+#include "signstar/ui/Pictures.h"
 
 class QAction;
 class QLineEdit;
@@ -77,6 +79,9 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const QString& name, const QString& te
 // A sunken picture box; SetPicture shows a picture in it, scaled to fit.
 QLabel* MakePictureBox(QWidget* parent, const QString& name, const QRect& rect = {});
 void SetPicture(QLabel* box, const QPixmap& picture);
+
+// The pictures' name for a calculator.
+SignStarCalculator CalculatorOf(SignStarKind kind);
 
 // Texts shared by the windows.
 QString FullBrandAdvert();     // "Home Business Opportunity. ..."

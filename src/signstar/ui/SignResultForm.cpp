@@ -99,6 +99,8 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
 
   // Left: picture, Sanskrit name, the five header rows, Back and Save.
   picRashi = MakePictureBox(body, QStringLiteral("picRashi"), PxRect(10, 10, 226, 226));
+  // The Lagna window starts with a picture of its own, the Rashi window empty.
+  if (design.kind == SignStarKind::Lagna) SetPicture(picRashi, InitialLagnaResultPicture());
   lblRevozName = MakeLabel(body, QStringLiteral("lblRevozName"), QString(), PxRect(10, 242, 226, 32));
   lblRevozName->setAlignment(Qt::AlignCenter);
   QFont nameFont = lblRevozName->font();
@@ -168,6 +170,10 @@ void SignResultForm::Form_Load() {
   ShowSignPicture(sign.EnglishName);
 }
 
-void SignResultForm::ShowSignPicture(const std::string& /*englishName*/) {}
+void SignResultForm::ShowSignPicture(const std::string& englishName) {
+  const SignPictureSet set = Design().kind == SignStarKind::Lagna ? SignPictureSet::Lagna : SignPictureSet::Rashi;
+  const QPixmap picture = SignPicture(set, QString::fromStdString(englishName));
+  if (!picture.isNull()) SetPicture(picRashi, picture);
+}
 
 }  // namespace qra::signstar::ui

@@ -60,7 +60,11 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
   AddMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), [this] { mnuAbout_Click(); });
   AddMenuBarItem(QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), [this] { mnuDonate_Click(); });
 
+  setWindowIcon(CalculatorIcon(CalculatorOf(design.kind)));
+  // The picture stands in the middle of the left-hand column.
   picMain = MakePictureBox(body, QStringLiteral("picMain"), PxRect(12, 12, 192, 420));
+  picMain->setFrameStyle(QFrame::NoFrame);
+  SetPicture(picMain, InputWindowPicture(CalculatorOf(design.kind)));
 
   // Name, date and time of birth.
   MakeLabel(body, QStringLiteral("lblName"), QStringLiteral("Name"), PxRect(kCaptionLeft, 15, 96, 18));
@@ -92,6 +96,7 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
   chkDST->setGeometry(PxRect(204, 26, 60, 20));
   imgTZHelp = MakePictureBox(fraZone, QStringLiteral("imgTZHelp"), PxRect(290, 27, 18, 18));
   imgTZHelp->setFrameStyle(QFrame::NoFrame);
+  imgTZHelp->setPixmap(TimeZoneHelpIcon());
   lblTZHelp = MakeLabel(fraZone, QStringLiteral("lblTZHelp"), QStringLiteral("TZ Help"), PxRect(312, 27, 80, 18));
 
   // Longitude and latitude: whole degrees and minutes, digits only.
@@ -140,6 +145,7 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
   // The fully-branded offer, with its small icon, below the input fields.
   imgLink = MakePictureBox(body, QStringLiteral("imgLink"), PxRect(12, 446, 18, 18));
   imgLink->setFrameStyle(QFrame::NoFrame);
+  imgLink->setPixmap(LinkIcon());
   linkLabel = MakeLinkLabel(body, QString::fromUtf8(design.linkLabelName), FullBrandAdvert(), PxRect(36, 442, 592, 38));
 
   setTabOrder(txtName, cboMonth);

@@ -55,6 +55,7 @@ bool SaveFileAtomically(const QString& path, const std::string& bytes, QString& 
 SignStarReportForm::SignStarReportForm(const ReportWindowDesign& design)
     : SignStarForm(kBodyWidth, kBodyHeight), design_(design) {
   SetCaption(QString::fromUtf8(design.caption));
+  setWindowIcon(CalculatorIcon(CalculatorOf(design.kind)));
   QWidget* body = Body();
 
   // The report box: read-only; links in it open only through the program's
@@ -74,6 +75,7 @@ SignStarReportForm::SignStarReportForm(const ReportWindowDesign& design)
   Label3 = MakeLinkLabel(body, QStringLiteral("Label3"), MainSiteInvitation(), PxRect(256, 482, 454, 18));
   imgLink = MakePictureBox(body, QStringLiteral("imgLink"), PxRect(10, 518, 18, 18));
   imgLink->setFrameStyle(QFrame::NoFrame);
+  imgLink->setPixmap(LinkIcon());
   Label12 = MakeLinkLabel(body, QStringLiteral("Label12"), FullBrandAdvert(), PxRect(34, 512, 676, 40));
 
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

@@ -13,6 +13,7 @@ class QTextBrowser;
 namespace qra::signstar::ui {
 
 struct ReportWindowDesign {
+  SignStarKind kind;
   const char* caption;      // window caption
   const char* dialogTitle;  // title of the save dialog
   platform::RichTextDocument (*buildReport)();  // the report of the current record

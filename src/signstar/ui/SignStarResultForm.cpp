@@ -15,6 +15,7 @@ namespace qra::signstar::ui {
 SignStarResultForm::SignStarResultForm(const ResultWindowDesign& design, int bodyWidth, int bodyHeight)
     : SignStarForm(bodyWidth, bodyHeight), design_(design) {
   SetCaption(QString::fromUtf8(design.caption));
+  setWindowIcon(CalculatorIcon(CalculatorOf(design.kind)));
   QWidget* body = Body();
 
   QMenu* mnuFile = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
@@ -98,6 +99,7 @@ void SignStarResultForm::BuildAboutPage() {
   Picture1 = MakePictureBox(content, QStringLiteral("Picture1"));
   Picture1->setFrameStyle(QFrame::NoFrame);
   Picture1->setFixedSize(Px(64), Px(64));
+  Picture1->setPixmap(CalculatorIcon(CalculatorOf(design_.kind)).pixmap(64, 64));
   aboutTitle = MakeLabel(content, QString::fromUtf8(design_.aboutTitleName), QString::fromUtf8(design_.caption));
   QFont title = aboutTitle->font();
   title.setPointSizeF(title.pointSizeF() * 1.6);
