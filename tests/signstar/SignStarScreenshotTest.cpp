@@ -1,9 +1,10 @@
 // Grabs each window of the three calculators to a picture, filled with the
-// results of one calculation. The pictures go to the folder named by
+// results of one calculation, and prints each report. The pictures go to the folder named by
 // QRA_SCREENSHOT_DIR when it is set (to look at them), else to a temporary
 // folder.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogHooks.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 
@@ -81,7 +83,14 @@ TEST(SignStarScreens, EveryWindowOfTheThreeCalculators) {
     Grab(result, folder, QString::fromLatin1(calculator.result) + QStringLiteral("_about"));
 
     result->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
-    Grab(Forms::Find(calculator.report), folder, QString::fromLatin1(calculator.report));
+    Form* report = Forms::Find(calculator.report);
+    Grab(report, folder, QString::fromLatin1(calculator.report));
+    // The printout, as a PDF beside the pictures.
+    report->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_FALSE(qra::test::PrintLog::PdfFiles().isEmpty());
+    const QString printout = QDir(folder).filePath(QString::fromLatin1(calculator.report) + QStringLiteral(".pdf"));
+    QFile::remove(printout);
+    ASSERT_TRUE(QFile::copy(qra::test::PrintLog::PdfFiles().last(), printout));
   }
   qra::test::UnloadAllForms();
 }
