@@ -23,9 +23,6 @@ class SignStarReportForm : public SignStarForm {
   Q_OBJECT
 
  public:
-  // The report the box shows, as built when the window loaded.
-  const platform::RichTextDocument& Report() const { return report_; }
-
   void cmdSave_Click();
   void cmdPrint_Click();
   void Label12_Click();
@@ -47,7 +44,7 @@ class SignStarReportForm : public SignStarForm {
 
  private:
   const ReportWindowDesign& design_;
-  platform::RichTextDocument report_;
+  platform::RichTextDocument report_;  // what RTB shows, as built when the window loaded
 };
 
 }  // namespace qra::signstar::ui
