@@ -37,7 +37,7 @@ const ui::ResultWindowDesign kDesign{
 struct NakshatraField {
   std::string NakshatraInformation::*member;
   int page;
-  ui::FieldSpec spec;
+  ui::FieldControls controls;
 };
 
 using N = NakshatraInformation;
@@ -106,11 +106,11 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
   for (const NakshatraField& field : NakshatraFields()) {
     if (field.page != 0) continue;
     const int top = 292 + 50 * headerRow++;
-    QLabel* caption = ui::MakeLabel(body, QString::fromUtf8(field.spec.captionName),
-                                    QString::fromUtf8(field.spec.caption), ui::PxRect(10, top, 220, 18));
-    caption->setToolTip(QString::fromUtf8(field.spec.tooltip));
-    boxes_[QString::fromUtf8(field.spec.box)] =
-        ui::MakeReadOnlyBox(body, QString::fromUtf8(field.spec.box), ui::PxRect(10, top + 20, 220, 24));
+    QLabel* caption = ui::MakeLabel(body, QString::fromUtf8(field.controls.captionName),
+                                    QString::fromUtf8(field.controls.caption), ui::PxRect(10, top, 220, 18));
+    caption->setToolTip(QString::fromUtf8(field.controls.tooltip));
+    boxes_[QString::fromUtf8(field.controls.box)] =
+        ui::MakeReadOnlyBox(body, QString::fromUtf8(field.controls.box), ui::PxRect(10, top + 20, 220, 24));
   }
 
   // Right: the banner, the nakshatra's name at its right end, the tab strip,
@@ -129,11 +129,11 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
   advert->setGeometry(ui::PxRect(244, 552, 726, 40));
 
   for (int page = 1; page < PageCount(); ++page) {
-    std::vector<ui::FieldSpec> specs;
+    std::vector<ui::FieldControls> rows;
     for (const NakshatraField& field : NakshatraFields()) {
-      if (field.page == page) specs.push_back(field.spec);
+      if (field.page == page) rows.push_back(field.controls);
     }
-    for (QWidget* box : AddPageFields(page, specs)) boxes_[box->objectName()] = box;
+    for (QWidget* box : AddPageFields(page, rows)) boxes_[box->objectName()] = box;
   }
 
   setTabOrder(TS, cmdBack);
@@ -152,7 +152,7 @@ void frmResultNakshatra::Form_Load() {
   lblNakshatra->setText(name);
   SetTabCaption(1, QStringLiteral("More About ") + name + QStringLiteral(" Nakshatra"));
   for (const NakshatraField& field : NakshatraFields()) {
-    ui::SetBoxText(boxes_.at(QString::fromUtf8(field.spec.box)), nakshatra.*field.member);
+    ui::SetBoxText(boxes_.at(QString::fromUtf8(field.controls.box)), nakshatra.*field.member);
   }
   // Without a picture of that exact name the initial one stays.
   const QPixmap picture = NakshatraPicture(name);

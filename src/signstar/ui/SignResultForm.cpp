@@ -16,7 +16,7 @@ constexpr int kLuckyPage = 7;
 struct SignField {
   std::string SignInformation::*member;
   int page;
-  FieldSpec spec;
+  FieldControls controls;
   const char* captionPrefix;  // page 7: the caption is this followed by RevozName
 };
 
@@ -113,11 +113,11 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
   for (const SignField& field : SignFields()) {
     if (field.page != 0) continue;
     const int top = 282 + 32 * headerRow++;
-    QLabel* caption = MakeLabel(body, QString::fromUtf8(field.spec.captionName), QString::fromUtf8(field.spec.caption),
+    QLabel* caption = MakeLabel(body, QString::fromUtf8(field.controls.captionName), QString::fromUtf8(field.controls.caption),
                                 PxRect(10, top + 3, 94, 18));
-    caption->setToolTip(QString::fromUtf8(field.spec.tooltip));
-    boxes_[QString::fromUtf8(field.spec.box)] =
-        MakeReadOnlyBox(body, QString::fromUtf8(field.spec.box), PxRect(106, top, 130, 24));
+    caption->setToolTip(QString::fromUtf8(field.controls.tooltip));
+    boxes_[QString::fromUtf8(field.controls.box)] =
+        MakeReadOnlyBox(body, QString::fromUtf8(field.controls.box), PxRect(106, top, 130, 24));
   }
   cmdBack->setGeometry(PxRect(10, 450, 110, 30));
   cmdSave->setGeometry(PxRect(126, 450, 110, 30));
@@ -128,19 +128,19 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
   advert->setGeometry(PxRect(250, 512, 700, 40));
 
   for (int page = 1; page <= kLuckyPage; ++page) {
-    std::vector<FieldSpec> specs;
+    std::vector<FieldControls> rows;
     std::vector<const SignField*> shown;
     for (const SignField& field : SignFields()) {
       if (field.page != page) continue;
-      specs.push_back(field.spec);
+      rows.push_back(field.controls);
       shown.push_back(&field);
     }
-    const std::vector<QWidget*> made = AddPageFields(page, specs);
+    const std::vector<QWidget*> made = AddPageFields(page, rows);
     for (std::size_t i = 0; i < made.size(); ++i) {
-      boxes_[QString::fromUtf8(shown[i]->spec.box)] = made[i];
+      boxes_[QString::fromUtf8(shown[i]->controls.box)] = made[i];
       if (shown[i]->captionPrefix) {
-        luckyCaptions_[QString::fromUtf8(shown[i]->spec.captionName)] =
-            Frame(page)->findChild<QLabel*>(QString::fromUtf8(shown[i]->spec.captionName));
+        luckyCaptions_[QString::fromUtf8(shown[i]->controls.captionName)] =
+            Frame(page)->findChild<QLabel*>(QString::fromUtf8(shown[i]->controls.captionName));
       }
     }
   }
@@ -161,9 +161,9 @@ void SignResultForm::Form_Load() {
   lblRevozName->setText(revozName);
   SetTabCaption(kLuckyPage, QStringLiteral("Lucky for ") + revozName);
   for (const SignField& field : SignFields()) {
-    SetBoxText(boxes_.at(QString::fromUtf8(field.spec.box)), sign.*field.member);
+    SetBoxText(boxes_.at(QString::fromUtf8(field.controls.box)), sign.*field.member);
     if (field.captionPrefix) {
-      luckyCaptions_.at(QString::fromUtf8(field.spec.captionName))
+      luckyCaptions_.at(QString::fromUtf8(field.controls.captionName))
           ->setText(QString::fromUtf8(field.captionPrefix) + revozName);
     }
   }

@@ -121,7 +121,7 @@ void SignStarResultForm::BuildAboutPage() {
   grid->setRowStretch(4, 1);
 }
 
-std::vector<QWidget*> SignStarResultForm::AddPageFields(int page, std::span<const FieldSpec> fields) {
+std::vector<QWidget*> SignStarResultForm::AddPageFields(int page, std::span<const FieldControls> fields) {
   QWidget* content = pageContents_.at(static_cast<std::size_t>(page - 1));
   auto* grid = new QGridLayout(content);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -131,7 +131,7 @@ std::vector<QWidget*> SignStarResultForm::AddPageFields(int page, std::span<cons
   int rows[2] = {0, 0};
   bool anyMultiLine = false;
   bool twoColumns = false;
-  for (const FieldSpec& field : fields) {
+  for (const FieldControls& field : fields) {
     const int column = field.column * 2;
     twoColumns = twoColumns || field.column == 1;
     int& row = rows[field.column];

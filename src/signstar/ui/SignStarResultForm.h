@@ -32,7 +32,7 @@ struct ResultWindowDesign {
 };
 
 // A text box of a page and its caption label.
-struct FieldSpec {
+struct FieldControls {
   const char* box;            // the box's name
   const char* captionName;    // the caption label's name
   const char* caption;        // its text
@@ -86,7 +86,7 @@ class SignStarResultForm : public SignStarForm {
   QWidget* Frame(int page) const { return frames_.at(static_cast<std::size_t>(page - 1)); }
   // Adds the caption labels and boxes of a page, in a grid above the page's
   // buttons; returns the boxes in the order given.
-  std::vector<QWidget*> AddPageFields(int page, std::span<const FieldSpec> fields);
+  std::vector<QWidget*> AddPageFields(int page, std::span<const FieldControls> fields);
   void SetTabCaption(int page, const QString& caption);
   // Places the window and shows page 1 (the start of every Form_Load).
   void StartLoading();
