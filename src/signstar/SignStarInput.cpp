@@ -1,0 +1,251 @@
+#include "signstar/SignStarInput.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/Instances.h"
+#include "signstar/NakshatraInformation.h"
+#include "signstar/SignInformation.h"
+
+namespace qra::signstar {
+namespace {
+
+constexpr std::string_view kNameMessage = "Please Enter Name";
+constexpr std::string_view kZoneMessage = "Please Enter Hour and Minute of Time Zone";
+constexpr std::string_view kLonDegMessage = "Please Enter Degree of Longitude";
+constexpr std::string_view kLonMinMessage = "Please Enter Minute of Longitude";
+constexpr std::string_view kLatDegMessage = "Please Enter Degree of Latitude";
+constexpr std::string_view kLatMinMessage = "Please Enter Minute of Latitude";
+// The two date messages differ by the blank before the exclamation mark.
+constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
+constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+InputProblem Critical(std::string_view message, InputField focus) {
+  return InputProblem{std::string(message), ProblemIcon::Critical, focus};
+}
+
+// A list text of digits ("1".."31", "1900".."2050", "0".."59").
+std::optional<int> ParseListNumber(std::string_view text) {
+  const std::string_view digits = Trim(text);
+  if (digits.empty() || digits.size() > 5) return std::nullopt;
+  int value = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+}  // namespace
+
+ZoneRule ZoneRuleOf(SignStarKind kind) {
+  return kind == SignStarKind::Nakshatra ? ZoneRule::EitherSuffices : ZoneRule::BothRequired;
+}
+
+std::optional<std::int16_t> ParseCoordinateNumber(std::string_view text) {
+  const std::string_view digits = Trim(text);
+  if (digits.empty()) return std::nullopt;
+  long value = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+  }
+  return static_cast<std::int16_t>(value);
+}
+
+std::optional<std::int16_t> ParseZoneMagnitude(std::string_view text) {
+  std::string_view number = Trim(text);
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
+  // Digits, then an optional fraction: "5", "5.5", "5.", ".5".
+  bool anyDigit = false;
+  bool point = false;
+  for (char c : number) {
+    if (IsDigit(c)) {
+      anyDigit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!anyDigit || number.size() > 64) return std::nullopt;
+  // from_chars wants a digit before the point.
+  std::string digits(number);
+  if (digits.front() == '.') digits.insert(digits.begin(), '0');
+  double magnitude = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  // Round halves to even, whatever rounding mode the process is in.
+  const int savedMode = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(magnitude);
+  std::fesetround(savedMode);
+  if (!(rounded <= std::numeric_limits<std::int16_t>::max())) return std::nullopt;
+  return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<std::string> CheckBirthDate(int month, int day, int year) {
+  if (month == 2) {
+    const int lastDay = IsLeapYear(year) ? 29 : 28;
+    if (day > lastDay) return std::string(kFebruaryMessage);
+  } else if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+    return std::string(kThirtyDayMonthMessage);
+  }
+  return std::nullopt;
+}
+
+BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule) {
+  BirthInputCheck check;
+  BirthInputValues& values = check.values;
+  auto refuse = [&check](InputProblem problem) {
+    check.problem = std::move(problem);
+    return check;
+  };
+
+  if (Trim(texts.name).empty()) return refuse(Critical(kNameMessage, InputField::Name));
+
+  // The zone. A blank box is refused unless the rule lets the other one
+  // stand alone, in which case the blank one counts as 0.
+  const bool hourBlank = Trim(texts.zoneHour).empty();
+  const bool minuteBlank = Trim(texts.zoneMinute).empty();
+  const bool zoneMissing =
+      zoneRule == ZoneRule::BothRequired ? (hourBlank || minuteBlank) : (hourBlank && minuteBlank);
+  if (zoneMissing) return refuse(Critical(kZoneMessage, InputField::ZoneHour));
+  if (hourBlank) {
+    values.zoneHours = 0;
+  } else if (const auto hours = ParseZoneMagnitude(texts.zoneHour)) {
+    values.zoneHours = *hours;
+  } else {
+    return refuse(Critical(kZoneMessage, InputField::ZoneHour));
+  }
+  if (minuteBlank) {
+    values.zoneMinutes = 0;
+  } else if (const auto minutes = ParseZoneMagnitude(texts.zoneMinute)) {
+    values.zoneMinutes = *minutes;
+  } else {
+    return refuse(Critical(kZoneMessage, InputField::ZoneMinute));
+  }
+
+  struct Coordinate {
+    const std::string& text;
+    std::int16_t& value;
+    std::string_view message;
+    InputField field;
+  };
+  const Coordinate coordinates[] = {
+      {texts.lonDeg, values.lonDeg, kLonDegMessage, InputField::LonDeg},
+      {texts.lonMin, values.lonMin, kLonMinMessage, InputField::LonMin},
+      {texts.latDeg, values.latDeg, kLatDegMessage, InputField::LatDeg},
+      {texts.latMin, values.latMin, kLatMinMessage, InputField::LatMin},
+  };
+  for (const Coordinate& coordinate : coordinates) {
+    const auto number = ParseCoordinateNumber(coordinate.text);
+    if (!number) return refuse(Critical(coordinate.message, coordinate.field));
+    coordinate.value = *number;
+  }
+
+  // The date comes from pick-only lists; a text that is not a date of the
+  // lists is refused like an impossible date.
+  const auto day = ParseListNumber(texts.day);
+  const auto year = ParseListNumber(texts.year);
+  const auto hour = ParseListNumber(texts.hour);
+  const auto minute = ParseListNumber(texts.minute);
+  const int month = texts.monthIndex + 1;
+  if (!day || !year || month < 1 || month > 12 || *day < 1 || *day > 31 || *year > 9999) {
+    return refuse(InputProblem{std::string(kFebruaryMessage), ProblemIcon::Information, InputField::None});
+  }
+  if (auto message = CheckBirthDate(month, *day, *year)) {
+    return refuse(InputProblem{std::move(*message), ProblemIcon::Information, InputField::None});
+  }
+  values.month = static_cast<std::int16_t>(month);
+  values.day = static_cast<std::int16_t>(*day);
+  values.year = static_cast<std::int16_t>(*year);
+  values.hour = static_cast<std::int16_t>(hour.value_or(0));
+  values.minute = static_cast<std::int16_t>(minute.value_or(0));
+
+  values.east = texts.east;
+  values.south = texts.south;
+  values.daylightSaving = texts.daylightSaving;
+  return check;
+}
+
+engine::Engine& EngineOf(SignStarKind kind) {
+  switch (kind) {
+    case SignStarKind::Lagna:
+      return engine::modLagnaEphemeris();
+    case SignStarKind::Rashi:
+      return engine::modRashiEphemeris();
+    case SignStarKind::Nakshatra:
+      break;
+  }
+  return engine::modEphemeris();
+}
+
+void WriteEngineInputs(const BirthInputValues& values, engine::Engine& engine) {
+  engine.intMonth = values.month;
+  engine.intDay = values.day;
+  engine.intYear = values.year;
+  engine.intHour = values.hour;
+  engine.intMinute = values.minute;
+  engine.intZoneHours = values.zoneHours;
+  engine.intZoneMinutes = values.zoneMinutes;
+  engine.intLonDeg = values.lonDeg;
+  engine.intLonMin = values.lonMin;
+  engine.intLatDeg = values.latDeg;
+  engine.intLatMin = values.latMin;
+  engine.bEastLongitude = values.east ? 1 : 0;
+  engine.bSouthLatitude = values.south ? 1 : 0;
+  engine.bDaylightSaving = values.daylightSaving ? 1 : 0;
+}
+
+std::string LookupKey(SignStarKind kind, const engine::Engine& engine) {
+  switch (kind) {
+    case SignStarKind::Lagna: {
+      const std::string& text = engine.varAscendantText;
+      return text.size() <= 3 ? text : text.substr(text.size() - 3);
+    }
+    case SignStarKind::Rashi:
+      return engine.varMoonSignName;
+    case SignStarKind::Nakshatra:
+      break;
+  }
+  return engine.varNakshatraName;
+}
+
+std::string RunSignStarCalculation(SignStarKind kind, const BirthInputValues& values) {
+  engine::Engine& engine = EngineOf(kind);
+  WriteEngineInputs(values, engine);
+  engine.CalculateAscendantAndMC();
+  engine.CalculateMoon();
+  std::string key = LookupKey(kind, engine);
+  switch (kind) {
+    case SignStarKind::Lagna:
+      LoadLagnaInformation(key);
+      break;
+    case SignStarKind::Rashi:
+      LoadRashiInformation(key);
+      break;
+    case SignStarKind::Nakshatra:
+      CurrentNakshatraInformation().Name = key;
+      LoadNakshatraInformation(key);
+      break;
+  }
+  return key;
+}
+
+}  // namespace qra::signstar

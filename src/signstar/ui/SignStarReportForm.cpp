@@ -1,0 +1,138 @@
+#include "signstar/ui/SignStarReportForm.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+#include <string>
+
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/RichTextQt.h"
+#include "platform/RtfWriter.h"
+#include "shell/ui/Openers.h"
+
+#if __has_include("shell/ui/RichTextLinks.h")
+#include "shell/ui/RichTextLinks.h"
+#define QRA_HAVE_RICH_TEXT_LINKS 1
+#endif
+
+namespace qra::signstar::ui {
+namespace {
+
+constexpr int kBodyWidth = 720;
+constexpr int kBodyHeight = 560;
+
+using platform::MsgBox;
+using platform::MsgIcon;
+
+// Writes the whole file or nothing: an existing file is replaced only when
+// every byte has been written.
+bool SaveFileAtomically(const QString& path, const std::string& bytes, QString& error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString();
+    return false;
+  }
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SignStarReportForm::SignStarReportForm(const ReportWindowDesign& design)
+    : SignStarForm(kBodyWidth, kBodyHeight), design_(design) {
+  SetCaption(QString::fromUtf8(design.caption));
+  setWindowIcon(CalculatorIcon(CalculatorOf(design.kind)));
+  QWidget* body = Body();
+
+  // The report box: read-only; links in it open only through the program's
+  // link handling, never by the box itself.
+  RTB = new QTextBrowser(body);
+  RTB->setObjectName(QStringLiteral("RTB"));
+  RTB->setGeometry(PxRect(10, 10, 700, 446));
+  RTB->setReadOnly(true);
+  RTB->setOpenLinks(false);
+  RTB->setOpenExternalLinks(false);
+  RTB->setUndoRedoEnabled(false);
+
+  cmdSave = MakeButton(body, QStringLiteral("cmdSave"), QStringLiteral("&Save"), PxRect(10, 466, 110, 30));
+  cmdPrint = MakeButton(body, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), PxRect(128, 466, 110, 30));
+  Label14 = MakeLinkLabel(body, QStringLiteral("Label14"), QStringLiteral("The Most Popular Online Velmora Discussion Board"),
+                          PxRect(256, 462, 454, 18));
+  Label3 = MakeLinkLabel(body, QStringLiteral("Label3"), MainSiteInvitation(), PxRect(256, 482, 454, 18));
+  imgLink = MakePictureBox(body, QStringLiteral("imgLink"), PxRect(10, 518, 18, 18));
+  imgLink->setFrameStyle(QFrame::NoFrame);
+  imgLink->setPixmap(LinkIcon());
+  Label12 = MakeLinkLabel(body, QStringLiteral("Label12"), FullBrandAdvert(), PxRect(34, 512, 676, 40));
+
+  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+  connect(Label12, &LinkLabel::clicked, this, [this] { Label12_Click(); });
+  connect(Label14, &LinkLabel::clicked, this, [this] { Label14_Click(); });
+  connect(Label3, &LinkLabel::clicked, this, [this] { Label3_Click(); });
+}
+
+void SignStarReportForm::Form_Load() {
+  PlaceAtTopCentre();
+#ifdef QRA_HAVE_RICH_TEXT_LINKS
+  shell::EnableRichTextLinks(RTB, this);
+#endif
+  // Built afresh on every loading from the record as it is now.
+  report_ = design_.buildReport();
+  platform::ShowRichText(report_, *RTB->document());
+  RTB->moveCursor(QTextCursor::Start);
+}
+
+void SignStarReportForm::cmdSave_Click() {
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Save;
+  request.title = QString::fromUtf8(design_.dialogTitle);
+  request.filter = QStringLiteral("Rich Text Format (*.rtf)");
+  request.defaultSuffix = QStringLiteral("rtf");
+  request.initialPath = QString();  // the file name starts empty every time
+  request.confirmOverwrite = true;
+  const QString path = platform::ShowFileDialog(request, this);
+  if (path.isEmpty()) return;  // cancelled: nothing written, no message
+
+  QString error;
+  if (!SaveFileAtomically(path, platform::WriteRtf(report_), error)) {
+    MsgBox(QStringLiteral("The report could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
+           MsgIcon::Critical);
+  }
+}
+
+void SignStarReportForm::cmdPrint_Click() {
+  // The whole report is printed, whatever part of it is selected.
+  QTextCursor cursor = RTB->textCursor();
+  cursor.clearSelection();
+  RTB->setTextCursor(cursor);
+
+  const platform::PrintOutcome outcome =
+      platform::PrintDocument(this, Caption(), [this](QPrinter& printer) {
+        std::unique_ptr<QTextDocument> document(RTB->document()->clone());
+        document->print(&printer);
+        return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+      });
+  if (outcome == platform::PrintOutcome::NoPrinter || outcome == platform::PrintOutcome::Failed) {
+    MsgBox(platform::PrintOutcomeMessage(outcome), MsgIcon::Critical);
+  }
+}
+
+void SignStarReportForm::Label12_Click() { shell::GoToFullBrandPage(); }
+void SignStarReportForm::Label14_Click() { shell::GoToHomePage(); }
+void SignStarReportForm::Label3_Click() { shell::GoToHomePage(); }
+
+}  // namespace qra::signstar::ui

@@ -1,0 +1,530 @@
+// The Lagna, Rashi and Nakshatra windows, offscreen: the input windows'
+// start values, checks and key filter, the hand-over to the result windows,
+// their pages, pictures and Back command, and the report windows' text,
+// saving and printing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "DialogHooks.h"
+#include "TestHooks.h"
+#include "platform/Form.h"
+#include "platform/RtfWriter.h"
+#include "shell/ui/PlaceSearch.h"
+#include "signstar/NakshatraInformation.h"
+#include "signstar/SignInformation.h"
+#include "signstar/SignStarReport.h"
+#include "signstar/ui/Pictures.h"
+#include "signstar/ui/SignStarResultForm.h"
+#include "signstar/ui/TabStrip.h"
+
+namespace qra::signstar {
+namespace {
+
+using platform::Form;
+using platform::Forms;
+using platform::MsgIcon;
+using test::MessageLog;
+
+struct Calculator {
+  const char* input;
+  const char* caption;
+  const char* calculate;
+  const char* calculateCaption;
+  const char* linkLabel;
+  const char* result;
+  const char* report;
+  const char* dialogTitle;
+};
+
+const Calculator kLagna{"frmMainLagna", "Quarvel Lagna", "cmdCalculate", "Find My Lagna", "Label12",
+                        "frmResultLagna", "frmSaveLagna", "Save Your Lagna Details"};
+const Calculator kRashi{"frmMainRashi", "Quarvel Rashi", "cmdRashi", "Find My Rashi", "Label5",
+                        "frmResultRashi", "frmSaveRashi", "Save Your Rashi Details"};
+const Calculator kNakshatra{"frmMainNakshatra", "Quarvel Nakshatra", "cmdRashi", "Find My Nakshatra", "Label5",
+                            "frmResultNakshatra", "frmSaveNakshatra", "Save Your Nakshatra Details"};
+const Calculator* const kCalculators[] = {&kLagna, &kRashi, &kNakshatra};
+
+template <class T>
+T* Child(const QObject* form, const char* name) {
+  T* child = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+QString Text(const Form* form, const char* box) {
+  if (auto* line = form->findChild<QLineEdit*>(QString::fromLatin1(box))) return line->text();
+  if (auto* multi = form->findChild<QPlainTextEdit*>(QString::fromLatin1(box))) return multi->toPlainText();
+  ADD_FAILURE() << "no box " << box;
+  return {};
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+class SignStarWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UnloadAllForms();
+    platform::SetPicMainVisible(false);
+  }
+  void TearDown() override { test::UnloadAllForms(); }
+
+  // Opens an input window as the launcher does and fills it with the birth
+  // data of 15 August 1975, 10:30 at New Delhi (zone 5:30 east).
+  Form* OpenFilled(const Calculator& calculator) {
+    Form* input = Forms::Load(calculator.input);
+    EXPECT_NE(input, nullptr) << calculator.input;
+    if (!input) return nullptr;
+    Child<QComboBox>(input, "cboMonth")->setCurrentIndex(7);
+    Child<QComboBox>(input, "cboDate")->setCurrentText(QStringLiteral("15"));
+    Child<QComboBox>(input, "cboYear")->setCurrentText(QStringLiteral("1975"));
+    Child<QComboBox>(input, "cboHH")->setCurrentText(QStringLiteral("10"));
+    Child<QComboBox>(input, "cboMM")->setCurrentText(QStringLiteral("30"));
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtName", "Asha"},    {"txtZoneHour", "5"}, {"txtZoneMinute", "30"}, {"txtLonD", "77"},
+        {"txtLonM", "13"},      {"txtLatD", "28"},    {"txtLatM", "39"},
+    };
+    for (const auto& [box, text] : typed) QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
+    return input;
+  }
+
+  Form* Calculate(const Calculator& calculator) {
+    Form* input = OpenFilled(calculator);
+    Child<QPushButton>(input, calculator.calculate)->click();
+    test::FlushDeletes();
+    return Forms::Find(calculator.result);
+  }
+};
+
+// ---- input windows ------------------------------------------------------------
+
+TEST_F(SignStarWindows, InputWindowsStartWithTheirListsAndOptions) {
+  for (const Calculator* calculator : kCalculators) {
+    Form* input = Forms::Load(calculator->input);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Caption(), QString::fromLatin1(calculator->caption));
+    EXPECT_EQ(Child<QPushButton>(input, calculator->calculate)->text(), QString::fromLatin1(calculator->calculateCaption));
+    Child<QLabel>(input, calculator->linkLabel);
+    const struct {
+      const char* name;
+      int count;
+      const char* first;
+      const char* last;
+    } lists[] = {{"cboMonth", 12, "January", "December"}, {"cboDate", 31, "1", "31"}, {"cboYear", 151, "1900", "2050"},
+                 {"cboHH", 24, "0", "23"},                {"cboMM", 60, "0", "59"}, {"cboSS", 60, "0", "59"}};
+    for (const auto& list : lists) {
+      auto* combo = Child<QComboBox>(input, list.name);
+      EXPECT_FALSE(combo->isEditable()) << list.name;
+      EXPECT_EQ(combo->count(), list.count) << list.name;
+      EXPECT_EQ(combo->currentIndex(), 0) << list.name;
+      EXPECT_EQ(combo->itemText(0), QString::fromLatin1(list.first)) << list.name;
+      EXPECT_EQ(combo->itemText(list.count - 1), QString::fromLatin1(list.last)) << list.name;
+    }
+    for (const char* box : {"txtName", "txtZoneHour", "txtZoneMinute", "txtLonD", "txtLonM", "txtLatD", "txtLatM",
+                            "txtMCity", "txtMState", "txtMCountry"}) {
+      EXPECT_TRUE(Child<QLineEdit>(input, box)->text().isEmpty()) << box;
+    }
+    EXPECT_EQ(Child<QLineEdit>(input, "txtZoneHour")->maxLength(), 3);
+    EXPECT_EQ(Child<QLineEdit>(input, "txtZoneMinute")->maxLength(), 2);
+    EXPECT_TRUE(Child<QRadioButton>(input, "optLong_0")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(input, "optLat_0")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(input, "chkDST")->isChecked());
+    EXPECT_EQ(Child<QPushButton>(input, "cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
+    Forms::Unload(*input);
+  }
+}
+
+TEST_F(SignStarWindows, RefusedInputShowsItsMessageAndStays) {
+  struct Case {
+    const Calculator* calculator;
+    const char* box;
+    const char* text;
+    const char* message;
+    MsgIcon icon;
+    const char* focus;  // nullptr: the focus does not move
+  };
+  const Case cases[] = {
+      {&kLagna, "txtName", "   ", "Please Enter Name", MsgIcon::Critical, "txtName"},
+      {&kRashi, "txtZoneMinute", "", "Please Enter Hour and Minute of Time Zone", MsgIcon::Critical, "txtZoneHour"},
+      {&kNakshatra, "txtZoneMinute", "x", "Please Enter Hour and Minute of Time Zone", MsgIcon::Critical,
+       "txtZoneMinute"},
+      {&kLagna, "txtLatM", "", "Please Enter Minute of Latitude", MsgIcon::Critical, "txtLatM"},
+  };
+  for (const Case& c : cases) {
+    MessageLog::Clear();
+    Form* input = OpenFilled(*c.calculator);
+    Child<QLineEdit>(input, "txtLonD")->setFocus();
+    Child<QLineEdit>(input, c.box)->setText(QString::fromLatin1(c.text));
+    Child<QPushButton>(input, c.calculator->calculate)->click();
+    ASSERT_EQ(MessageLog::Texts(), QStringList{QString::fromLatin1(c.message)}) << c.box;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, c.icon);
+    EXPECT_EQ(input->focusWidget()->objectName(), QString::fromLatin1(c.focus));
+    EXPECT_TRUE(Forms::IsLoaded(c.calculator->input));
+    EXPECT_FALSE(Forms::IsLoaded(c.calculator->result));
+    Forms::Unload(*input);
+  }
+
+  // An impossible date: information icon, the focus stays where it was.
+  MessageLog::Clear();
+  Form* input = OpenFilled(kNakshatra);
+  Child<QComboBox>(input, "cboMonth")->setCurrentIndex(1);
+  Child<QComboBox>(input, "cboDate")->setCurrentText(QStringLiteral("29"));
+  Child<QComboBox>(input, "cboYear")->setCurrentText(QStringLiteral("1900"));
+  Child<QLineEdit>(input, "txtMCity")->setFocus();
+  Child<QPushButton>(input, "cmdRashi")->click();
+  ASSERT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Correct Date Or Month!")});
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
+  EXPECT_EQ(input->focusWidget()->objectName(), QStringLiteral("txtMCity"));
+  EXPECT_FALSE(Forms::IsLoaded("frmResultNakshatra"));
+}
+
+TEST_F(SignStarWindows, CoordinateBoxesTakeOnlyDigits) {
+  Form* input = Forms::Load("frmMainRashi");
+  for (const char* name : {"txtLatD", "txtLatM", "txtLonD", "txtLonM"}) {
+    MessageLog::Clear();
+    auto* box = Child<QLineEdit>(input, name);
+    QTest::keyClicks(box, QStringLiteral("1a2"));
+    EXPECT_EQ(box->text(), QStringLiteral("12")) << name;
+    ASSERT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Only Numbers Are Accepted")}) << name;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("1")) << name;
+    EXPECT_EQ(MessageLog::Texts().size(), 1);
+  }
+  // The name, zone and place boxes have no filter.
+  QTest::keyClicks(Child<QLineEdit>(input, "txtZoneHour"), QStringLiteral("-5"));
+  EXPECT_EQ(Child<QLineEdit>(input, "txtZoneHour")->text(), QStringLiteral("-5"));
+}
+
+TEST_F(SignStarWindows, PlaceSearchNeedsCityStateAndCountry) {
+  Form* input = Forms::Load("frmMainLagna");
+  auto* button = Child<QPushButton>(input, "cmdBrowser");
+  button->click();
+  ASSERT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter City")});
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
+  EXPECT_EQ(input->focusWidget()->objectName(), QStringLiteral("txtMCity"));
+  Child<QLineEdit>(input, "txtMCity")->setText(QStringLiteral(" Pune "));
+  Child<QLineEdit>(input, "txtMState")->setText(QStringLiteral("Maharashtra"));
+  button->click();
+  EXPECT_EQ(MessageLog::Texts().last(), QStringLiteral("Please Enter Country"));
+  EXPECT_FALSE(Forms::IsLoaded("frmBrowser"));
+
+  MessageLog::Clear();
+  Child<QLineEdit>(input, "txtMCountry")->setText(QStringLiteral("India"));
+  button->click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_EQ(shell::strSearchCity, QStringLiteral("Pune"));
+  EXPECT_EQ(shell::strSearchState, QStringLiteral("Maharashtra"));
+  EXPECT_EQ(shell::strSearchCountry, QStringLiteral("India"));
+  EXPECT_TRUE(Forms::IsLoaded("frmBrowser"));
+  EXPECT_TRUE(Forms::IsLoaded("frmMainLagna"));
+}
+
+// ---- from typed input to the result pages and the report ---------------------------
+
+TEST_F(SignStarWindows, LagnaFromInputToResultPages) {
+  Form* result = Calculate(kLagna);
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(Forms::IsLoaded("frmMainLagna"));
+  EXPECT_FALSE(platform::PicMainVisible());
+  EXPECT_EQ(result->Caption(), QStringLiteral("Quarvel Lagna"));
+
+  // Virgo rises: Kanya.
+  EXPECT_EQ(Child<QLabel>(result, "lblRevozName")->text(), QStringLiteral("Kanya"));
+  EXPECT_EQ(Text(result, "txtEnglishName"), QStringLiteral("Virgo"));
+  EXPECT_EQ(Text(result, "txtRullingPlanet"), QStringLiteral("Mercury"));
+  EXPECT_EQ(Text(result, "txtSymbol"), QStringLiteral("The Virgin"));
+  EXPECT_EQ(Text(result, "txtPartOfTheBody"), QStringLiteral("Abdomen"));
+  EXPECT_EQ(Text(result, "txtNature"), Q(CurrentSignInformation().Nature));
+  EXPECT_EQ(Text(result, "txtLuckyGemstone"), QStringLiteral("Emerald"));
+  EXPECT_EQ(Child<QLabel>(result, "lblLuckyDays")->text(), QStringLiteral("Lucky Days for Kanya"));
+  EXPECT_EQ(Child<QLabel>(result, "lblBestPeriodOfActivity")->text(),
+            QStringLiteral("Best Period Of Activity for Kanya"));
+  EXPECT_TRUE(Child<QLineEdit>(result, "txtEnglishName")->isReadOnly());
+  EXPECT_TRUE(Child<QPlainTextEdit>(result, "txtLooks")->isReadOnly());
+
+  auto* TS = Child<ui::TabStrip>(result, "TS");
+  ASSERT_EQ(TS->count(), 8);
+  EXPECT_EQ(TS->tabText(0), QStringLiteral("Sign Characteristics"));
+  EXPECT_EQ(TS->tabText(6), QStringLiteral("Lucky for Kanya"));
+  EXPECT_EQ(TS->tabText(7), QStringLiteral("About Software"));
+  EXPECT_EQ(TS->currentIndex(), 0);
+  EXPECT_EQ(TS->currentWidget()->objectName(), QStringLiteral("Frame1"));
+
+  auto* picture = Child<QLabel>(result, "picRashi");
+  EXPECT_FALSE(picture->pixmap().isNull());
+  EXPECT_EQ(picture->pixmap().toImage(),
+            SignPicture(SignPictureSet::Lagna, QStringLiteral("Virgo"))
+                .scaled(picture->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .toImage());
+}
+
+TEST_F(SignStarWindows, ResultPagesTurnWithNextBackAndTheAboutMenu) {
+  Form* result = Calculate(kRashi);
+  ASSERT_NE(result, nullptr);
+  auto* TS = Child<ui::TabStrip>(result, "TS");
+  // Page 1 offers only Next, the About page only Back.
+  EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("cmdBack1")), nullptr);
+  EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("cmdNext8")), nullptr);
+  for (int page = 1; page < 8; ++page) {
+    Child<QPushButton>(result, QStringLiteral("cmdNext%1").arg(page).toLatin1().constData())->click();
+    EXPECT_EQ(TS->currentIndex(), page);
+    EXPECT_EQ(TS->currentWidget()->objectName(), QStringLiteral("Frame%1").arg(page + 1));
+  }
+  Child<QPushButton>(result, "cmdBack8")->click();
+  EXPECT_EQ(TS->currentWidget()->objectName(), QStringLiteral("Frame7"));
+  Child<QPushButton>(result, "cmdBack7")->click();
+  EXPECT_EQ(TS->currentIndex(), 5);
+
+  // A click on a tab shows its page; the About menu item the About page.
+  QTest::mouseClick(TS, Qt::LeftButton, {}, TS->tabRect(2).center());
+  EXPECT_EQ(TS->currentWidget()->objectName(), QStringLiteral("Frame3"));
+  Child<QAction>(result, "mnuAbout")->trigger();
+  EXPECT_EQ(TS->currentIndex(), 7);
+  EXPECT_EQ(Child<QLabel>(result, "Label22")->text(), QStringLiteral("Quarvel Rashi"));
+  EXPECT_FALSE(Forms::IsLoaded("frmAbout"));
+}
+
+TEST_F(SignStarWindows, NakshatraFromInputToResultPages) {
+  Form* result = Calculate(kNakshatra);
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(Forms::IsLoaded("frmMainNakshatra"));
+  EXPECT_EQ(Child<QLabel>(result, "lblNakshatra")->text(), QStringLiteral("Anuradha"));
+  auto* TS = Child<ui::TabStrip>(result, "TS");
+  ASSERT_EQ(TS->count(), 6);
+  EXPECT_EQ(TS->tabText(0), QStringLiteral("More About Anuradha Nakshatra"));
+  EXPECT_EQ(TS->tabText(4), QStringLiteral("Career And Health And Domestic"));
+  EXPECT_EQ(TS->currentIndex(), 0);
+
+  const NakshatraInformation& record = CurrentNakshatraInformation();
+  for (const auto& [box, value] : std::initializer_list<std::pair<const char*, const std::string*>>{
+           {"txtRullingDeva", &record.RulingDeva},
+           {"txtRullingPlanet", &record.RulingPlanet},
+           {"txtAstronomicalName", &record.AstronomicalName},
+           {"txtTemperaments", &record.Temperaments},
+           {"txtPositiveHumanTraits", &record.PositiveHumanTraits},
+           {"txtHealth", &record.Health}}) {
+    EXPECT_EQ(Text(result, box), Q(*value)) << box;
+  }
+  EXPECT_EQ(Text(result, "txtRullingDeva"), QStringLiteral("Mitra"));
+
+  Child<QPushButton>(result, "cmdNext5")->click();
+  EXPECT_EQ(TS->currentWidget()->objectName(), QStringLiteral("Frame6"));
+  EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("cmdNext6")), nullptr);
+  EXPECT_EQ(Child<QLabel>(result, "Label23")->text(), QStringLiteral("Quarvel Nakshatra"));
+  EXPECT_EQ(Child<QLabel>(result, "picNakshatra")->pixmap().size().isEmpty(), false);
+}
+
+// A name with no picture of its own keeps the box's first picture: none in
+// the Rashi window, the initial ones in the Lagna and Nakshatra windows.
+TEST_F(SignStarWindows, PictureWithoutExactKeyKeepsTheInitialOne) {
+  CurrentSignInformation() = SignInformation{};
+  CurrentSignInformation().EnglishName = "leo";
+  Form* rashi = Forms::Load("frmResultRashi");
+  EXPECT_TRUE(Child<QLabel>(rashi, "picRashi")->pixmap().isNull());
+  Form* lagna = Forms::Load("frmResultLagna");
+  auto* picture = Child<QLabel>(lagna, "picRashi");
+  EXPECT_EQ(picture->pixmap().toImage(),
+            InitialLagnaResultPicture()
+                .scaled(picture->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .toImage());
+
+  CurrentNakshatraInformation() = NakshatraInformation{};
+  Form* nakshatra = Forms::Load("frmResultNakshatra");
+  EXPECT_EQ(Child<ui::TabStrip>(nakshatra, "TS")->tabText(0), QStringLiteral("More About  Nakshatra"));
+  auto* star = Child<QLabel>(nakshatra, "picNakshatra");
+  EXPECT_EQ(star->pixmap().toImage(),
+            InitialNakshatraPicture()
+                .scaled(star->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .toImage());
+}
+
+TEST_F(SignStarWindows, BackOpensAFreshInputWindow) {
+  for (const Calculator* calculator : kCalculators) {
+    Form* result = Calculate(*calculator);
+    ASSERT_NE(result, nullptr);
+    Child<QPushButton>(result, "cmdBack")->click();
+    test::FlushDeletes();
+    EXPECT_FALSE(Forms::IsLoaded(calculator->result));
+    Form* input = Forms::Find(calculator->input);
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(Child<QLineEdit>(input, "txtName")->text().isEmpty());
+    EXPECT_EQ(Child<QComboBox>(input, "cboYear")->currentText(), QStringLiteral("1900"));
+    EXPECT_FALSE(platform::PicMainVisible());
+    EXPECT_EQ(Forms::LoadedForms().size(), 2u);  // the input window and the main window
+    Forms::Unload(*input);
+    platform::SetPicMainVisible(false);
+  }
+  // Closing a result window by its close box shows the launcher page again.
+  Form* result = Calculate(kLagna);
+  ASSERT_NE(result, nullptr);
+  result->Frame()->close();
+  test::FlushDeletes();
+  EXPECT_FALSE(Forms::IsLoaded("frmResultLagna"));
+  EXPECT_FALSE(Forms::IsLoaded("frmMainLagna"));
+  EXPECT_TRUE(platform::PicMainVisible());
+}
+
+// ---- report windows -------------------------------------------------------------
+
+TEST_F(SignStarWindows, ReportWindowShowsTheColouredReport) {
+  Form* result = Calculate(kNakshatra);
+  ASSERT_NE(result, nullptr);
+  Child<QPushButton>(result, "cmdSave")->click();
+  Form* report = Forms::Find("frmSaveNakshatra");
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(Forms::IsLoaded("frmResultNakshatra"));
+  EXPECT_EQ(report->Caption(), QStringLiteral("Quarvel Nakshatra"));
+  auto* RTB = Child<QTextBrowser>(report, "RTB");
+  EXPECT_TRUE(RTB->isReadOnly());
+  const std::string expected = BuildNakshatraReport(CurrentNakshatraInformation()).PlainText();
+  EXPECT_EQ(RTB->toPlainText(), Q(expected));
+
+  // The heading is bold purple, the label teal, the value black.
+  QTextCursor cursor(RTB->document());
+  cursor.setPosition(1);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(128, 0, 128));
+  cursor.setPosition(static_cast<int>(QStringLiteral("Common: \nN").size()));
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 128, 128));
+  cursor.setPosition(static_cast<int>(QStringLiteral("Common: \nNakshatra: A").size()));
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 0, 0));
+
+  // Closed and opened again, the report is built afresh, not appended.
+  Forms::Unload(*report);
+  test::FlushDeletes();
+  Child<QAction>(result, "mnuSave")->trigger();
+  EXPECT_EQ(Child<QTextBrowser>(Forms::Find("frmSaveNakshatra"), "RTB")->toPlainText(), Q(expected));
+}
+
+TEST_F(SignStarWindows, LagnaAndRashiReportsOfOneSignAreTheSame) {
+  LoadRashiInformation("Meena");
+  Form* rashi = Forms::Load("frmSaveRashi");
+  Form* lagna = Forms::Load("frmSaveLagna");
+  const QString text = Child<QTextBrowser>(rashi, "RTB")->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Lucky For....Rashi: ")));
+  EXPECT_EQ(Child<QTextBrowser>(lagna, "RTB")->toPlainText(), text);
+  EXPECT_EQ(lagna->Caption(), QStringLiteral("Quarvel Lagna"));
+  EXPECT_EQ(rashi->Caption(), QStringLiteral("Quarvel Rashi"));
+}
+
+TEST_F(SignStarWindows, SaveWritesTheReportAsRtf) {
+  QTemporaryDir folder;
+  for (const Calculator* calculator : kCalculators) {
+    test::DialogLog::Clear();
+    MessageLog::Clear();
+    Form* result = Calculate(*calculator);
+    ASSERT_NE(result, nullptr);
+    Child<QPushButton>(result, "cmdSave")->click();
+    Form* report = Forms::Find(calculator->report);
+    ASSERT_NE(report, nullptr);
+
+    // Cancelled: nothing written, no message, the window stays.
+    Child<QPushButton>(report, "cmdSave")->click();
+    EXPECT_TRUE(MessageLog::Texts().isEmpty());
+    EXPECT_TRUE(Forms::IsLoaded(calculator->report));
+
+    // Saved: the file holds the report's RTF, also over an existing file.
+    const QString path = folder.filePath(QString::fromLatin1(calculator->report) + QStringLiteral(".rtf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content that is longer than nothing");
+    old.close();
+    test::DialogLog::QueuePath(path);
+    Child<QPushButton>(report, "cmdSave")->click();
+    EXPECT_TRUE(MessageLog::Texts().isEmpty());
+    const platform::RichTextDocument expected = calculator == &kNakshatra
+                                                    ? BuildNakshatraReport(CurrentNakshatraInformation())
+                                                    : BuildSignReport(CurrentSignInformation());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), platform::WriteRtf(expected));
+
+    const auto& requests = test::DialogLog::Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+      EXPECT_EQ(request.kind, platform::FileDialogKind::Save);
+      EXPECT_EQ(request.title, QString::fromLatin1(calculator->dialogTitle));
+      EXPECT_EQ(request.filter, QStringLiteral("Rich Text Format (*.rtf)"));
+      EXPECT_EQ(request.defaultSuffix, QStringLiteral("rtf"));
+      EXPECT_TRUE(request.initialPath.isEmpty());
+      EXPECT_TRUE(request.confirmOverwrite);
+    }
+  }
+}
+
+TEST_F(SignStarWindows, FailedSaveIsReported) {
+  QTemporaryDir folder;
+  LoadLagnaInformation("Leo");
+  Form* report = Forms::Load("frmSaveLagna");
+  const QString path = folder.filePath(QStringLiteral("no such folder/leo.rtf"));
+  test::DialogLog::QueuePath(path);
+  Child<QPushButton>(report, "cmdSave")->click();
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QStringLiteral("The report could not be saved")));
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SignStarWindows, PrintPrintsTheWholeReportOrSaysWhyNot) {
+  LoadRashiInformation("Simha");
+  Form* report = Forms::Load("frmSaveRashi");
+  auto* RTB = Child<QTextBrowser>(report, "RTB");
+  QTextCursor part(RTB->document());
+  part.setPosition(3);
+  part.setPosition(20, QTextCursor::KeepAnchor);
+  RTB->setTextCursor(part);
+
+  Child<QPushButton>(report, "cmdPrint")->click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_FALSE(RTB->textCursor().hasSelection());
+  ASSERT_EQ(test::PrintLog::PdfFiles().size(), 1);
+  QFile pdf(test::PrintLog::PdfFiles()[0]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+  EXPECT_GT(pdf.size(), 2000);
+
+  const struct {
+    platform::PrintOutcome outcome;
+    bool reported;
+  } outcomes[] = {{platform::PrintOutcome::NoPrinter, true},
+                  {platform::PrintOutcome::Failed, true},
+                  {platform::PrintOutcome::Cancelled, false}};
+  for (const auto& c : outcomes) {
+    MessageLog::Clear();
+    test::PrintLog::SetOutcome(c.outcome);
+    Child<QPushButton>(report, "cmdPrint")->click();
+    if (c.reported) {
+      ASSERT_EQ(MessageLog::Texts(), QStringList{platform::PrintOutcomeMessage(c.outcome)});
+      EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+    } else {
+      EXPECT_TRUE(MessageLog::Texts().isEmpty());
+    }
+  }
+}
+
+TEST_F(SignStarWindows, LinkLabelsAndMenusOpenTheirPages) {
+  Form* input = Forms::Load("frmMainNakshatra");
+  QTest::mouseClick(Child<QLabel>(input, "Label5"), Qt::LeftButton);
+  Child<QAction>(input, "mnuOnline")->trigger();
+  Child<QAction>(input, "mnuDonate")->trigger();
+  EXPECT_EQ(test::UrlLog::Urls().size(), 3);
+  LoadLagnaInformation("Ari");
+  Form* report = Forms::Load("frmSaveLagna");
+  for (const char* label : {"Label12", "Label14", "Label3"}) QTest::mouseClick(Child<QLabel>(report, label), Qt::LeftButton);
+  EXPECT_EQ(test::UrlLog::Urls().size(), 6);
+  EXPECT_EQ(test::UrlLog::Urls()[4], test::UrlLog::Urls()[5]);  // both open the home page
+}
+
+}  // namespace
+}  // namespace qra::signstar
