@@ -29,23 +29,6 @@ int Px(int pixelsAt96Dpi) { return platform::TwipsToPixelsX(pixelsAt96Dpi * kTwi
 
 QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
-// ---- LinkLabel ----------------------------------------------------------------
-
-LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
-  setObjectName(objectName);
-  setTextFormat(Qt::PlainText);
-  setCursor(Qt::PointingHandCursor);
-  setStyleSheet(QStringLiteral("color: #0000cc;"));
-  QFont underlined = font();
-  underlined.setUnderline(true);
-  setFont(underlined);
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event) {
-  event->accept();
-  if (event->button() == Qt::LeftButton) emit clicked();
-}
-
 // ---- SignStarForm -------------------------------------------------------------
 
 SignStarForm::SignStarForm(int bodyWidth, int bodyHeight)
@@ -142,6 +125,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 LinkLabel* MakeLinkLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
   auto* label = new LinkLabel(name, text, parent);
+  label->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  label->SetUnderline(true);
   label->setWordWrap(true);
   if (!rect.isNull()) label->setGeometry(rect);
   return label;

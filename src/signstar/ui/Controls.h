@@ -11,6 +11,7 @@
 
 #include "platform/Form.h"
 #include "signstar/SignStarInput.h"
+#include "shell/ui/LinkLabel.h"
 #include "signstar/ui/Pictures.h"
 
 class QAction;
@@ -29,18 +30,9 @@ QRect PxRect(int left, int top, int width, int height);
 
 // A label that acts as a link: the hand pointer, blue underlined text, and a
 // clicked() signal for a press of the left button.
-class LinkLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  LinkLabel(const QString& objectName, const QString& text, QWidget* parent);
-
- signals:
-  void clicked();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-};
+// A blue, underlined link label: the shell's link label in the style of these
+// windows.
+using LinkLabel = shell::LinkLabel;
 
 // A window of the sign and star calculators: a menu bar (created on first
 // use) above a body of the given size in which the controls are placed.

@@ -16,10 +16,7 @@
 #include "platform/RtfWriter.h"
 #include "shell/ui/Openers.h"
 
-#if __has_include("shell/ui/RichTextLinks.h")
 #include "shell/ui/RichTextLinks.h"
-#define QRA_HAVE_RICH_TEXT_LINKS 1
-#endif
 
 namespace qra::signstar::ui {
 namespace {
@@ -87,9 +84,7 @@ SignStarReportForm::SignStarReportForm(const ReportWindowDesign& design)
 
 void SignStarReportForm::Form_Load() {
   PlaceAtTopCentre();
-#ifdef QRA_HAVE_RICH_TEXT_LINKS
   shell::EnableRichTextLinks(RTB, this);
-#endif
   // Built afresh on every loading from the record as it is now.
   report_ = design_.buildReport();
   platform::ShowRichText(report_, *RTB->document());
