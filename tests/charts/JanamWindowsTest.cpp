@@ -721,6 +721,22 @@ TEST_F(JanamWindows, WarnsBeforeLosingCharacters) {
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.input.name, "Zo");
   EXPECT_EQ(read.input.city, "Mnchen");
+
+  // The text export keeps these (Windows-1252 has them) but not Devanagari.
+  MessageLog::Clear();
+  DialogLog::QueuePath(Path("zoe.txt"));
+  d.mnuExportChart_Click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_NE(FileBytes(Path("zoe.txt")).find("Name: Zo\xEB\r\n"), std::string::npos);
+  b.city = QStringLiteral("\u092A\u0941\u0923\u0947");
+  test::UnloadAllForms();
+  frmDisplayJanam& pune = Chart(b);
+  DialogLog::QueuePath(Path("pune.txt"));
+  MessageLog::QueueAnswer(MsgAnswer::No);
+  pune.mnuExportChart_Click();
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(b.city));
+  EXPECT_FALSE(QFile::exists(Path("pune.txt")));
 }
 
 TEST_F(JanamWindows, PrintsTheChartIntoAPdf) {
