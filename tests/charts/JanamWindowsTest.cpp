@@ -1,0 +1,825 @@
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <iterator>
+
+#include "DialogHooks.h"
+#include "ScreenshotSupport.h"
+#include "TestHooks.h"
+#include "charts/BirthChartFile.h"
+#include "charts/frmDisplayJanam.h"
+#include "charts/frmMainJanam.h"
+#include "charts/ui/EastIndianChart.h"
+#include "charts/ui/NorthIndianChart.h"
+#include "charts/ui/SouthIndianChart.h"
+#include "platform/Form.h"
+#include "platform/Screen.h"
+#include "shell/ui/PlaceSearch.h"
+
+namespace qra::charts {
+namespace {
+
+using platform::Forms;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using test::DialogLog;
+using test::MessageLog;
+using test::PrintLog;
+
+std::string FileBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Fixture(const char* name) { return FileBytes(QStringLiteral(QRA_CHARTS_TEST_DATA "/") + QString::fromLatin1(name)); }
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  out << bytes;
+}
+
+struct Birth {
+  QString name, day, month, year, hour, minute, latDeg, latMin, lonDeg, lonMin, city, state, country;
+  bool north = true;
+  bool east = true;
+  int zone = 0;
+  bool dst = false;
+};
+
+// 5 March 1980, 7:05 Indian time, New Delhi.
+Birth NewDelhi() {
+  Birth b{QStringLiteral("Ravi Kumar"), QStringLiteral("5"),  QStringLiteral("March"), QStringLiteral("1980"),
+          QStringLiteral("7"),          QStringLiteral("5"),  QStringLiteral("28"),    QStringLiteral("36"),
+          QStringLiteral("77"),         QStringLiteral("12"), QStringLiteral("New Delhi"), QStringLiteral("Delhi"),
+          QStringLiteral("India")};
+  b.zone = 34;  // "Indian Time, IST, -5.3"
+  return b;
+}
+
+// Types the birth data into the input window as a user would.
+void TypeBirth(frmMainJanam& w, const Birth& b) {
+  for (auto [box, text] : {std::pair{w.txtName, b.name}, {w.txtLatDeg, b.latDeg}, {w.txtLatMin, b.latMin},
+                           {w.txtLonDeg, b.lonDeg}, {w.txtLonMin, b.lonMin}, {w.txtCity, b.city},
+                           {w.txtState, b.state}, {w.txtCountry, b.country}}) {
+    box->clear();
+    // Key clicks carry plain ASCII only; other text is pasted.
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii) {
+      QTest::keyClicks(box, text);
+    } else {
+      box->insert(text);
+    }
+  }
+  w.cboDate->setCurrentText(b.day);
+  w.cboMonth->setCurrentText(b.month);
+  w.cboYear->setCurrentText(b.year);
+  w.cboHour->setCurrentText(b.hour);
+  w.cboMinute->setCurrentText(b.minute);
+  QTest::mouseClick(w.optLat[b.north ? 0 : 1], Qt::LeftButton);
+  QTest::mouseClick(w.optLong[b.east ? 0 : 1], Qt::LeftButton);
+  w.cboTimeZone->setCurrentIndex(b.zone);
+  w.chkDST->setChecked(b.dst);
+}
+
+class JanamWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UnloadAllForms();
+    platform::SetScreenOverride(platform::ScreenMetrics{1280, 1024, 96.0, 96.0});
+    strChartFileName.clear();
+    strSavedChartFile.clear();
+    ASSERT_TRUE(dir_.isValid());
+  }
+  void TearDown() override {
+    test::UnloadAllForms();
+    platform::SetScreenOverride(std::nullopt);
+  }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  // Launches the input window as the launcher does.
+  frmMainJanam& Input() {
+    auto& w = Forms::Get<frmMainJanam>();
+    w.Show();
+    platform::SetPicMainVisible(false);
+    return w;
+  }
+
+  // Types a birth, presses the South button and returns the chart window.
+  frmDisplayJanam& Chart(const Birth& birth = NewDelhi()) {
+    frmMainJanam& w = Input();
+    TypeBirth(w, birth);
+    QTest::mouseClick(w.cmdCalculate, Qt::LeftButton);
+    test::FlushDeletes();
+    EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>());
+    return *Forms::Find<frmDisplayJanam>();
+  }
+
+  static QStringList PlanetTexts(const frmDisplayJanam& d) {
+    QStringList texts;
+    for (QLabel* label : d.Planet) texts << label->text();
+    return texts;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(JanamWindows, InputWindowControlsListsAndPlacement) {
+  frmMainJanam& w = Input();
+  EXPECT_EQ(w.Caption(), QStringLiteral("Quarvel Janam Kundali"));
+  EXPECT_EQ(w.objectName(), QStringLiteral("frmMainJanam"));
+  EXPECT_DOUBLE_EQ(w.Top(), 0.0);
+  EXPECT_NEAR(w.Left(), (platform::ScreenWidthTwips() - w.Width()) / 2, 15.0);
+
+  struct ListCase {
+    QComboBox* list;
+    int count;
+    const char* first;
+    const char* last;
+  };
+  for (const ListCase& c : {ListCase{w.cboDate, 31, "1", "31"}, ListCase{w.cboMonth, 12, "January", "December"},
+                            ListCase{w.cboYear, 151, "1900", "2050"}, ListCase{w.cboHour, 24, "0", "23"},
+                            ListCase{w.cboMinute, 60, "0", "59"},
+                            ListCase{w.cboTimeZone, 71, "Alaska/Hawaii Daylight Time,AHDT,9.0",
+                                     "Yukon War Time,YWT,8.0"}}) {
+    EXPECT_EQ(c.list->count(), c.count) << c.list->objectName().toStdString();
+    EXPECT_EQ(c.list->itemText(0), QString::fromLatin1(c.first));
+    EXPECT_EQ(c.list->itemText(c.list->count() - 1), QString::fromLatin1(c.last));
+    EXPECT_EQ(c.list->currentIndex(), 0);
+    EXPECT_FALSE(c.list->isEditable());
+  }
+  EXPECT_EQ(w.cboTimeZone->itemText(34), QStringLiteral("Indian Time, IST, -5.3"));
+  for (QLineEdit* box : {w.txtLatDeg, w.txtLatMin, w.txtLonDeg, w.txtLonMin}) EXPECT_EQ(box->maxLength(), 3);
+  EXPECT_TRUE(w.txtName->text().isEmpty());
+  EXPECT_TRUE(w.optLat[0]->isChecked());
+  EXPECT_TRUE(w.optLong[0]->isChecked());
+  EXPECT_FALSE(w.chkDST->isChecked());
+
+  struct Named {
+    const char* name;
+    const char* text;
+  };
+  for (const Named& n : {Named{"optLat_0", "North"}, Named{"optLat_1", "South"}, Named{"optLong_0", "East"},
+                         Named{"optLong_1", "West"}, Named{"chkDST", "Daylight Saving Time"},
+                         Named{"cmdCalculate", "Get My Janam Kundali (&South Indian Style)"},
+                         Named{"cmdCalculate2", "Get My Janam Kundali (&North Indian Style)"},
+                         Named{"Command1", "Click here to find Latitude && Longitude"}}) {
+    auto* button = w.findChild<QAbstractButton*>(QString::fromLatin1(n.name));
+    ASSERT_NE(button, nullptr) << n.name;
+    EXPECT_EQ(button->text(), QString::fromLatin1(n.text));
+  }
+  for (const Named& n : {Named{"mnuCalculate", "Get My Janam &Kundali"}, Named{"mnuExit", "&Exit"},
+                         Named{"mnuOnline", "&Online Help"}, Named{"mnuVisit", "&Visit Us Online"},
+                         Named{"mnuUpdate", "Check for Software &Update"}, Named{"mnuAbout", "&About Software"},
+                         Named{"mnuDonate", "Donate"}}) {
+    auto* action = w.findChild<QAction*>(QString::fromLatin1(n.name));
+    ASSERT_NE(action, nullptr) << n.name;
+    EXPECT_EQ(action->text(), QString::fromLatin1(n.text));
+  }
+  EXPECT_EQ(w.Label1->text(), QStringLiteral("The Most Popular Online Velmora Discussion Forum"));
+  TypeBirth(w, NewDelhi());
+  test::SaveScreenshot(&w, QStringLiteral("frmMainJanam"));
+}
+
+TEST_F(JanamWindows, ValidationMessagesFocusAndNoChart) {
+  struct Case {
+    const char* what;
+    std::function<void(frmMainJanam&)> change;
+    const char* message;
+    MsgIcon icon;
+    const char* focus;  // objectName of the field that gets the focus, or nullptr
+  };
+  auto noDirection = [](QRadioButton* (&options)[2]) {
+    options[0]->group()->setExclusive(false);
+    options[0]->setChecked(false);
+    options[1]->setChecked(false);
+    options[0]->group()->setExclusive(true);
+  };
+  const Case cases[] = {
+      {"name", [](frmMainJanam& w) { w.txtName->clear(); }, "Please Enter Your Name", MsgIcon::Information, "txtName"},
+      {"lat deg", [](frmMainJanam& w) { w.txtLatDeg->clear(); }, "Please Enter Degree of Latitude",
+       MsgIcon::Information, "txtLatDeg"},
+      {"lat deg not a number", [](frmMainJanam& w) { w.txtLatDeg->setText("x1"); }, "Please Enter Degree of Latitude",
+       MsgIcon::Information, "txtLatDeg"},
+      {"lat min 75", [](frmMainJanam& w) { w.txtLatMin->setText("75"); }, "Please Enter Minutes of Latitude",
+       MsgIcon::Information, "txtLatMin"},
+      {"lon deg 200", [](frmMainJanam& w) { w.txtLonDeg->setText("200"); }, "Please Enter Degree of Longitude",
+       MsgIcon::Information, "txtLonDeg"},
+      {"lon min fraction", [](frmMainJanam& w) { w.txtLonMin->setText("1.5"); }, "Please Enter Minute of Longitude",
+       MsgIcon::Information, "txtLonMin"},
+      {"city", [](frmMainJanam& w) { w.txtCity->clear(); }, "Please Enter Your City name", MsgIcon::Information,
+       "txtCity"},
+      {"state", [](frmMainJanam& w) { w.txtState->clear(); }, "Please Enter Your State name", MsgIcon::Information,
+       "txtState"},
+      {"country", [](frmMainJanam& w) { w.txtCountry->clear(); }, "Please Enter Your Country name",
+       MsgIcon::Information, "txtCountry"},
+      {"latitude direction", [&](frmMainJanam& w) { noDirection(w.optLat); },
+       "Please Select Direction For The Latitude", MsgIcon::Critical, nullptr},
+      {"longitude direction", [&](frmMainJanam& w) { noDirection(w.optLong); },
+       "Please Select Direction For The Longitude", MsgIcon::Critical, nullptr},
+      {"29 February 1900",
+       [](frmMainJanam& w) {
+         w.cboDate->setCurrentText("29");
+         w.cboMonth->setCurrentText("February");
+         w.cboYear->setCurrentText("1900");
+       },
+       "Please Enter Correct Date Or Month!", MsgIcon::Information, nullptr},
+      {"31 June",
+       [](frmMainJanam& w) {
+         w.cboDate->setCurrentText("31");
+         w.cboMonth->setCurrentText("June");
+       },
+       "Please Enter Correct Date Or Month !", MsgIcon::Information, nullptr},
+  };
+  for (const Case& c : cases) {
+    test::UnloadAllForms();
+    MessageLog::Clear();
+    frmMainJanam& w = Input();
+    TypeBirth(w, NewDelhi());
+    c.change(w);
+    QTest::mouseClick(w.cmdCalculate, Qt::LeftButton);
+    ASSERT_EQ(MessageLog::Texts(), QStringList{QString::fromLatin1(c.message)}) << c.what;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, c.icon) << c.what;
+    EXPECT_EQ(MessageLog::Boxes()[0].title, QStringLiteral("Quarvel Revoz Astrology"));
+    // Date and option messages leave the focus where the click put it.
+    const QString focus = c.focus ? QString::fromLatin1(c.focus) : QStringLiteral("cmdCalculate");
+    ASSERT_NE(w.focusWidget(), nullptr) << c.what;
+    EXPECT_EQ(w.focusWidget()->objectName(), focus) << c.what;
+    EXPECT_TRUE(Forms::IsLoaded<frmMainJanam>()) << c.what;
+    EXPECT_FALSE(Forms::IsLoaded<frmDisplayJanam>()) << c.what;
+    // A missing direction is set to North or East.
+    EXPECT_TRUE(w.optLat[0]->isChecked() || w.optLat[1]->isChecked()) << c.what;
+    EXPECT_TRUE(w.optLong[0]->isChecked() || w.optLong[1]->isChecked()) << c.what;
+  }
+}
+
+// The birth data typed into the input window gives the chart window's texts
+// and the same export as the fixture.
+TEST_F(JanamWindows, EndToEndChartWindowTexts) {
+  frmDisplayJanam& d = Chart();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_FALSE(platform::PicMainVisible());
+  EXPECT_EQ(d.Caption(), QStringLiteral("Quarvel Janam Kundali"));
+  EXPECT_DOUBLE_EQ(d.Top(), 0.0);
+
+  const QStringList header = {d.lblName->text(), d.lblCity->text(),  d.lblState->text(),     d.lblCountry->text(),
+                              d.lblDOB->text(),  d.lblTOB->text(),   d.lblLatitude->text(), d.lblLongitude->text()};
+  EXPECT_EQ(header, (QStringList{"Name: Ravi Kumar", "City: New Delhi", "State: Delhi", "Country: India",
+                                 "Date of Birth: 5 March 1980", "Time of Birth: 7:05",
+                                 QStringLiteral("Latitude: 28\u00B0 36' North"),
+                                 QStringLiteral("Longitude: 77\u00B0 12' East")}));
+  EXPECT_EQ(d.lblAyanamsha->text(), QStringLiteral("23\u00B0 34' 42\""));
+  EXPECT_EQ(d.lblLagna->text(), QStringLiteral("Kumbha"));
+  EXPECT_EQ(d.lblNakshatra->text(), QStringLiteral("Chitra"));
+  EXPECT_EQ(d.lblRashi->text(), QStringLiteral("Kanya"));
+  EXPECT_EQ(d.lblPada->text(), QStringLiteral("2"));
+  EXPECT_EQ(d.lblLord->text(), QStringLiteral("Mars"));
+  EXPECT_EQ(d.lblLagnaPosition->text(), QStringLiteral(" "));
+  QStringList positions = PlanetTexts(d).mid(0, 11);
+  EXPECT_EQ(positions, (QStringList{"21 Aqu 04", "25 Vir 36", "23 Aqu 23", "04 Ari 28", "08 Leo 46", "10 Leo 29",
+                                    "00 Vir 48", "04 Leo 55", "04 Aqu 55", "27 Aqu 44", "00 Sag 49"}));
+  // Only nine planet rows are in view.
+  const QRect list = d.fraWestern->contentsRect();
+  for (int i = 0; i < 16; ++i) {
+    const bool shown = i <= 8;
+    EXPECT_EQ(list.contains(d.Planet[static_cast<std::size_t>(i)]->geometry()), shown) << i;
+  }
+  EXPECT_EQ(d.findChild<QLabel*>("PlanetName_10")->text(), QStringLiteral("Rahu / North Node"));
+  EXPECT_EQ(d.findChild<QLabel*>("PlanetName_13")->text(), QStringLiteral("Asc"));
+  EXPECT_FALSE(d.fraRevoz->contentsRect().contains(d.lblLagnaPosition->geometry()));
+
+  // The boxes of all three styles, by object name.
+  struct Box {
+    int sign;
+    const char* text;
+  };
+  for (const char* array : {"lblPlanets", "lblNorthStyle", "lblEast"}) {
+    for (const Box& box : {Box{10, "Asc\nSurya\nBudha\nKetu"}, Box{4, "Mangala\nGuru\nRahu"},
+                           Box{5, "Chandra\nShani"}, Box{0, "Shukra"}, Box{1, ""}, Box{9, ""}}) {
+      auto* label = d.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QString::fromLatin1(array)).arg(box.sign));
+      ASSERT_NE(label, nullptr) << array << box.sign;
+      EXPECT_EQ(label->text(), QString::fromLatin1(box.text)) << array << box.sign;
+    }
+  }
+  EXPECT_EQ(d.findChild<QLabel*>("lblSouthPosition_11")->text(), QStringLiteral("12"));
+  EXPECT_EQ(d.findChild<QLabel*>("lblNorthPosition_0")->text(), QStringLiteral("1"));
+
+  // The South button shows the South chart.
+  EXPECT_EQ(d.lblStyleCaption->text(), QStringLiteral("South Indian Style"));
+  EXPECT_TRUE(d.picSouthRasi->isVisible());
+  EXPECT_FALSE(d.picNorthRasi->isVisible());
+
+  DialogLog::QueuePath(Path("chart.txt"));
+  d.mnuExportChart_Click();
+  EXPECT_EQ(FileBytes(Path("chart.txt")), Fixture("export_new_delhi.txt"));
+  ASSERT_EQ(DialogLog::Requests().size(), 1u);
+  EXPECT_EQ(DialogLog::Requests()[0].title, QStringLiteral("Select the destination text file "));
+  EXPECT_EQ(DialogLog::Requests()[0].defaultSuffix, QStringLiteral("txt"));
+  EXPECT_EQ(strChartFileName, Path("chart.txt"));
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+
+  test::SaveScreenshot(&d, QStringLiteral("frmDisplayJanam-south"));
+  d.cmdNorth_Click();
+  test::SaveScreenshot(&d, QStringLiteral("frmDisplayJanam-north"));
+  d.picNorthRasi->hide();
+  test::SaveScreenshot(&d, QStringLiteral("frmDisplayJanam-east"));
+}
+
+TEST_F(JanamWindows, CalculateCommandsChooseTheStyle) {
+  struct Case {
+    const char* what;
+    std::function<void(frmMainJanam&)> press;
+    bool north;
+  };
+  const Case cases[] = {
+      {"South button", [](frmMainJanam& w) { w.cmdCalculate->click(); }, false},
+      {"North button", [](frmMainJanam& w) { w.cmdCalculate2->click(); }, true},
+      {"menu", [](frmMainJanam& w) { w.mnuCalculate->trigger(); }, false},
+  };
+  QStringList first;
+  for (const Case& c : cases) {
+    test::UnloadAllForms();
+    frmMainJanam& w = Input();
+    TypeBirth(w, NewDelhi());
+    c.press(w);
+    test::FlushDeletes();
+    auto* d = Forms::Find<frmDisplayJanam>();
+    ASSERT_NE(d, nullptr) << c.what;
+    EXPECT_EQ(d->picNorthRasi->isVisible(), c.north) << c.what;
+    EXPECT_EQ(d->picSouthRasi->isVisible(), !c.north) << c.what;
+    EXPECT_EQ(d->mnuNorth->isChecked(), c.north) << c.what;
+    EXPECT_EQ(d->mnuSouth->isChecked(), !c.north) << c.what;
+    EXPECT_EQ(d->lblStyleCaption->text(), c.north ? QStringLiteral("North Indian Style") : QStringLiteral("South Indian Style"));
+    if (first.isEmpty()) first = PlanetTexts(*d);
+    EXPECT_EQ(PlanetTexts(*d), first) << c.what;
+  }
+}
+
+TEST_F(JanamWindows, StyleSwitchToolbarAndButtonsPlace) {
+  auto& d = Forms::Get<frmDisplayJanam>();
+  // A window loaded without a chart: all three charts shown, South on top.
+  EXPECT_EQ(d.lblStyleCaption->text(), QStringLiteral("Indian Style"));
+  EXPECT_FALSE(d.mnuNorth->isChecked());
+  EXPECT_FALSE(d.mnuSouth->isChecked());
+  EXPECT_EQ(d.lblName->text(), QStringLiteral("Name: "));
+  for (QWidget* chart : {static_cast<QWidget*>(d.picSouthRasi), static_cast<QWidget*>(d.picNorthRasi),
+                         static_cast<QWidget*>(d.picRashiEast)}) {
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->geometry(), d.picSouthRasi->geometry());
+  }
+  // The South chart lies on top of the other two.
+  QWidget* body = d.picSouthRasi->parentWidget();
+  auto topChartAt = [body](QPoint at) {
+    QWidget* top = body->childAt(at);
+    while (top && top->parentWidget() != body) top = top->parentWidget();
+    return top;
+  };
+  const QPoint middle = d.picSouthRasi->geometry().center();
+  EXPECT_EQ(topChartAt(middle), d.picSouthRasi);
+
+  d.mnuNorth->trigger();
+  EXPECT_EQ(d.lblStyleCaption->text(), QStringLiteral("North Indian Style"));
+  EXPECT_TRUE(d.mnuNorth->isChecked());
+  EXPECT_FALSE(d.mnuSouth->isChecked());
+  EXPECT_TRUE(d.picNorthRasi->isVisible());
+  EXPECT_FALSE(d.picSouthRasi->isVisible());
+  d.mnuNorth->trigger();  // again: no change
+  EXPECT_TRUE(d.mnuNorth->isChecked());
+  EXPECT_TRUE(d.picNorthRasi->isVisible());
+  QTest::mouseClick(d.cmdSouth, Qt::LeftButton);
+  EXPECT_EQ(d.lblStyleCaption->text(), QStringLiteral("South Indian Style"));
+  EXPECT_FALSE(d.mnuNorth->isChecked());
+  EXPECT_TRUE(d.mnuSouth->isChecked());
+  EXPECT_TRUE(d.picSouthRasi->isVisible());
+  EXPECT_FALSE(d.picNorthRasi->isVisible());
+  QTest::mouseClick(d.cmdNorth, Qt::LeftButton);
+  EXPECT_TRUE(d.picNorthRasi->isVisible());
+  EXPECT_EQ(topChartAt(middle), d.picNorthRasi);
+  d.mnuSouth->trigger();
+  EXPECT_TRUE(d.picSouthRasi->isVisible());
+  EXPECT_EQ(topChartAt(middle), d.picSouthRasi);
+  EXPECT_TRUE(d.picRashiEast->isVisible());  // beneath, never in view
+
+  // The toolbar item: unchecked at first with the toolbar shown; the first
+  // use checks it, the second hides the toolbar.
+  EXPECT_FALSE(d.mnuToolbar->isChecked());
+  EXPECT_TRUE(d.TB->isVisible());
+  d.mnuToolbar->trigger();
+  EXPECT_TRUE(d.mnuToolbar->isChecked());
+  EXPECT_TRUE(d.TB->isVisible());
+  d.mnuToolbar->trigger();
+  EXPECT_FALSE(d.mnuToolbar->isChecked());
+  EXPECT_FALSE(d.TB->isVisible());
+
+  // Toolbar keys are compared exactly.
+  EXPECT_EQ(d.TB->actions().size(), 5);
+  for (QAction* button : d.TB->actions()) EXPECT_FALSE(button->icon().isNull());
+  d.TB_ButtonClick(QStringLiteral("help"));
+  d.TB_ButtonClick(QStringLiteral("Other"));
+  EXPECT_TRUE(test::UrlLog::Urls().isEmpty());
+  d.findChild<QAction*>("TB_Help")->trigger();
+  EXPECT_EQ(test::UrlLog::Urls().size(), 1);
+  EXPECT_TRUE(test::UrlLog::Urls()[0].contains(QStringLiteral("help")));
+
+  // The style buttons lie 500 twips to either side of the middle.
+  const double centre = d.ClientWidth() / 2;
+  const double northRight = platform::PixelsToTwipsX(d.cmdNorth->x() + d.cmdNorth->width());
+  const double southLeft = platform::PixelsToTwipsX(d.cmdSouth->x());
+  EXPECT_NEAR(centre - northRight, 500, 15);
+  EXPECT_NEAR(southLeft - centre, 500, 15);
+}
+
+TEST_F(JanamWindows, BackNewAndExit) {
+  frmDisplayJanam& d = Chart();
+  strSavedChartFile = QStringLiteral("/somewhere/chart.vkd");
+  d.cmdBack->click();
+  test::FlushDeletes();
+  EXPECT_FALSE(Forms::IsLoaded<frmDisplayJanam>());
+  auto* w = Forms::Find<frmMainJanam>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->txtName->text().isEmpty());  // freshly loaded
+  EXPECT_EQ(strSavedChartFile, QStringLiteral("/somewhere/chart.vkd"));
+
+  // A new chart does not keep the file of the earlier one.
+  TypeBirth(*w, NewDelhi());
+  w->cmdCalculate->click();
+  test::FlushDeletes();
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+
+  strSavedChartFile = QStringLiteral("/somewhere/chart.vkd");
+  Forms::Find<frmDisplayJanam>()->mnuNew->trigger();
+  test::FlushDeletes();
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+  EXPECT_TRUE(Forms::IsLoaded<frmMainJanam>());
+  EXPECT_FALSE(Forms::IsLoaded<frmDisplayJanam>());
+
+  Forms::Unload<frmMainJanam>();
+  Chart().mnuExit->trigger();
+  test::FlushDeletes();
+  EXPECT_FALSE(Forms::IsLoaded<frmDisplayJanam>());
+  EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>());
+  // Closing the chart leaves an empty main window.
+  EXPECT_FALSE(platform::PicMainVisible());
+}
+
+Birth Rio() {
+  Birth rio{QStringLiteral("Ana Lima"), QStringLiteral("29"), QStringLiteral("February"), QStringLiteral("2000"),
+            QStringLiteral("23"),       QStringLiteral("59"), QStringLiteral("22"),       QStringLiteral("54"),
+            QStringLiteral("43"),       QStringLiteral("12"), QStringLiteral("Rio de Janeiro"), QStringLiteral("RJ"),
+            QStringLiteral("Brazil")};
+  rio.north = false;
+  rio.east = false;
+  rio.zone = 14;  // "Brazil Zone 2,BZT2,3.0"
+  rio.dst = true;
+  return rio;
+}
+
+TEST_F(JanamWindows, SaveOpenRoundTripKeepsZoneAndPath) {
+  frmDisplayJanam& d = Chart(Rio());
+  const QStringList rioPositions = PlanetTexts(d);
+  const BirthChartInput rioInput = d.ChartInput();
+  const QString saved = Path("rio.vkd");
+  DialogLog::QueuePath(saved);
+  d.TB_ButtonClick(QStringLiteral("Save"));  // nothing saved yet: Save As
+  ASSERT_EQ(DialogLog::Requests().size(), 1u);
+  EXPECT_EQ(DialogLog::Requests()[0].kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(DialogLog::Requests()[0].title, QStringLiteral("Quarvel Revoz Astrology"));
+  EXPECT_EQ(DialogLog::Requests()[0].defaultSuffix, QStringLiteral("vkd"));
+  EXPECT_EQ(strSavedChartFile, saved);
+  EXPECT_EQ(strChartFileName, saved);
+  EXPECT_EQ(FileBytes(saved), ChartFileBytes(rioInput));
+
+  // Another chart, then the saved one reopened.
+  d.mnuNew->trigger();
+  test::FlushDeletes();
+  Forms::Unload<frmMainJanam>();
+  frmDisplayJanam& other = Chart();
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+  DialogLog::QueuePath(saved);
+  other.TB_ButtonClick(QStringLiteral("Open"));
+  test::FlushDeletes();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join('|').toStdString();
+  EXPECT_EQ(DialogLog::Requests().back().title, QStringLiteral("Select the source file "));
+  EXPECT_EQ(DialogLog::Requests().back().initialPath, saved);
+  EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>());
+  EXPECT_EQ(Forms::Find<frmDisplayJanam>(), &other);  // filled in place
+  EXPECT_EQ(PlanetTexts(other), rioPositions);
+  EXPECT_EQ(other.lblName->text(), QStringLiteral("Name: Ana Lima"));
+  EXPECT_EQ(other.ChartInput(), rioInput);
+  EXPECT_EQ(strSavedChartFile, saved);
+  EXPECT_EQ(strChartFileName, saved);
+
+  // Save writes the opened file again without a dialog.
+  const std::size_t dialogs = DialogLog::Requests().size();
+  QFile::remove(saved);
+  other.mnuSave->trigger();
+  EXPECT_EQ(DialogLog::Requests().size(), dialogs);
+  EXPECT_EQ(FileBytes(saved), ChartFileBytes(rioInput));
+
+  // Export after that leaves the chart file alone; Save still writes it.
+  DialogLog::QueuePath(Path("rio.txt"));
+  other.mnuExportChart->trigger();
+  EXPECT_EQ(strChartFileName, Path("rio.txt"));
+  EXPECT_EQ(strSavedChartFile, saved);
+}
+
+// A state of one blank passes the checks but is saved trimmed, as chart files
+// have always been written; reopening such a file asks for the state.
+TEST_F(JanamWindows, BlankStateIsSavedEmptyAndAskedForOnReopening) {
+  Birth rio = Rio();
+  rio.state = QStringLiteral(" ");
+  frmDisplayJanam& d = Chart(rio);
+  DialogLog::QueuePath(Path("rio.vkd"));
+  d.mnuSaveAs_Click();
+  EXPECT_EQ(FileBytes(Path("rio.vkd")), Fixture("zone_kept_rio.vkd"));
+
+  DialogLog::QueuePath(Path("rio.vkd"));
+  d.mnuOpen_Click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Your State name")});
+  auto* w = Forms::Find<frmMainJanam>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtName->text(), QStringLiteral("Ana Lima"));
+  EXPECT_TRUE(w->txtState->text().isEmpty());
+  EXPECT_EQ(w->focusWidget(), w->txtState);
+  EXPECT_EQ(w->cboTimeZone->currentIndex(), 14);
+  EXPECT_TRUE(w->chkDST->isChecked());
+  EXPECT_TRUE(w->optLat[1]->isChecked());
+  EXPECT_TRUE(w->optLong[1]->isChecked());
+  EXPECT_EQ(w->cboDate->currentText(), QStringLiteral("29"));
+  EXPECT_EQ(w->cboMonth->currentText(), QStringLiteral("February"));
+  EXPECT_EQ(w->cboHour->currentText(), QStringLiteral("23"));
+  EXPECT_EQ(strSavedChartFile, Path("rio.vkd"));  // still the chart on view
+}
+
+TEST_F(JanamWindows, OpensFilesOfTheOriginalFormatAndReadOnlyFiles) {
+  const QString path = Path("original.vkd");
+  WriteBytes(path, Fixture("original_new_delhi.vkd"));
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  Birth someone = NewDelhi();
+  someone.name = QStringLiteral("Someone Else");
+  frmDisplayJanam& d = Chart(someone);
+  DialogLog::QueuePath(path);
+  d.mnuOpen->trigger();
+  test::FlushDeletes();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join('|').toStdString();
+  EXPECT_EQ(d.lblName->text(), QStringLiteral("Name: Ravi Kumar"));
+  // No zone kept: the first zone of the list, without daylight saving.
+  EXPECT_EQ(d.ChartInput().zoneIndex, 0);
+  EXPECT_FALSE(d.ChartInput().daylightSaving);
+  EXPECT_EQ(strSavedChartFile, path);
+}
+
+TEST_F(JanamWindows, OpenRefusesBadFilesAndLeavesTheChart) {
+  frmDisplayJanam& d = Chart();
+  const QStringList before = PlanetTexts(d);
+  const std::string good = Fixture("original_new_delhi.vkd");
+  struct Case {
+    const char* what;
+    QString path;
+    std::function<void(const QString&)> make;
+  };
+  const Case cases[] = {
+      {"missing", Path("missing.vkd"), [](const QString&) {}},
+      {"folder", Path("folder.vkd"), [](const QString& p) { QDir().mkpath(p); }},
+      {"empty", Path("empty.vkd"), [](const QString& p) { WriteBytes(p, ""); }},
+      {"short", Path("short.vkd"), [&](const QString& p) { WriteBytes(p, good.substr(0, 40)); }},
+      {"binary", Path("binary.vkd"), [](const QString& p) { WriteBytes(p, std::string("\x89PNG\r\n\x1a\n\0\0", 10)); }},
+      {"foreign", Path("foreign.vkd"), [](const QString& p) { WriteBytes(p, "Name: Ravi\r\nCity: Delhi\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    MessageLog::Clear();
+    c.make(c.path);
+    DialogLog::QueuePath(c.path);
+    d.mnuOpen_Click();
+    test::FlushDeletes();
+    ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
+    EXPECT_TRUE(MessageLog::Texts()[0].contains(QFileInfo(c.path).fileName())) << c.what;
+    EXPECT_EQ(PlanetTexts(d), before) << c.what;
+    EXPECT_EQ(d.lblName->text(), QStringLiteral("Name: Ravi Kumar")) << c.what;
+    EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>()) << c.what;
+    EXPECT_TRUE(strSavedChartFile.isEmpty()) << c.what;
+  }
+  // Cancelling the dialog changes nothing either.
+  d.mnuOpen_Click();
+  EXPECT_EQ(strChartFileName, cases[std::size(cases) - 1].path);
+}
+
+TEST_F(JanamWindows, OpenOfAFileTheChecksRefuseShowsTheInputWindow) {
+  frmDisplayJanam& d = Chart();
+  const QStringList before = PlanetTexts(d);
+  BirthChartInput bad;
+  bad.name = "Ravi";
+  bad.day = "5";
+  bad.month = "March";
+  bad.year = "1980";
+  bad.hour = "7";
+  bad.minute = "5";
+  bad.latDeg = "95";
+  bad.latMin = "0";
+  bad.lonDeg = "77";
+  bad.lonMin = "0";
+  bad.city = bad.state = bad.country = "X";
+  WriteBytes(Path("bad.vkd"), ChartFileBytes(bad));
+  DialogLog::QueuePath(Path("bad.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Degree of Latitude")});
+  auto* w = Forms::Find<frmMainJanam>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txtLatDeg->text(), QStringLiteral("95"));
+  EXPECT_EQ(PlanetTexts(d), before);
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+}
+
+TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
+  frmDisplayJanam& d = Chart();
+  QDir().mkpath(Path("locked"));
+  const QString existing = Path("locked/old.vkd");
+  WriteBytes(existing, "old");
+  QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  // Privileged users write into read-only folders; that case then cannot fail.
+  const bool lockedHolds = !QFile(Path("locked/probe")).open(QIODevice::WriteOnly);
+  QFile::remove(Path("locked/probe"));
+
+  struct Case {
+    const char* what;
+    QString path;
+  };
+  std::vector<Case> cases = {{"missing folder", Path("nowhere/chart.vkd")},
+                             {"a folder", Path("locked")},
+                             {"read-only file system", QStringLiteral("/proc/quarvel-chart-test.vkd")}};
+  if (lockedHolds) cases.push_back({"read-only folder", existing});
+  for (const Case& c : cases) {
+    MessageLog::Clear();
+    strSavedChartFile.clear();
+    DialogLog::QueuePath(c.path);
+    d.mnuSaveAs_Click();
+    ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
+    EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QStringLiteral("The chart could not be saved"))) << c.what;
+    EXPECT_TRUE(strSavedChartFile.isEmpty()) << c.what;
+    EXPECT_EQ(strChartFileName, c.path) << c.what;
+
+    MessageLog::Clear();
+    DialogLog::QueuePath(c.path);
+    d.mnuExportChart_Click();
+    ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
+  }
+  EXPECT_EQ(FileBytes(existing), "old");
+  QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (!lockedHolds) std::cout << "note: running with privileges that ignore a read-only folder\n";
+}
+
+TEST_F(JanamWindows, WarnsBeforeLosingCharacters) {
+  Birth b = NewDelhi();
+  b.name = QStringLiteral("Zo\u00EB");
+  b.city = QStringLiteral("M\u00FCnchen");
+  frmDisplayJanam& d = Chart(b);
+  const QString path = Path("zoe.vkd");
+
+  DialogLog::QueuePath(path);
+  MessageLog::QueueAnswer(MsgAnswer::No);
+  d.mnuSaveAs_Click();
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(MessageLog::Boxes()[0].buttons, platform::MsgButtons::YesNo);
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("Name: \u00EB")));
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("City: \u00FC")));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+
+  MessageLog::Clear();
+  DialogLog::QueuePath(path);
+  MessageLog::QueueAnswer(MsgAnswer::Yes);
+  d.mnuSaveAs_Click();
+  EXPECT_EQ(MessageLog::Boxes().size(), 1u);
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_EQ(strSavedChartFile, path);
+  const ChartFileReadResult read = ReadChartFile(path.toStdString());
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.input.name, "Zo");
+  EXPECT_EQ(read.input.city, "Mnchen");
+
+  // The text export keeps these (Windows-1252 has them) but not Devanagari.
+  MessageLog::Clear();
+  DialogLog::QueuePath(Path("zoe.txt"));
+  d.mnuExportChart_Click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_NE(FileBytes(Path("zoe.txt")).find("Name: Zo\xEB\r\n"), std::string::npos);
+  b.city = QStringLiteral("\u092A\u0941\u0923\u0947");
+  test::UnloadAllForms();
+  frmDisplayJanam& pune = Chart(b);
+  DialogLog::QueuePath(Path("pune.txt"));
+  MessageLog::QueueAnswer(MsgAnswer::No);
+  pune.mnuExportChart_Click();
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(b.city));
+  EXPECT_FALSE(QFile::exists(Path("pune.txt")));
+}
+
+TEST_F(JanamWindows, PrintsTheChartIntoAPdf) {
+  frmDisplayJanam& d = Chart();
+  d.TB_ButtonClick(QStringLiteral("Print"));
+  ASSERT_EQ(PrintLog::PdfFiles().size(), 1);
+  QFile pdf(PrintLog::PdfFiles()[0]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GT(bytes.size(), 20000);  // the chart picture is in it
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  if (const char* dir = std::getenv("QRA_SCREENSHOT_DIR")) QFile::copy(pdf.fileName(), QString::fromLocal8Bit(dir) + "/print.pdf");
+
+  PrintLog::SetOutcome(platform::PrintOutcome::NoPrinter);
+  d.mnuPrint->trigger();
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(MessageLog::Texts()[0], platform::PrintOutcomeMessage(platform::PrintOutcome::NoPrinter));
+  PrintLog::SetOutcome(platform::PrintOutcome::Failed);
+  d.mnuPrint->trigger();
+  ASSERT_EQ(MessageLog::Boxes().size(), 2u);
+  EXPECT_EQ(MessageLog::Boxes()[1].icon, MsgIcon::Critical);
+  PrintLog::SetOutcome(platform::PrintOutcome::Cancelled);
+  d.mnuPrint->trigger();
+  EXPECT_EQ(MessageLog::Boxes().size(), 2u);
+  EXPECT_EQ(PrintLog::PdfFiles().size(), 1);
+}
+
+// A zone east of Greenwich at a west longitude: every position is computed
+// for the one moment clock time minus the zone.
+TEST_F(JanamWindows, OneMomentWithAnEastZoneAtAWestLongitude) {
+  Birth byZone = NewDelhi();
+  byZone.east = false;
+  byZone.lonDeg = QStringLiteral("74");
+  byZone.lonMin = QStringLiteral("0");
+  byZone.day = QStringLiteral("1");
+  byZone.hour = QStringLiteral("3");
+  byZone.minute = QStringLiteral("15");
+  Birth byGreenwich = byZone;
+  byGreenwich.zone = 29;
+  byGreenwich.day = QStringLiteral("29");
+  byGreenwich.month = QStringLiteral("February");
+  byGreenwich.hour = QStringLiteral("21");
+  byGreenwich.minute = QStringLiteral("45");
+  const QStringList zoneTexts = PlanetTexts(Chart(byZone));
+  test::UnloadAllForms();
+  const QStringList greenwichTexts = PlanetTexts(Chart(byGreenwich));
+  EXPECT_EQ(zoneTexts, greenwichTexts);
+  EXPECT_EQ(zoneTexts[9], greenwichTexts[9]);  // ascendant
+}
+
+TEST_F(JanamWindows, PlaceSearchAndLinks) {
+  frmMainJanam& w = Input();
+  w.Command1->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter City")});
+  EXPECT_EQ(w.focusWidget(), w.txtCity);
+  w.txtCity->setText(QStringLiteral("  Pune "));
+  MessageLog::Clear();
+  w.Command1->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter State")});
+  w.txtState->setText(QStringLiteral("Maharashtra"));
+  MessageLog::Clear();
+  w.Command1->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Country")});
+  EXPECT_EQ(w.focusWidget(), w.txtCountry);
+  w.txtCountry->setText(QStringLiteral(" India"));
+  MessageLog::Clear();
+  w.Command1->click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_EQ(shell::strSearchCity, QStringLiteral("Pune"));
+  EXPECT_EQ(shell::strSearchState, QStringLiteral("Maharashtra"));
+  EXPECT_EQ(shell::strSearchCountry, QStringLiteral("India"));
+  EXPECT_TRUE(Forms::IsLoaded("frmBrowser"));
+
+  QTest::mouseClick(w.Label1, Qt::LeftButton);
+  w.mnuDonate->trigger();
+  w.mnuOnline->trigger();
+  EXPECT_EQ(test::UrlLog::Urls().size(), 3);
+  w.mnuExit->trigger();
+  test::FlushDeletes();
+  EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>());
+  EXPECT_TRUE(platform::PicMainVisible());
+}
+
+}  // namespace
+}  // namespace qra::charts
