@@ -391,6 +391,21 @@ TEST_F(Browser, WindowLayoutToolbarAndAdvert) {
   EXPECT_EQ(window->brwWebBrowser->height(), pageHeight);
 }
 
+TEST_F(Browser, SaysSoWhenThePageProcessEndsAndBrowsesOn) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const auto message = [&] { return window->findChild<QLabel*>(QStringLiteral("lblBrowserMessage")); };
+
+  Go(*window, QStringLiteral("chrome://crash"));  // ends the page's process
+  ASSERT_TRUE(WaitFor([&] { return message() && message()->isVisible(); }));
+  EXPECT_TRUE(message()->text().contains("ended unexpectedly"));
+  EXPECT_EQ(message()->geometry(), window->brwWebBrowser->geometry());
+
+  Go(*window, Page("a"));
+  EXPECT_TRUE(Shows(*window, "Page a"));
+  EXPECT_FALSE(message()->isVisible());
+}
+
 TEST_F(Browser, OpensAndSaysSoWhenTheBrowserCannotStart) {
   const QByteArray helper = qgetenv("QTWEBENGINEPROCESS_PATH");
   qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
