@@ -33,16 +33,13 @@ TEST(Openers, OpenTheirFixedPages) {
   }
 }
 
-TEST(PlaceSearch, OpensTheBrowserAfreshOrOnlyShowsIt) {
+TEST(PlaceSearch, OpensTheBrowserAfreshEveryTime) {
   EXPECT_TRUE(qra::shell::strSearchCity.isEmpty());
   qra::shell::ShowPlaceSearch();
   qra::platform::Form* first = Forms::Find("frmBrowser");
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->Kind(), qra::platform::FormKind::TopLevel);
-
-  qra::shell::ShowPlaceSearch(false);  // only brings it to the front
-  EXPECT_EQ(Forms::Find("frmBrowser"), first);
 
   QPointer<qra::platform::Form> watch(first);
   qra::shell::ShowPlaceSearch();  // unloads it and loads a new one

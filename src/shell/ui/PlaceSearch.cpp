@@ -9,8 +9,8 @@ QString strSearchCity;
 QString strSearchState;
 QString strSearchCountry;
 
-void ShowPlaceSearch(bool afresh) {
-  if (afresh) platform::Forms::Unload("frmBrowser");
+void ShowPlaceSearch() {
+  platform::Forms::Unload("frmBrowser");
   platform::Form* browser = platform::Forms::Load("frmBrowser", [] {
     return new PlaceholderForm(platform::FormKind::TopLevel, QStringLiteral("Quarvel Revoz Astrology v1.95"));
   });

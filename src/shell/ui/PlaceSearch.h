@@ -5,7 +5,10 @@
 //
 //   qra::shell::strSearchCity = txtMCity->text().trimmed();   // and state, country
 //   qra::shell::ShowPlaceSearch();          // unload frmBrowser, then show it afresh
-//   qra::shell::ShowPlaceSearch(false);     // Muhurtha: only show (bring to front)
+//
+// Every search, the Muhurtha window's included, starts with a freshly loaded
+// window, so that it searches for the place just handed over and never shows
+// an earlier place's results.
 //
 // The texts start empty and keep their last values until the next hand-over.
 #include <QString>
@@ -16,9 +19,9 @@ extern QString strSearchCity;
 extern QString strSearchState;
 extern QString strSearchCountry;
 
-// Shows frmBrowser modeless; with `afresh` it is unloaded first so that it
-// loads again with the current texts. While no frmBrowser window class is
+// Unloads frmBrowser when it is loaded and shows it again modeless; it loads
+// afresh with the current texts. While no frmBrowser window class is
 // registered, an empty placeholder window stands in for it.
-void ShowPlaceSearch(bool afresh = true);
+void ShowPlaceSearch();
 
 }  // namespace qra::shell

@@ -1,0 +1,592 @@
+#include "shell/frmBrowser.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QResizeEvent>
+#include <QUrl>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Twips.h"
+#include "platform/Screen.h"
+#include "shell/SearchEngine.h"
+#include "shell/ui/Openers.h"
+#include "shell/ui/PlaceSearch.h"
+
+QRA_REGISTER_FORM_AS(qra::shell::frmBrowser, frmBrowser)
+
+namespace qra::shell {
+namespace {
+
+// The browser reads its settings when its first page is made, the OpenGL
+// sharing before the QApplication exists: prepare both as the program starts.
+const bool kPreparedAtStart = (PrepareWebBrowser(), true);
+
+const QString kProgramCaption = QStringLiteral("Quarvel Revoz Astrology v1.95");
+const QString kBlankPage = QStringLiteral("about:blank");
+
+// Toolbar buttons in order, by key.
+constexpr std::array<const char*, 6> kToolKeys = {"Back", "Forward", "Stop", "Refresh", "Home", "Search"};
+
+// Layout in twips.
+constexpr double kAddressBarHeight = 420;
+constexpr double kAddressLabelLeft = 60;
+constexpr double kAddressBoxLeft = 780;
+constexpr double kBrowserLeft = 50;
+constexpr double kBrowserMargin = 100;  // right and bottom, as Form_Resize leaves them
+
+void AppendChromiumFlag(const QByteArray& flag, const QByteArray& unlessPresent) {
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (flags.contains(unlessPresent)) return;
+  if (!flags.isEmpty()) flags += ' ';
+  flags += flag;
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+// Settings that depend on the display, known only once the QApplication runs:
+// without a real display the browser draws in software.
+void PrepareWebBrowserForDisplay() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    AppendChromiumFlag("--disable-gpu", "--disable-gpu");
+  }
+}
+
+// Where the browser looks for its helper program, in its own order.
+QString HelperProgram() {
+  const QString name = QStringLiteral("QtWebEngineProcess");
+  const QString fromEnvironment = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+  if (!fromEnvironment.isEmpty()) return QFileInfo::exists(fromEnvironment) ? fromEnvironment : QString();
+  const QString folders[] = {QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath),
+                             QCoreApplication::applicationDirPath()};
+  for (const QString& folder : folders) {
+    const QString candidate = folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+bool SandboxWanted() {
+  return !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
+         !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox") &&
+         !qEnvironmentVariableIsSet("CHROME_DEVEL_SANDBOX");
+}
+
+// The browser's sandbox needs new user, process and network namespaces;
+// without them the browser would end the whole program. Tried once, in a
+// child process that does nothing else.
+bool NamespacesAllowed() {
+  static const bool allowed = [] {
+    const pid_t child = fork();
+    if (child < 0) return true;  // cannot tell: let the browser try
+    if (child == 0) _exit(unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET) == 0 ? 0 : 1);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+      if (errno != EINTR) return true;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return allowed;
+}
+
+// The page of the view: keeps the pages' script messages off the console and
+// opens pages meant for a new window in this one.
+class BrowserPage : public QWebEnginePage {
+ public:
+  using QWebEnginePage::QWebEnginePage;
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& /*message*/,
+                                int /*lineNumber*/, const QString& /*sourceID*/) override {}
+};
+
+class BrowserView : public QWebEngineView {
+ public:
+  using QWebEngineView::QWebEngineView;
+
+ protected:
+  QWebEngineView* createWindow(QWebEnginePage::WebWindowType /*type*/) override { return this; }
+};
+
+// ---- toolbar pictures ------------------------------------------------------
+
+constexpr int kPictureSize = 24;
+
+void DrawArrow(QPainter& p, bool pointsLeft) {
+  p.setPen(QPen(QColor(0x1e, 0x6b, 0x2a), 1.2));
+  p.setBrush(QColor(0x3c, 0xa8, 0x4a));
+  p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
+  QPolygonF arrow{{5, 12}, {12, 5.5}, {12, 9.5}, {19, 9.5}, {19, 14.5}, {12, 14.5}, {12, 18.5}};
+  if (!pointsLeft) {
+    for (QPointF& point : arrow) point.setX(kPictureSize - point.x());
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPolygon(arrow);
+}
+
+void DrawStop(QPainter& p) {
+  const QPolygonF octagon{{8, 1.5}, {16, 1.5}, {22.5, 8}, {22.5, 16}, {16, 22.5}, {8, 22.5}, {1.5, 16}, {1.5, 8}};
+  p.setPen(QPen(QColor(0x8a, 0x10, 0x10), 1.2));
+  p.setBrush(QColor(0xd9, 0x2b, 0x2b));
+  p.drawPolygon(octagon);
+  p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(8, 8), QPointF(16, 16));
+  p.drawLine(QPointF(16, 8), QPointF(8, 16));
+}
+
+void DrawRefresh(QPainter& p) {
+  const QColor blue(0x1f, 0x5f, 0xbf);
+  p.setPen(QPen(blue, 3.0, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 290 * 16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(blue);
+  p.drawPolygon(QPolygonF{{10.5, 0.5}, {16.5, 4.5}, {10.5, 9.0}});
+}
+
+void DrawHome(QPainter& p) {
+  p.setPen(QPen(QColor(0x7a, 0x2a, 0x10), 1.2));
+  p.setBrush(QColor(0xc8, 0x4b, 0x22));
+  p.drawPolygon(QPolygonF{{12, 2}, {23, 12}, {1, 12}});
+  p.setPen(QPen(QColor(0x6b, 0x55, 0x30), 1.2));
+  p.setBrush(QColor(0xf2, 0xe3, 0xb3));
+  p.drawRect(QRectF(4.5, 12, 15, 10));
+  p.setBrush(QColor(0x8a, 0x5a, 0x2b));
+  p.drawRect(QRectF(10, 15, 4.5, 7));
+}
+
+void DrawSearch(QPainter& p) {
+  p.setPen(QPen(QColor(0x55, 0x3a, 0x1a), 4.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(15, 15), QPointF(21.5, 21.5));
+  p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2.0));
+  p.setBrush(QColor(0xbf, 0xdf, 0xff));
+  p.drawEllipse(QRectF(2.5, 2.5, 14, 14));
+  p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(5.5, 5.5, 8, 8), 100 * 16, 70 * 16);
+}
+
+QIcon ToolPicture(std::size_t index) {
+  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap picture(QSize(kPictureSize, kPictureSize) * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (index) {
+    case 0: DrawArrow(p, true); break;
+    case 1: DrawArrow(p, false); break;
+    case 2: DrawStop(p); break;
+    case 3: DrawRefresh(p); break;
+    case 4: DrawHome(p); break;
+    default: DrawSearch(p); break;
+  }
+  p.end();
+  return QIcon(picture);
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// ---- start-up ---------------------------------------------------------------
+
+void PrepareWebBrowser() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The browser's start-up report. QT_LOGGING_RULES of the user's own still wins.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  // The sandbox refuses to run as root; ordinary users keep it.
+  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
+  AppendChromiumFlag("--log-level=3", "--log-level");
+}
+
+QString WebBrowserProblem() {
+  if (HelperProgram().isEmpty()) {
+    return QStringLiteral("Its helper program QtWebEngineProcess was not found.");
+  }
+  if (SandboxWanted() && !NamespacesAllowed()) {
+    return QStringLiteral("This system does not allow the browser's sandbox (user namespaces are switched off).");
+  }
+  return {};
+}
+
+// ---- window -----------------------------------------------------------------
+
+frmBrowser::frmBrowser() : Form(platform::FormKind::TopLevel) {
+  SetCaption(kProgramCaption);
+  SetClientSizeTwips(12000, 9000);
+  setWindowState(Qt::WindowMaximized);
+
+  BuildToolBar();
+
+  picAddress = new QWidget(this);
+  picAddress->setObjectName(QStringLiteral("picAddress"));
+  picAddress->setFixedHeight(platform::TwipsToPixelsY(kAddressBarHeight));
+  lblAddress = new QLabel(QStringLiteral("&Address:"), picAddress);
+  lblAddress->setObjectName(QStringLiteral("lblAddress"));
+  cboAddress = new QComboBox(picAddress);
+  cboAddress->setObjectName(QStringLiteral("cboAddress"));
+  cboAddress->setEditable(true);
+  cboAddress->setInsertPolicy(QComboBox::NoInsert);  // the history is kept by the page notifications
+  cboAddress->setMaxVisibleItems(20);
+  lblAddress->setBuddy(cboAddress);
+  const int barHeight = picAddress->height();
+  const int boxHeight = cboAddress->sizeHint().height();
+  const int labelHeight = lblAddress->sizeHint().height();
+  lblAddress->setGeometry(platform::TwipsToPixelsX(kAddressLabelLeft), (barHeight - labelHeight) / 2,
+                          lblAddress->sizeHint().width(), labelHeight);
+  const int boxLeft = std::max(platform::TwipsToPixelsX(kAddressBoxLeft), lblAddress->geometry().right() + 7);
+  cboAddress->setGeometry(boxLeft, (barHeight - boxHeight) / 2, 300, boxHeight);
+  cboAddress->lineEdit()->installEventFilter(this);
+  connect(cboAddress, &QComboBox::activated, this, [this](int) { cboAddress_Click(); });
+
+  Text1 = new QPlainTextEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setVisible(false);
+
+  timTimer = new QTimer(this);
+  timTimer->setObjectName(QStringLiteral("timTimer"));
+  timTimer->setInterval(5);
+  connect(timTimer, &QTimer::timeout, this, [this] { timTimer_Timer(); });
+
+  BuildBrowser();
+  Dock();
+}
+
+frmBrowser::~frmBrowser() = default;
+
+void frmBrowser::BuildToolBar() {
+  tbToolBar = new QToolBar(this);
+  tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+  tbToolBar->setMovable(false);
+  tbToolBar->setFloatable(false);
+  tbToolBar->setIconSize(QSize(kPictureSize, kPictureSize));
+  tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (std::size_t i = 0; i < kToolKeys.size(); ++i) {
+    const QString key = QString::fromLatin1(kToolKeys[i]);
+    QAction* button = tbToolBar->addAction(ToolPicture(i), key);
+    button->setObjectName(key);
+    button->setToolTip(key);
+    connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+  }
+  toolSeparator_ = tbToolBar->addSeparator();
+
+  // Picture1 lies on the toolbar to the right of the buttons (Dock places it).
+  Picture1 = new QWidget(tbToolBar);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  auto* row = new QHBoxLayout(Picture1);
+  row->setContentsMargins(8, 0, 8, 0);
+  row->setSpacing(24);
+  Label61 = new QLabel(
+      QStringLiteral("The Most Popular Online Velmora Forum. Best Resource For Everything Velmora. Visit Velmora Now"),
+      Picture1);
+  Label61->setObjectName(QStringLiteral("Label61"));
+  Label61->setTextFormat(Qt::PlainText);
+  Label61->setWordWrap(true);
+  Label61->setCursor(Qt::PointingHandCursor);
+  QFont link = Label61->font();
+  link.setUnderline(true);
+  Label61->setFont(link);
+  Label61->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  Label61->installEventFilter(this);
+  Label1 = new QLabel(QStringLiteral("Quarvel Free Jyotish"), Picture1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setTextFormat(Qt::PlainText);
+  QFont name = Label1->font();
+  name.setBold(true);
+  Label1->setFont(name);
+  Label1->setStyleSheet(QStringLiteral("color: #7a1020;"));
+  row->addWidget(Label61, 1);
+  row->addWidget(Label1);
+}
+
+void frmBrowser::BuildBrowser() {
+  const QString problem = WebBrowserProblem();
+  if (!problem.isEmpty()) {
+    auto* message = new QLabel(this);
+    message->setText(QStringLiteral("The place search cannot be shown: the web browser could not be started.\n\n") +
+                     problem);
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setFrameShape(QFrame::StyledPanel);
+    message->setAutoFillBackground(true);
+    brwWebBrowser = message;
+  } else {
+    PrepareWebBrowser();
+    PrepareWebBrowserForDisplay();
+    view_ = new BrowserView(this);
+    view_->setPage(new BrowserPage(QWebEngineProfile::defaultProfile(), view_));
+    QWebEnginePage* page = view_->page();
+    connect(page, &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& info) { OnLoadingChanged(info); });
+    connect(page, &QWebEnginePage::urlChanged, this, [this] { navigationPending_ = false; });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+              navigationPending_ = false;
+              loading_ = false;
+              if (status != QWebEnginePage::NormalTerminationStatus) {
+                ShowBrowserMessage(
+                    QStringLiteral("The page could not be shown: the browser's page process ended unexpectedly."));
+              }
+            });
+    brwWebBrowser = view_;
+  }
+  brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+  brwWebBrowser->move(platform::TwipsToPixelsX(kBrowserLeft), 0);
+}
+
+// The toolbar and the address bar are docked at the top, full width.
+void frmBrowser::Dock() {
+  const int toolHeight = tbToolBar->sizeHint().height();
+  tbToolBar->setGeometry(0, 0, width(), toolHeight);
+  if (QLayout* buttons = tbToolBar->layout()) buttons->setGeometry(tbToolBar->rect());
+  const QWidget* separator = tbToolBar->widgetForAction(toolSeparator_);
+  const int pictureLeft = separator ? separator->geometry().right() + 1 : 0;
+  Picture1->setGeometry(pictureLeft, 0, std::max(0, tbToolBar->width() - pictureLeft), toolHeight);
+  picAddress->setGeometry(0, toolHeight, width(), picAddress->height());
+  brwWebBrowser->move(brwWebBrowser->x(), picAddress->y() + picAddress->height());
+}
+
+void frmBrowser::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  Dock();
+  Form_Resize();
+}
+
+void frmBrowser::Form_Load() {
+  Show();
+  tbToolBar->update();
+  Form_Resize();
+  formSent_ = false;
+  searchText_ = QStringLiteral("Latitude Longitude ") + strSearchCity + QLatin1Char(' ') + strSearchState +
+                QLatin1Char(' ') + strSearchCountry;
+  Text1->setPlainText(FromUtf8(SearchFormPage(SearchEngineSite())));
+  Navigate(kBlankPage);
+}
+
+// Sizes that would come out negative (a very small window) are left as they are.
+void frmBrowser::Form_Resize() {
+  using platform::PixelsToTwipsX;
+  using platform::PixelsToTwipsY;
+  const double boxWidth = PixelsToTwipsX(picAddress->width()) - PixelsToTwipsX(cboAddress->x());
+  if (boxWidth >= 0) cboAddress->resize(platform::TwipsToPixelsX(boxWidth), cboAddress->height());
+  const double browserWidth = ClientWidth() - kBrowserMargin;
+  if (browserWidth >= 0) brwWebBrowser->resize(platform::TwipsToPixelsX(browserWidth), brwWebBrowser->height());
+  const double browserHeight =
+      ClientHeight() - (PixelsToTwipsY(picAddress->y()) + PixelsToTwipsY(picAddress->height())) - kBrowserMargin;
+  if (browserHeight >= 0) brwWebBrowser->resize(brwWebBrowser->width(), platform::TwipsToPixelsY(browserHeight));
+  if (lblBrowserMessage_) lblBrowserMessage_->setGeometry(brwWebBrowser->geometry());
+}
+
+QString frmBrowser::LocationName() const { return view_ ? view_->title() : QString(); }
+
+QString frmBrowser::LocationURL() const { return view_ ? view_->url().toString() : QString(); }
+
+bool frmBrowser::Busy() const { return view_ && (navigationPending_ || loading_); }
+
+void frmBrowser::Navigate(const QString& address) {
+  if (!view_) return;
+  const QString text = address.trimmed();
+  const QUrl url = QUrl::fromUserInput(text);
+  if (text.isEmpty() || !url.isValid()) return;
+  navigationPending_ = true;
+  view_->load(url);
+}
+
+// A page has finished loading (or failed, and shows the browser's error page),
+// or its loading was stopped.
+// The browser stays busy until these notifications have been handled.
+void frmBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  navigationPending_ = false;
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    loading_ = true;
+    if (lblBrowserMessage_) lblBrowserMessage_->hide();
+    return;
+  }
+  loading_ = view_->page()->isLoading();  // another page may be on its way already
+  switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+      brwWebBrowser_DownloadComplete();
+      break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      brwWebBrowser_DownloadComplete();
+      brwWebBrowser_DocumentComplete(info.url().toString());
+      break;
+  }
+}
+
+void frmBrowser::brwWebBrowser_DocumentComplete(const QString& address) {
+  // The first page of a loading is the blank page: it gets the search form,
+  // which is sent once.
+  if (!formSent_) {
+    formSent_ = true;
+    if (address == kBlankPage) SubmitSearchForm();
+  }
+  if (address.contains(kBlankPage)) return;
+
+  SetCaption(LocationName());
+  const QString location = LocationURL();
+  int found = -1;
+  for (int i = 0; i < cboAddress->count(); ++i) {
+    if (cboAddress->itemText(i) == location) {
+      found = i;
+      break;
+    }
+  }
+  historyUpdate_ = true;
+  if (found >= 0) cboAddress->removeItem(found);
+  cboAddress->insertItem(0, location);
+  cboAddress->setCurrentIndex(0);
+  cboAddress->setEditText(location);
+  cboAddress->lineEdit()->setCursorPosition(0);  // the address from its start
+  historyUpdate_ = false;
+}
+
+// Writes the form into the blank page's body, puts the search text into the
+// field "q" and presses "sa". Names are looked up ignoring case.
+void frmBrowser::SubmitSearchForm() {
+  if (!view_) return;
+  const QJsonArray arguments{Text1->toPlainText(), searchText_};
+  const QString script =
+      QStringLiteral(
+          "(function (page, text) {"
+          "  document.body.innerHTML = page;"
+          "  function byName(name) {"
+          "    var all = document.body.getElementsByTagName('*');"
+          "    for (var i = 0; i < all.length; ++i) {"
+          "      var own = all[i].getAttribute('name');"
+          "      if (own !== null && own.toLowerCase() === name.toLowerCase()) return all[i];"
+          "    }"
+          "    return null;"
+          "  }"
+          "  byName('Q').value = text;"
+          "  byName('Sa').click();"
+          "}).apply(null, ") +
+      QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
+  view_->page()->runJavaScript(script);
+}
+
+void frmBrowser::brwWebBrowser_DownloadComplete() {
+  if (view_) SetCaption(LocationName());
+}
+
+void frmBrowser::cboAddress_Click() {
+  if (historyUpdate_) return;
+  timTimer->start();
+  Navigate(cboAddress->currentText());
+}
+
+void frmBrowser::cboAddress_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) cboAddress_Click();
+}
+
+void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
+  timTimer->start();
+  if (!view_) return;
+  QWebEngineHistory* history = view_->history();
+  if (key == QLatin1String("Back")) {
+    if (history->canGoBack()) {
+      navigationPending_ = true;
+      view_->back();
+    }
+  } else if (key == QLatin1String("Forward")) {
+    if (history->canGoForward()) {
+      navigationPending_ = true;
+      view_->forward();
+    }
+  } else if (key == QLatin1String("Refresh")) {
+    navigationPending_ = true;
+    view_->reload();
+  } else if (key == QLatin1String("Home")) {
+    Navigate(FromUtf8(BrowserHomePage()));
+  } else if (key == QLatin1String("Search")) {
+    Navigate(FromUtf8(BrowserSearchPage()));
+  } else if (key == QLatin1String("Stop")) {
+    timTimer->stop();
+    navigationPending_ = false;
+    loading_ = false;
+    view_->stop();
+    SetCaption(LocationName());
+  }
+}
+
+void frmBrowser::timTimer_Timer() {
+  if (!view_) {
+    timTimer->stop();
+    return;
+  }
+  if (Busy()) {
+    SetCaption(QStringLiteral("Working..."));
+  } else {
+    timTimer->stop();
+    SetCaption(LocationName());
+  }
+}
+
+void frmBrowser::Label61_Click() { GoToHomePage(); }
+
+void frmBrowser::ShowBrowserMessage(const QString& text) {
+  if (!lblBrowserMessage_) {
+    lblBrowserMessage_ = new QLabel(this);
+    lblBrowserMessage_->setObjectName(QStringLiteral("lblBrowserMessage"));
+    lblBrowserMessage_->setAlignment(Qt::AlignCenter);
+    lblBrowserMessage_->setWordWrap(true);
+    lblBrowserMessage_->setAutoFillBackground(true);
+  }
+  lblBrowserMessage_->setText(text);
+  lblBrowserMessage_->setGeometry(brwWebBrowser->geometry());
+  lblBrowserMessage_->show();
+  lblBrowserMessage_->raise();
+}
+
+bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      int keyAscii = 13;
+      cboAddress_KeyPress(keyAscii);
+      return true;
+    }
+  }
+  if (watched == Label61 && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && Label61->rect().contains(mouse->position().toPoint())) {
+      Label61_Click();
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+}  // namespace qra::shell

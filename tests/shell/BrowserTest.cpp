@@ -1,0 +1,439 @@
+// The place-search window against a small web site on 127.0.0.1 that stands
+// in for the search engine. No page of the tests leaves this machine.
+#include <QAbstractItemView>
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineView>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestHooks.h"
+#include "platform/Form.h"
+#include "platform/Screen.h"
+#include "shell/SearchEngine.h"
+#include "shell/Sites.h"
+#include "shell/frmBrowser.h"
+#include "shell/ui/PlaceSearch.h"
+
+QT_BEGIN_NAMESPACE
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '[' << texts.join(QStringLiteral(", ")).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using qra::platform::Forms;
+using qra::shell::frmBrowser;
+using Fields = std::vector<std::pair<QString, QString>>;
+
+constexpr int kPageTimeoutMs = 30000;
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kPageTimeoutMs) {
+  return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// The fields of a form sent with "get": "+" is a blank, and the engine is
+// told to read the bytes as ISO-8859-1.
+Fields FormFields(const QString& target) {
+  Fields fields;
+  const QByteArray query = target.section(QLatin1Char('?'), 1).toLatin1();
+  const auto decode = [](QByteArray bytes) {
+    bytes.replace('+', ' ');
+    return QString::fromLatin1(QByteArray::fromPercentEncoding(bytes));
+  };
+  for (const QByteArray& part : query.split('&')) {
+    const int equals = part.indexOf('=');
+    fields.emplace_back(decode(part.left(equals)), decode(part.mid(equals + 1)));
+  }
+  return fields;
+}
+
+// The stand-in search engine: "/custom" answers with the title
+// "Results: " + q, "/" and "/search" are its home and search pages,
+// "/page/<x>" has the title "Page <x>", and "/slow" never answers.
+class LocalSite {
+ public:
+  LocalSite() {
+    listening_ = server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
+      }
+    });
+  }
+
+  bool Listening() const { return listening_; }
+  QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+  QString Address(const QString& path) const { return Base() + path; }
+
+  // The request targets (path and query) received so far, oldest first.
+  const QStringList& Requests() const { return requests_; }
+  QStringList RequestsFor(const QString& path) const {
+    QStringList found;
+    for (const QString& target : requests_) {
+      if (target.section(QLatin1Char('?'), 0, 0) == path) found << target;
+    }
+    return found;
+  }
+
+ private:
+  void Read(QTcpSocket* socket) {
+    QByteArray& buffer = pending_[socket];
+    buffer += socket->readAll();
+    const int end = buffer.indexOf("\r\n\r\n");
+    if (end < 0) return;
+    const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+    pending_.remove(socket);
+    if (requestLine.size() < 2) return;
+    const QString target = QString::fromLatin1(requestLine[1]);
+    const QString path = target.section(QLatin1Char('?'), 0, 0);
+    requests_ << target;
+    if (path == QLatin1String("/slow")) return;  // keeps the browser waiting
+
+    int status = 200;
+    QString title;
+    if (path == QLatin1String("/custom")) {
+      QString q;
+      for (const auto& [name, value] : FormFields(target)) {
+        if (name == QLatin1String("q")) q = value;
+      }
+      title = QStringLiteral("Results: ") + q;
+    } else if (path == QLatin1String("/")) {
+      title = QStringLiteral("Findwell Home");
+    } else if (path == QLatin1String("/search")) {
+      title = QStringLiteral("Findwell Search");
+    } else if (path.startsWith(QLatin1String("/page/"))) {
+      title = QStringLiteral("Page ") + path.mid(6);
+    } else {
+      status = 404;
+      title = QStringLiteral("Not found");
+    }
+    const QByteArray body = (QStringLiteral("<html><head><title>") + title.toHtmlEscaped() +
+                             QStringLiteral("</title></head><body><h1>") + title.toHtmlEscaped() +
+                             QStringLiteral("</h1><p>18&deg; 31' N, 73&deg; 52' E</p></body></html>"))
+                                .toUtf8();
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
+                          "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
+                          "Connection: close\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    socket->write(response);
+    socket->disconnectFromHost();
+  }
+
+  QTcpServer server_;
+  bool listening_ = false;
+  QStringList requests_;
+  QHash<QTcpSocket*, QByteArray> pending_;
+};
+
+class Browser : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Test machines may allow the browser no sandbox, whoever runs the tests.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
+
+  void SetUp() override {
+    site_ = std::make_unique<LocalSite>();
+    ASSERT_TRUE(site_->Listening());
+    qra::shell::SetSearchEngineSite(site_->Base().toStdString());
+  }
+
+  void TearDown() override {
+    qra::test::UnloadAllForms();
+    qra::test::FlushDeletes();
+    qra::shell::SetSearchEngineSite({});
+    SetPlace({}, {}, {});
+    site_.reset();
+  }
+
+  static void SetPlace(const QString& city, const QString& state, const QString& country) {
+    qra::shell::strSearchCity = city;
+    qra::shell::strSearchState = state;
+    qra::shell::strSearchCountry = country;
+  }
+
+  // Opens the place search as a calculator's button does and waits for the
+  // results page.
+  frmBrowser* Search(const QString& city, const QString& state, const QString& country) {
+    SetPlace(city, state, country);
+    qra::shell::ShowPlaceSearch();
+    frmBrowser* window = Forms::Find<frmBrowser>();
+    if (!window) return nullptr;
+    // Page titles show runs of blanks as one.
+    const QString results = (QStringLiteral("Results: Latitude Longitude ") + city + QLatin1Char(' ') + state +
+                             QLatin1Char(' ') + country)
+                                .simplified();
+    EXPECT_TRUE(WaitFor([&] { return window->Caption() == results && !window->Busy(); }))
+        << window->Caption().toStdString();
+    return window;
+  }
+
+  // Types an address into the address box and presses Enter.
+  static void Go(frmBrowser& window, const QString& address) {
+    QLineEdit* edit = window.cboAddress->lineEdit();
+    edit->setText(address);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  static bool Shows(frmBrowser& window, const QString& title) {
+    return WaitFor([&] { return window.Caption() == title && !window.Busy() && !window.timTimer->isActive(); });
+  }
+
+  static QStringList History(const frmBrowser& window) {
+    QStringList entries;
+    for (int i = 0; i < window.cboAddress->count(); ++i) entries << window.cboAddress->itemText(i);
+    return entries;
+  }
+
+  QString Page(const QString& name) const { return site_->Address(QStringLiteral("/page/") + name); }
+
+  std::unique_ptr<LocalSite> site_;
+};
+
+TEST_F(Browser, EverySearchLoadsAFreshWindowAndSendsTheFormOnceWithThePlace) {
+  struct Case {
+    QString city, state, country, q;
+  };
+  const Case cases[] = {
+      {"Pune", "Maharashtra", "India", "Latitude Longitude Pune Maharashtra India"},
+      {"", "", "", "Latitude Longitude   "},
+      {QStringLiteral("Z\u00fcrich"), "", "Switzerland", QStringLiteral("Latitude Longitude Z\u00fcrich  Switzerland")},
+      {"O'Hare \"North\"", "a\\b", "</script>&amp;", "Latitude Longitude O'Hare \"North\" a\\b </script>&amp;"},
+  };
+  QPointer<frmBrowser> previous;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.q.toStdString());
+    const qsizetype before = site_->RequestsFor(QStringLiteral("/custom")).size();
+    frmBrowser* window = Search(c.city, c.state, c.country);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window, previous.data());  // the earlier place's window is gone
+    previous = window;
+    EXPECT_EQ(window->SearchText(), c.q);
+
+    const QStringList sent = site_->RequestsFor(QStringLiteral("/custom")).mid(before);
+    ASSERT_EQ(sent.size(), 1);
+    const Fields expected = {
+        {"q", c.q},
+        {"sa", "Search"},
+        {"client", QString::fromLatin1(qra::shell::kSearchPublisherId.data())},
+        {"forid", "1"},
+        {"ie", "ISO-8859-1"},
+        {"oe", "ISO-8859-1"},
+        {"cof",
+         "GALT:#008000;GL:1;DIV:#336699;VLC:663399;AH:center;BGC:FFFFFF;LBGC:336699;ALC:0000FF;LC:0000FF;"
+         "T:000000;GFNT:0000FF;GIMP:0000FF;FORID:1;"},
+        {"hl", "en"},
+    };
+    EXPECT_EQ(FormFields(sent[0]), expected);
+    EXPECT_EQ(History(*window), QStringList{window->LocationURL()});
+    EXPECT_TRUE(window->LocationURL().startsWith(site_->Address(QStringLiteral("/custom?q="))));
+  }
+}
+
+TEST_F(Browser, FormIsSentOnlyOncePerLoading) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const QString results = window->LocationURL();
+
+  // A blank page later in the same loading gets no form; it sets the caption
+  // (download complete) but never enters the history.
+  Go(*window, QStringLiteral("about:blank"));
+  ASSERT_TRUE(WaitFor([&] { return window->LocationURL() == QLatin1String("about:blank") && !window->Busy(); }));
+  EXPECT_TRUE(Shows(*window, window->LocationName()));
+  Go(*window, Page("x"));
+  ASSERT_TRUE(Shows(*window, "Page x"));
+  EXPECT_EQ(History(*window), (QStringList{Page("x"), results}));
+  EXPECT_EQ(site_->RequestsFor(QStringLiteral("/custom")).size(), 1);
+}
+
+TEST_F(Browser, HistoryListsEachAddressOnceMostRecentFirst) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const QString results = window->LocationURL();
+
+  struct Step {
+    const char* page;
+    QStringList history;
+  };
+  const Step steps[] = {
+      {"a", {Page("a"), results}},
+      {"b", {Page("b"), Page("a"), results}},
+      {"a", {Page("a"), Page("b"), results}},              // moved to the top, not added twice
+      {"A", {Page("A"), Page("a"), Page("b"), results}},  // differs in case: an entry of its own
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.page);
+    Go(*window, Page(step.page));  // Enter navigates
+    ASSERT_TRUE(Shows(*window, QStringLiteral("Page ") + QLatin1String(step.page))) << window->Caption().toStdString();
+    EXPECT_EQ(History(*window), step.history);
+    EXPECT_EQ(window->cboAddress->currentText(), Page(step.page));
+  }
+
+  // Choosing an entry of the list navigates to it.
+  QComboBox* box = window->cboAddress;
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }, 5000));
+  const QModelIndex b = list->model()->index(2, 0);  // the entries are A, a, b, results
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(b).center());
+  ASSERT_TRUE(Shows(*window, "Page b")) << window->Caption().toStdString();
+  EXPECT_EQ(History(*window), (QStringList{Page("b"), Page("A"), Page("a"), results}));
+}
+
+TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const QString results = window->LocationName();
+  const QStringList history = History(*window);
+
+  Go(*window, site_->Address(QStringLiteral("/slow")));
+  // While the page is on its way the timer shows the busy caption.
+  ASSERT_TRUE(WaitFor([&] { return window->Caption() == QLatin1String("Working..."); }));
+  ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/slow")).size() == 1; }));
+  EXPECT_TRUE(window->timTimer->isActive());
+
+  window->findChild<QAction*>(QStringLiteral("Stop"))->trigger();
+  EXPECT_EQ(window->Caption(), results);
+  EXPECT_FALSE(window->timTimer->isActive());
+  EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
+  QTest::qWait(50);
+  EXPECT_EQ(window->Caption(), results);
+  EXPECT_EQ(History(*window), history);
+}
+
+TEST_F(Browser, ToolbarButtonsBrowse) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const QString results = window->LocationName();
+  Go(*window, Page("a"));
+  ASSERT_TRUE(Shows(*window, "Page a"));
+
+  struct Press {
+    const char* key;
+    QString title;
+    QString requested;  // the path the site must have been asked for, when any
+  };
+  const Press presses[] = {
+      {"Back", results, {}},
+      {"Forward", "Page a", {}},
+      {"Home", "Findwell Home", "/"},
+      {"Search", "Findwell Search", "/search"},
+      {"Refresh", "Findwell Search", "/search"},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.key);
+    const qsizetype asked = press.requested.isEmpty() ? 0 : site_->RequestsFor(press.requested).size();
+    QAction* button = window->findChild<QAction*>(QLatin1String(press.key));
+    ASSERT_NE(button, nullptr);
+    button->trigger();
+    EXPECT_TRUE(window->timTimer->isActive());
+    ASSERT_TRUE(Shows(*window, press.title)) << window->Caption().toStdString();
+    if (!press.requested.isEmpty()) {
+      EXPECT_TRUE(WaitFor([&] { return site_->RequestsFor(press.requested).size() == asked + 1; }));
+    }
+    EXPECT_EQ(History(*window).value(0), window->LocationURL());
+  }
+}
+
+TEST_F(Browser, WindowLayoutToolbarAndAdvert) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_TRUE(window->isWindow());
+
+  QStringList keys;
+  for (QAction* action : window->tbToolBar->actions()) {
+    if (!action->objectName().isEmpty()) keys << action->objectName();
+  }
+  EXPECT_EQ(keys, (QStringList{"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
+  EXPECT_EQ(window->Label61->text(),
+            "The Most Popular Online Velmora Forum. Best Resource For Everything Velmora. Visit Velmora Now");
+  EXPECT_TRUE(window->Label61->isVisible());
+  EXPECT_TRUE(window->Label1->isVisible());
+  EXPECT_FALSE(window->Text1->isVisible());
+
+  QTest::mouseClick(window->Label61, Qt::LeftButton);
+  EXPECT_EQ(qra::test::UrlLog::Urls(),
+            QStringList{QString::fromStdString(qra::shell::PageAddress(qra::shell::Page::Home))});
+
+  // The address box reaches the right edge of its bar; the page leaves 100
+  // twips to the right and at the bottom.
+  const auto checkLayout = [&] {
+    const int margin = qra::platform::TwipsToPixelsX(100);
+    EXPECT_NEAR(window->cboAddress->geometry().right() + 1, window->picAddress->width(), 1);
+    EXPECT_NEAR(window->brwWebBrowser->width(), window->width() - margin, 1);
+    EXPECT_NEAR(window->brwWebBrowser->geometry().bottom() + 1, window->height() - margin, 1);
+    EXPECT_EQ(window->brwWebBrowser->y(), window->picAddress->geometry().bottom() + 1);
+  };
+  checkLayout();
+  window->showNormal();
+  window->resize(640, 420);
+  ASSERT_TRUE(WaitFor([&] { return window->width() == 640; }, 5000));
+  checkLayout();
+  // Too low for the page: its height would come out negative and stays as it was.
+  const int pageHeight = window->brwWebBrowser->height();
+  window->resize(60, 30);
+  ASSERT_TRUE(WaitFor([&] { return window->width() == 60; }, 5000));
+  EXPECT_EQ(window->brwWebBrowser->width(), 60 - qra::platform::TwipsToPixelsX(100));
+  EXPECT_EQ(window->brwWebBrowser->height(), pageHeight);
+}
+
+TEST_F(Browser, SaysSoWhenThePageProcessEndsAndBrowsesOn) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const auto message = [&] { return window->findChild<QLabel*>(QStringLiteral("lblBrowserMessage")); };
+
+  Go(*window, QStringLiteral("chrome://crash"));  // ends the page's process
+  ASSERT_TRUE(WaitFor([&] { return message() && message()->isVisible(); }));
+  EXPECT_TRUE(message()->text().contains("ended unexpectedly"));
+  EXPECT_EQ(message()->geometry(), window->brwWebBrowser->geometry());
+
+  Go(*window, Page("a"));
+  EXPECT_TRUE(Shows(*window, "Page a"));
+  EXPECT_FALSE(message()->isVisible());
+}
+
+TEST_F(Browser, OpensAndSaysSoWhenTheBrowserCannotStart) {
+  const QByteArray helper = qgetenv("QTWEBENGINEPROCESS_PATH");
+  qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+  SetPlace("Pune", "Maharashtra", "India");
+  qra::shell::ShowPlaceSearch();
+  if (helper.isEmpty()) {
+    qunsetenv("QTWEBENGINEPROCESS_PATH");
+  } else {
+    qputenv("QTWEBENGINEPROCESS_PATH", helper);
+  }
+
+  frmBrowser* window = Forms::Find<frmBrowser>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->WebView(), nullptr);
+  auto* message = qobject_cast<QLabel*>(window->brwWebBrowser);
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_TRUE(message->text().contains("could not be started"));
+  EXPECT_TRUE(message->text().contains("QtWebEngineProcess"));
+
+  // The address box and the toolbar do nothing, and nothing fails.
+  Go(*window, Page("a"));
+  for (QAction* action : window->tbToolBar->actions()) action->trigger();
+  EXPECT_TRUE(WaitFor([&] { return !window->timTimer->isActive(); }, 5000));
+  EXPECT_EQ(window->Caption(), "Quarvel Revoz Astrology v1.95");
+  EXPECT_TRUE(History(*window).isEmpty());
+  EXPECT_TRUE(site_->Requests().isEmpty());
+}
+
+}  // namespace
