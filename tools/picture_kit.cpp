@@ -172,6 +172,17 @@ void Accent(QPainter& p, const QPainterPath& path, const Style& s) {
   p.drawPath(path);
 }
 
+void Painted(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& outline,
+             const Style& s) {
+  if (s.haloPass) {
+    p.strokePath(path, QPen(s.halo, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return;
+  }
+  p.setPen(QPen(outline, s.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(brush);
+  p.drawPath(path);
+}
+
 // A detail line drawn on top of a part (no halo).
 void Detail(QPainter& p, const QPainterPath& centre, const Style& s, double width) {
   if (s.haloPass) return;

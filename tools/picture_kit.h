@@ -68,6 +68,9 @@ struct Style {
 void Fill(QPainter& p, const QPainterPath& path, const Style& s);
 // A part in the accent brush with its own outline.
 void Accent(QPainter& p, const QPainterPath& path, const Style& s);
+// A part in colours of its own (fire, coral, clay), with the same halo.
+void Painted(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& outline,
+             const Style& s);
 // A detail line drawn on top of a part (no halo).
 void Detail(QPainter& p, const QPainterPath& centre, const Style& s, double width);
 void Dot(QPainter& p, double x, double y, double r, const QColor& c, const Style& s);
