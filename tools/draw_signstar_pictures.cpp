@@ -1299,9 +1299,7 @@ QImage RashiPicture(const SignDef& sign, int index) {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   CentredText(p, QRectF(0, 134, kSignSize, 22), QString::fromLatin1(sign.english).toUpper(), f,
               QColor(226, 232, 255));
-  p.setPen(QPen(QColor(150, 170, 240, 160), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  Border(p, all, QColor(150, 170, 240, 160));
   return img;
 }
 
@@ -1318,9 +1316,7 @@ QImage LagnaPicture(const SignDef& sign) {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   CentredText(p, QRectF(0, 134, kSignSize, 22), QString::fromLatin1(sign.english).toUpper(), f,
               QColor(255, 214, 140));
-  p.setPen(QPen(QColor(255, 200, 120, 170), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  Border(p, all, QColor(255, 200, 120, 170));
   return img;
 }
 
@@ -1377,15 +1373,6 @@ void StarCard(QPainter& p, const PlanetColours& c, quint32 seed) {
   Stars(p, all, 26, seed, QColor(255, 255, 255));
 }
 
-void StarFrame(QPainter& p) {
-  const QRectF all(0, 0, kStarWidth, kStarHeight);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(236, 196, 110), 2.4));
-  p.drawRoundedRect(all.adjusted(2, 2, -2, -2), 7, 7);
-  p.setPen(QPen(QColor(255, 240, 200, 120), 0.8));
-  p.drawRoundedRect(all.adjusted(5.5, 5.5, -5.5, -5.5), 4.5, 4.5);
-}
-
 void NameBand(QPainter& p, const QString& name) {
   const QRectF band(6, 134, kStarWidth - 12, 36);
   QLinearGradient g(band.topLeft(), band.bottomLeft());
@@ -1426,7 +1413,7 @@ QImage NakshatraPicture(const NakshatraDef& n, int index) {
   PlaceFigure(p, QRectF(12, 28, 104, 104), n.figure, StarStyle());
   NameBand(p, QString::fromLatin1(n.name));
   NumberBadge(p, index + 1);
-  StarFrame(p);
+  CardFrame(p, QRectF(0, 0, kStarWidth, kStarHeight), QColor(236, 196, 110));
   return img;
 }
 
@@ -1451,12 +1438,6 @@ void ZodiacRing(QPainter& p, QPointF c, double r, const QColor& ring, const QCol
   }
 }
 
-void Title(QPainter& p, const QString& text, const QColor& color) {
-  QFont f = Font(17, true, false, true);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-  CentredText(p, QRectF(0, 140, kStarWidth, 26), text, f, color);
-}
-
 QImage LagnaInputPicture() {
   QImage img = NewImage(kStarWidth, kStarHeight);
   QPainter p(&img);
@@ -1471,10 +1452,8 @@ QImage LagnaInputPicture() {
   // The ascending point on the eastern horizon.
   p.setPen(QPen(QColor(255, 236, 180), 1.4, Qt::DashLine));
   p.drawLine(QPointF(8, 110), QPointF(kStarWidth - 8, 110));
-  Title(p, QStringLiteral("Lagna"), QColor(255, 220, 150));
-  p.setPen(QPen(QColor(255, 200, 120, 170), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  CardTitle(p, all, QStringLiteral("Lagna"), QColor(255, 220, 150));
+  Border(p, all, QColor(255, 200, 120, 170));
   return img;
 }
 
@@ -1486,10 +1465,8 @@ QImage RashiInputPicture() {
   NightSky(p, all, 4002);
   ZodiacRing(p, {kStarWidth / 2.0, 70}, 46, QColor(190, 200, 255, 170), QColor(226, 232, 255), -90);
   Crescent(p, {kStarWidth / 2.0, 70}, 22, -40);
-  Title(p, QStringLiteral("Rashi"), QColor(226, 232, 255));
-  p.setPen(QPen(QColor(150, 170, 240, 160), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  CardTitle(p, all, QStringLiteral("Rashi"), QColor(226, 232, 255));
+  Border(p, all, QColor(150, 170, 240, 160));
   return img;
 }
 
@@ -1516,8 +1493,8 @@ QImage NakshatraInputPicture() {
     p.drawPath(StarShape(s.x(), s.y(), i % 3 == 0 ? 5.2 : 3.8, i % 3 == 0 ? 2.0 : 1.5, 5));
   }
   Crescent(p, c, 24, -40);
-  Title(p, QStringLiteral("Nakshatra"), QColor(255, 226, 150));
-  StarFrame(p);
+  CardTitle(p, all, QStringLiteral("Nakshatra"), QColor(255, 226, 150));
+  CardFrame(p, all, QColor(236, 196, 110));
   return img;
 }
 

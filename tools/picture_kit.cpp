@@ -416,6 +416,26 @@ void PlaceFigure(QPainter& p, const QRectF& box, const Figure& f, const Style& s
   p.restore();
 }
 
+void Border(QPainter& p, const QRectF& all, const QColor& colour) {
+  p.setPen(QPen(colour, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(all.adjusted(1, 1, -1, -1));
+}
+
+void CardFrame(QPainter& p, const QRectF& all, const QColor& colour) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(colour, 2.4));
+  p.drawRoundedRect(all.adjusted(2, 2, -2, -2), 7, 7);
+  p.setPen(QPen(QColor(255, 240, 200, 120), 0.8));
+  p.drawRoundedRect(all.adjusted(5.5, 5.5, -5.5, -5.5), 4.5, 4.5);
+}
+
+void CardTitle(QPainter& p, const QRectF& all, const QString& text, const QColor& colour) {
+  QFont f = Font(17, true, false, true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+  CentredText(p, QRectF(all.left(), all.bottom() - 36, all.width(), 26), text, f, colour);
+}
+
 void IconTile(QPainter& p, double size, const QColor& top, const QColor& bottom) {
   QLinearGradient g(0, 0, 0, size);
   g.setColorAt(0, top);

@@ -112,6 +112,14 @@ void NightSky(QPainter& p, const QRectF& r, quint32 seed);
 // horizonY and dark land below it.
 void SunriseSky(QPainter& p, const QRectF& r, double horizonY, double sunRadius, quint32 seed);
 
+// A plain border just inside the picture's edge.
+void Border(QPainter& p, const QRectF& all, const QColor& colour);
+// The frame of a card (a nakshatra-sized picture): a rounded line in the
+// colour and a fine light line inside it.
+void CardFrame(QPainter& p, const QRectF& all, const QColor& colour);
+// The title at the foot of a card, in bold serif letters.
+void CardTitle(QPainter& p, const QRectF& all, const QString& text, const QColor& colour);
+
 // ---------------------------------------------------------------------------
 // Icons.
 
