@@ -15,6 +15,9 @@
 // nakshatra/ (27 pictures, taller than wide), input/ (the main pictures of
 // the three input windows, nakshatra-sized) and icons/ (calculator icons in
 // 16, 32 and 64 pixels, the link icon and the time-zone help icon).
+//
+// Each nakshatra picture shows its row's Symbol: the list of them, with the
+// symbol each drawing shows, is nakshatra_pictures.h.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
