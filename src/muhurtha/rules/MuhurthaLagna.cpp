@@ -61,6 +61,32 @@ int SignOfName(std::string_view name) {
   return -1;
 }
 
+std::array<std::string, 7> PlanetPositionsAt(const engine::Engine& moment, int zoneHoursWest, int zoneMinutesWest) {
+  engine::Engine chart(engine::EngineKind::Divisional);
+  chart.intMonth = moment.intMonth;
+  chart.intDay = moment.intDay;
+  chart.intYear = moment.intYear;
+  chart.intHour = moment.intHour;
+  chart.intMinute = moment.intMinute;
+  chart.intZoneHours = moment.intZoneHours;
+  chart.intZoneMinutes = moment.intZoneMinutes;
+  chart.intLonDeg = moment.intLonDeg;
+  chart.intLonMin = moment.intLonMin;
+  chart.intLatDeg = moment.intLatDeg;
+  chart.intLatMin = moment.intLatMin;
+  chart.bEastLongitude = moment.bEastLongitude;
+  chart.bSouthLatitude = moment.bSouthLatitude;
+  chart.bDaylightSaving = moment.bDaylightSaving;
+  chart.varZoneHoursWest = zoneHoursWest;
+  chart.varZoneMinutesWest = zoneMinutesWest;
+  chart.CalculateAscendantAndMC();
+  chart.CalculateMoon();
+  chart.CalculatePlanetPositions();
+  std::array<std::string, 7> positions;
+  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = chart.varPlanetPositions[i];
+  return positions;
+}
+
 void CalculateMuhurthaLagna(MuhurthaContext& context) {
   MuhurthaLagnaResults& lagna = context.lagna;
   lagna.strMuhurthaPlanetTexts = {};

@@ -5,7 +5,9 @@
 //
 // Use, in the order of one judgement:
 //   MuhurthaState& state = modMuhurtha();
-//   state.context.strBirthResults = ...;   // everything in "written by the window"
+//   state.context.strBirthResults = ...;   // everything in "written by the window";
+//   state.context.strMuhurthaPlanetPositions 0..6 from PlanetPositionsAt
+//   (MuhurthaLagna.h) for the chosen moment
 //   CalculateTarabala(state.context);       // Strength.h
 //   CalculateChandrabala(state.context);
 //   EvaluateSelectedActivity(state);        // Catalogue.h

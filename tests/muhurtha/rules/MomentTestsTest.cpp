@@ -266,3 +266,45 @@ TEST(SignOfName, BothSpellingsOfTheSigns) {
 
 }  // namespace
 }  // namespace qra::muhurtha
+
+namespace qra::muhurtha {
+namespace {
+
+engine::Engine MomentOn1January2000(int hour, int minute) {
+  engine::Engine moment(engine::EngineKind::Muhurtha);
+  moment.intMonth = 1;
+  moment.intDay = 1;
+  moment.intYear = 2000;
+  moment.intHour = static_cast<std::int16_t>(hour);
+  moment.intMinute = static_cast<std::int16_t>(minute);
+  moment.intLonDeg = 77;
+  moment.intLatDeg = 28;
+  moment.bEastLongitude = 1;
+  return moment;
+}
+
+// 1 January 2000 at 12:00 UT, sidereal (Lahiri about 23 deg 51'): Sun about
+// 256.6 deg (Sagittarius), Moon about 199 (Libra), Mercury about 248
+// (Sagittarius), Venus about 218 (Scorpio), Mars about 304 (Aquarius),
+// Jupiter about 1.4 (Aries), Saturn about 16.5 (Aries).
+TEST(PlanetPositionsAt, SignsOfAKnownMomentWithTheZoneSign) {
+  const std::array<std::string, 7> greenwich = PlanetPositionsAt(MomentOn1January2000(12, 0), 0, 0);
+  const char* signs[] = {"Sag", "Lib", "Sag", "Sco", "Aqu", "Ari", "Ari"};
+  for (std::size_t i = 0; i < greenwich.size(); ++i) {
+    EXPECT_EQ(greenwich[i].size(), 9u) << greenwich[i];
+    EXPECT_EQ(SignPartOfPosition(greenwich[i]), signs[i]) << i << ": " << greenwich[i];
+  }
+  EXPECT_TRUE(greenwich[0].starts_with("16 ")) << greenwich[0];
+  EXPECT_TRUE(greenwich[6].starts_with("16 ")) << greenwich[6];
+  // 17:30 in India, 5 h 30 min east of Greenwich, is the same moment.
+  EXPECT_EQ(PlanetPositionsAt(MomentOn1January2000(17, 30), -5, -30), greenwich);
+  // Read as 5 h 30 min west it is eleven hours later: the Moon has moved on.
+  EXPECT_NE(PlanetPositionsAt(MomentOn1January2000(17, 30), 5, 30)[1], greenwich[1]);
+  // Daylight saving takes an hour off: 13:00 with it is 12:00 without.
+  engine::Engine summer = MomentOn1January2000(13, 0);
+  summer.bDaylightSaving = 1;
+  EXPECT_EQ(PlanetPositionsAt(summer, 0, 0), greenwich);
+}
+
+}  // namespace
+}  // namespace qra::muhurtha
