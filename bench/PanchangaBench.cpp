@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "muhurtha/TithiYogaKarana.h"
@@ -33,16 +34,20 @@ void WriteMoment(Engine& e, int n) {
 }
 
 void BM_PanchangaOfAMoment(benchmark::State& state) {
+  // The moments as the engine leaves them: date, clock time and zone.
   Engine engine(EngineKind::Muhurtha);
-  TithiYogaKarana panchanga(engine);
-  int n = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    WriteMoment(engine, n++);
+  std::vector<qra::engine::EngineFrame> moments;
+  for (int n = 0; n < 64; ++n) {
+    WriteMoment(engine, n);
     engine.CalculateAscendantAndMC();
     engine.CalculateMoon();
-    state.ResumeTiming();
-    panchanga.CalculateTithiYogaKarana();
+    moments.push_back(engine.MoonPart());
+  }
+  TithiYogaKarana panchanga(engine);
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const qra::engine::EngineFrame& f = moments[n++ % moments.size()];
+    panchanga.CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
     benchmark::DoNotOptimize(panchanga.varKaranaSpan.data());
   }
   state.SetItemsProcessed(state.iterations());
