@@ -31,9 +31,8 @@ extern const std::array<std::string_view, 28> strYogaNames;
 // Weekdays 1 (Sunday) to 7 at indexes 0 to 6.
 extern const std::array<std::string_view, 7> kWeekdayNames;
 
-// Tithi index, paksha, karana and the other names that the elongation e of the
-// Moon from the Sun (0 to 360 degrees) decides. An elongation of 360 is the
-// same as 0.
+// The tithi and karana that an elongation of the Moon from the Sun (0 to 360
+// degrees) falls in. An elongation of 360 is the same as 0.
 struct ElongationDivisions {
   int tithiIndex = 0;  // 0 to 29
   int halfTithi = 0;   // 0 to 59, the karana's number in the month
