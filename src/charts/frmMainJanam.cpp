@@ -326,8 +326,7 @@ QStringList frmMainJanam::FillFields(const BirthChartInput& in, bool zoneRead) {
         text = QString::number(*number);
       } else {
         notes << QStringLiteral("%1: \"%2\" is longer than the box takes; only its first %3 characters are shown.")
-                     .arg(QString::fromLatin1(field.caption), Excerpt(text))
-                     .arg(field.box->maxLength());
+                     .arg(QString::fromLatin1(field.caption), Excerpt(text), QString::number(field.box->maxLength()));
         text.truncate(field.box->maxLength());
       }
     }

@@ -1114,7 +1114,7 @@ TEST_F(JanamWindows, MarkupIsShownAsText) {
   in.latDeg = "<b>";
   in.latMin = "<i>";
   in.lonDeg = "<u>";
-  in.lonMin = "<p>";
+  in.lonMin = "<p>%1";
   in.city = "<h1>Pune</h1>";
   in.state = tables.toStdString();
   in.country = "<img src=x>";
@@ -1128,6 +1128,8 @@ TEST_F(JanamWindows, MarkupIsShownAsText) {
   // the latitude, and every box shows the file's characters.
   ASSERT_EQ(MessageLog::Boxes().size(), 2u) << MessageLog::Texts().join('|').toStdString();
   EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("Month: \"<u>March</u>\"")));
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(
+      QStringLiteral("Longitude minutes: \"<p>%1\" is longer than the box takes; only its first 3 characters")));
   EXPECT_EQ(MessageLog::Texts()[1], QStringLiteral("Please Enter Degree of Latitude"));
   auto* w = Forms::Find<frmMainJanam>();
   ASSERT_NE(w, nullptr);
