@@ -6,13 +6,13 @@ namespace qra::muhurtha {
 
 const std::array<Activity, kActivityCount>& ActivityCatalogue() {
   static constexpr std::array<Activity, kActivityCount> kCatalogue = {{
-      {0, "Naming of The Child or Namakarana", "EvaluateNamingOfChild", nullptr},
+      {0, "Naming of The Child or Namakarana", "EvaluateNamingOfChild", NamingOfChildRules},
       {0, "Tonsuring of Head", "EvaluateTonsuring", TonsuringRules},
-      {0, "Piercing of the Ear or Karnavedha", "EvaluateEarPiercing", nullptr},
-      {0, "Thread Ceremony Or Upanayana", "EvaluateThreadCeremony", nullptr},
-      {0, "First feeding of Solid Food (Annaprasan)", "EvaluateFirstSolidFood", nullptr},
-      {0, "Starting of Education (Aksharabhyasa)", "EvaluateStartOfEducation", nullptr},
-      {0, "Adoption of a Child", "EvaluateAdoption", nullptr},
+      {0, "Piercing of the Ear or Karnavedha", "EvaluateEarPiercing", EarPiercingRules},
+      {0, "Thread Ceremony Or Upanayana", "EvaluateThreadCeremony", ThreadCeremonyRules},
+      {0, "First feeding of Solid Food (Annaprasan)", "EvaluateFirstSolidFood", FirstSolidFoodRules},
+      {0, "Starting of Education (Aksharabhyasa)", "EvaluateStartOfEducation", StartOfEducationRules},
+      {0, "Adoption of a Child", "EvaluateAdoption", AdoptionRules},
       {1, "Engagement", "EvaluateEngagement", nullptr},
       {1, "Marriage", "EvaluateMarriage", nullptr},
       {1, "First Entrance of the Bride", "EvaluateBrideEntrance", nullptr},

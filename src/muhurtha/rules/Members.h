@@ -10,4 +10,23 @@ namespace qra::muhurtha {
 const MemberRules& TonsuringRules();
 void EvaluateTonsuring(MuhurthaState& state);
 
+// "Naming of The Child or Namakarana".
+const MemberRules& NamingOfChildRules();
+void EvaluateNamingOfChild(MuhurthaState& state);
+// "Piercing of the Ear or Karnavedha".
+const MemberRules& EarPiercingRules();
+void EvaluateEarPiercing(MuhurthaState& state);
+// "Thread Ceremony Or Upanayana".
+const MemberRules& ThreadCeremonyRules();
+void EvaluateThreadCeremony(MuhurthaState& state);
+// "First feeding of Solid Food (Annaprasan)".
+const MemberRules& FirstSolidFoodRules();
+void EvaluateFirstSolidFood(MuhurthaState& state);
+// "Starting of Education (Aksharabhyasa)".
+const MemberRules& StartOfEducationRules();
+void EvaluateStartOfEducation(MuhurthaState& state);
+// "Adoption of a Child".
+const MemberRules& AdoptionRules();
+void EvaluateAdoption(MuhurthaState& state);
+
 }  // namespace qra::muhurtha
