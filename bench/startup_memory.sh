@@ -25,10 +25,12 @@ done
 exec {display_pipe}<> <(:)
 Xvfb -displayfd "$display_pipe" -screen 0 1366x768x24 -br -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
+runtime="$(mktemp -d)"
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 read -r -t 10 -u "$display_pipe" number
 export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 "$bench" "$program" "$runs"
