@@ -53,4 +53,30 @@ void EvaluateLearningAstrology(MuhurthaState& state);
 void EvaluateLearningMedicine(MuhurthaState& state);
 void EvaluateLearningGrammar(MuhurthaState& state);
 
+// "Entering a New House", "Entering a Rented House".
+const MemberRules& NewHouseEntryRules();
+const MemberRules& RentedHouseEntryRules();
+void EvaluateNewHouseEntry(MuhurthaState& state);
+void EvaluateRentedHouseEntry(MuhurthaState& state);
+
+// "Start On A New Job", "Start A New Business".
+const MemberRules& NewJobRules();
+const MemberRules& NewBusinessRules();
+void EvaluateNewJob(MuhurthaState& state);
+void EvaluateNewBusiness(MuhurthaState& state);
+
+// "Domestic Journey", "Religious Journey", "Foreign Journey".
+const MemberRules& DomesticJourneyRules();
+const MemberRules& ReligiousJourneyRules();
+const MemberRules& ForeignJourneyRules();
+void EvaluateDomesticJourney(MuhurthaState& state);
+void EvaluateReligiousJourney(MuhurthaState& state);
+void EvaluateForeignJourney(MuhurthaState& state);
+
+// "Laying the Foundation", "Starting the Construction of a House".
+const MemberRules& FoundationLayingRules();
+const MemberRules& HouseConstructionRules();
+void EvaluateFoundationLaying(MuhurthaState& state);
+void EvaluateHouseConstruction(MuhurthaState& state);
+
 }  // namespace qra::muhurtha
