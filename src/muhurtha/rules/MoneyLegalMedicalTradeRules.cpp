@@ -21,14 +21,16 @@ Row NakshatraNeutralRow() { return Otherwise(Neutral("Nakshatra - Neutral", &R::
 // Chaturthi, Navami and Chaturdashi of the bright half; their dark-half
 // namesakes (19, 24, 29) are neutral.
 Step BrightRiktaTithiLine(int index) {
-  return Line(index, {{{IsNumber(Value::TithiNumber, {4, 9, 14})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                      Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
+  return Line(index,
+              {{{IsNumber(Value::TithiNumber, {4, 9, 14})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
+               Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
 }
 
 // The new-moon tithi as displayed.
 Step NewMoonTithiLine(int index) {
-  return Line(index, {{{Is(Value::TithiShown, {"Ammavasai"})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                      Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
+  return Line(index,
+              {{{Is(Value::TithiShown, {"Ammavasai"})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
+               Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
 }
 
 Step UnfavourableWeekdayLine(int index, std::initializer_list<std::string_view> weekdays) {
@@ -42,9 +44,9 @@ Step FavourableWeekdayLine(int index, std::initializer_list<std::string_view> we
 }
 
 Step TripushkarLine(int index) {
-  return Line(index, {{{Holds(Value::TripushkarYoga)},
-                       Favourable("Tripushkar Yoga - Favourable", &R::intTripushkarYogaRating)},
-                      Otherwise(Neutral("Tripushkar Yoga - Neutral", &R::intTripushkarYogaRating))});
+  return Line(
+      index, {{{Holds(Value::TripushkarYoga)}, Favourable("Tripushkar Yoga - Favourable", &R::intTripushkarYogaRating)},
+              Otherwise(Neutral("Tripushkar Yoga - Neutral", &R::intTripushkarYogaRating))});
 }
 
 // Nakshatra, tithi and weekday lines 2 to 4, shared by buying and selling land.
@@ -69,11 +71,11 @@ const MemberRules& LendingMoneyRules() {
       .bound = 5,
       .threshold = 2,
       .steps = {
-          Line(2, {OwnBirthStarRow(),
-                   {{Is(Value::Nakshatra,
-                        {"Krittika", "Magha", "Moola", "Shatabhisha", "Uttara Phalguni", "Punarvasu"})},
-                    Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
-                   NakshatraNeutralRow()}),
+          Line(2,
+               {OwnBirthStarRow(),
+                {{Is(Value::Nakshatra, {"Krittika", "Magha", "Moola", "Shatabhisha", "Uttara Phalguni", "Punarvasu"})},
+                 Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
+                NakshatraNeutralRow()}),
           // Full or new moon on a Saturday, one test.
           Line(3, {{{Is(Value::TithiShown, {"Poornami", "Ammavasai"}), Is(Value::Weekday, {"Saturday"})},
                     Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
@@ -85,16 +87,15 @@ const MemberRules& LendingMoneyRules() {
 
 // No weekday line: the report's weekday section stays out.
 const MemberRules& BorrowingMoneyRules() {
-  static const MemberRules rules{
-      .bound = 4,
-      .threshold = 2,
-      .steps = {
-          Line(2, {OwnBirthStarRow(),
-                   {{Is(Value::Nakshatra, {"Krittika", "Moola", "Punarvasu", "Dhanistha"})},
-                    Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
-                   NakshatraNeutralRow()}),
-          BrightRiktaTithiLine(3),
-      }};
+  static const MemberRules rules{.bound = 4,
+                                 .threshold = 2,
+                                 .steps = {
+                                     Line(2, {OwnBirthStarRow(),
+                                              {{Is(Value::Nakshatra, {"Krittika", "Moola", "Punarvasu", "Dhanistha"})},
+                                               Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
+                                              NakshatraNeutralRow()}),
+                                     BrightRiktaTithiLine(3),
+                                 }};
   return rules;
 }
 
@@ -123,10 +124,10 @@ const MemberRules& ChronicTreatmentRules() {
       .steps = {
           Line(3, {{{goodWeekday}, Favourable("Weekday - Favourable", &R::intWeekdayRating)},
                    Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))}),
-          Line(2, {{{goodWeekday, Is(Value::Nakshatra, {"Ashwini", "Hasta", "Chitra", "Punarvasu", "Rohini",
-                                                        "Mrigasira", "Pushya", "Uttara Phalguni", "Uttara Ashadha",
-                                                        "Uttara Bhadrapada", "Swati", "Anuradha", "Shravana",
-                                                        "Dhanistha", "Shatabhisha", "Revati"})},
+          Line(2, {{{goodWeekday,
+                     Is(Value::Nakshatra, {"Ashwini", "Hasta", "Chitra", "Punarvasu", "Rohini", "Mrigasira", "Pushya",
+                                           "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Swati",
+                                           "Anuradha", "Shravana", "Dhanistha", "Shatabhisha", "Revati"})},
                     Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
                    {{goodWeekday}, Neutral("Nakshatra - Neutral", &R::intNakshatraRating)}}),
       }};
@@ -155,11 +156,11 @@ const MemberRules& BuyingLandRules() {
   static const MemberRules rules{
       .bound = 7,
       .threshold = 3,
-      .steps = Joined(LandLines(),
-                      {Line(5, {{{Holds(Value::DvipushkarYoga)},
-                                 Favourable("Dvipushkar Yoga - Favourable", &R::intDvipushkarYogaRating)},
-                                Otherwise(Neutral("Dvipushkar Yoga - Neutral", &R::intDvipushkarYogaRating))}),
-                       TripushkarLine(6)}),
+      .steps =
+          Joined(LandLines(), {Line(5, {{{Holds(Value::DvipushkarYoga)},
+                                         Favourable("Dvipushkar Yoga - Favourable", &R::intDvipushkarYogaRating)},
+                                        Otherwise(Neutral("Dvipushkar Yoga - Neutral", &R::intDvipushkarYogaRating))}),
+                               TripushkarLine(6)}),
   };
   return rules;
 }

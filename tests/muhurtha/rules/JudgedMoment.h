@@ -4,28 +4,52 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "muhurtha/rules/Catalogue.h"
 
 namespace qra::muhurtha {
 
-inline void PrintTo(const ReportSectionRatings& r, std::ostream* os) {
-  *os << "{overall " << r.intOverallRating << ", month " << r.intHinduMonthRating << ", nakshatra "
-      << r.intNakshatraRating << ", tithi " << r.intTithiRating << ", weekday " << r.intWeekdayRating
-      << ", chandrabala " << r.intChandrabalaRating << ", tarabala " << r.intTarabalaRating << ", lagna "
-      << r.intLagnaRating << ", rashi " << r.intRashiRating << ", karana " << r.intKaranaRating << ", yoga "
-      << r.intYogaRating << ", siddhi " << r.intSiddhiYogaRating << ", sarvartha " << r.intSarvarthaSiddhaYogaRating
-      << ", mrityu " << r.intMrityuYogaRating << ", daghda " << r.intDaghdaYogaRating << ", yamaghata "
-      << r.intYamaghataYogaRating << ", tripushkar " << r.intTripushkarYogaRating << ", dvipushkar "
-      << r.intDvipushkarYogaRating << ", saraswati " << r.intSaraswatiYogaRating << ", amrita "
-      << r.intAmritaSiddhiYogaRating << "}";
-}
-
 namespace testing {
+
+// The report sections an evaluation rates, in declaration order, each with
+// its rating: "overall 2, nakshatra 1, ..."; a section rated 0 is left out.
+inline std::string RatedSections(const ReportSectionRatings& r) {
+  const std::pair<const char*, std::int16_t> sections[] = {
+      {"overall", r.intOverallRating},
+      {"month", r.intHinduMonthRating},
+      {"nakshatra", r.intNakshatraRating},
+      {"tithi", r.intTithiRating},
+      {"weekday", r.intWeekdayRating},
+      {"chandrabala", r.intChandrabalaRating},
+      {"tarabala", r.intTarabalaRating},
+      {"lagna", r.intLagnaRating},
+      {"rashi", r.intRashiRating},
+      {"karana", r.intKaranaRating},
+      {"yoga", r.intYogaRating},
+      {"siddhi", r.intSiddhiYogaRating},
+      {"sarvartha", r.intSarvarthaSiddhaYogaRating},
+      {"mrityu", r.intMrityuYogaRating},
+      {"daghda", r.intDaghdaYogaRating},
+      {"yamaghata", r.intYamaghataYogaRating},
+      {"tripushkar", r.intTripushkarYogaRating},
+      {"dvipushkar", r.intDvipushkarYogaRating},
+      {"saraswati", r.intSaraswatiYogaRating},
+      {"amrita", r.intAmritaSiddhiYogaRating},
+  };
+  std::string text;
+  for (const auto& [name, rating] : sections) {
+    if (rating == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += name;
+    text += ' ';
+    text += std::to_string(rating);
+  }
+  return text;
+}
 
 struct Moment {
   std::string_view tarabala = "Favourable";
@@ -35,8 +59,8 @@ struct Moment {
   std::string_view tithi = "Shashti";  // as displayed
   int tithiNumber = 6;
   std::string_view paksha = "Shukla Paksha";
-  std::string_view weekday = "Sunday";    // the user's choice
-  std::string_view weekdayOfDate = "";    // the computed one; empty: the same as the choice
+  std::string_view weekday = "Sunday";  // the user's choice
+  std::string_view weekdayOfDate = "";  // the computed one; empty: the same as the choice
   std::string_view lagna = "Mesha";
   std::string_view birthMoonSign = "Vrishabha";
   std::string_view birthLagna = "Mithuna";
@@ -53,7 +77,7 @@ struct Expected {
   int count = 0;
   int total = 0;
   std::string_view verdict;
-  ReportSectionRatings ratings;
+  std::string_view ratings;  // as RatedSections writes them
   std::string_view caption;  // checked when given
 };
 
@@ -99,7 +123,7 @@ inline void ExpectJudgement(std::string_view activity, const Case& c) {
   EXPECT_EQ(out.intFactorCount, e.count);
   EXPECT_EQ(out.intTotalScore, e.total);
   EXPECT_EQ(out.strOverallResult, e.verdict);
-  EXPECT_EQ(out.ratings, e.ratings);
+  EXPECT_EQ(RatedSections(out.ratings), e.ratings);
   EXPECT_EQ(out.report, ReportContent::Analysis);
   if (!e.caption.empty()) {
     EXPECT_EQ(out.lblResult, e.caption);
@@ -128,6 +152,16 @@ inline void ExpectLine(const LineCase& c) {
   EXPECT_EQ(out.strFactorLines[at], c.line) << where;
   EXPECT_EQ(out.intFactorPoints[at], c.points) << where;
   EXPECT_EQ(out.ratings.*c.rating, c.ratingValue) << where;
+}
+
+// Line 3 as the usual tithi line: "Tithi - Unfavourable", -1, rated 1, or
+// "Tithi - Neutral", 0, rated 2.
+inline void ExpectTithiLine(std::string_view activity, const Moment& moment, bool unfavourable) {
+  if (unfavourable) {
+    ExpectLine({activity, moment, 3, "Tithi - Unfavourable", -1, &ReportSectionRatings::intTithiRating, 1});
+  } else {
+    ExpectLine({activity, moment, 3, "Tithi - Neutral", 0, &ReportSectionRatings::intTithiRating, 2});
+  }
 }
 
 }  // namespace testing

@@ -12,6 +12,7 @@ using testing::AtTithi;
 using testing::Case;
 using testing::ExpectJudgement;
 using testing::ExpectLine;
+using testing::ExpectTithiLine;
 using testing::Moment;
 
 constexpr std::string_view kBuyingLand = "Buying Land";
@@ -30,9 +31,7 @@ TEST(BuyingLand, WorkedExamples) {
         1,
         "Good",
         // Both yogas absent, yet their sections read "Good".
-        R{.intOverallRating = 2, .intNakshatraRating = 1, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2, .intTripushkarYogaRating = 2,
-          .intDvipushkarYogaRating = 2}}},
+        "overall 2, nakshatra 1, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"the same star under another birth star, on a Saturday",
        {.nakshatra = "Rohini", .birthNakshatra = "Magha", .weekday = "Saturday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
@@ -41,39 +40,25 @@ TEST(BuyingLand, WorkedExamples) {
         7,
         4,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2, .intTripushkarYogaRating = 2,
-          .intDvipushkarYogaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"Dvipushkar: Chitra, Saptami, computed weekday Sunday",
-       {.nakshatra = "Chitra",
-        .tithi = "Saptami",
-        .tithiNumber = 7,
-        .weekday = "Monday",
-        .weekdayOfDate = "Sunday"},
+       {.nakshatra = "Chitra", .tithi = "Saptami", .tithiNumber = 7, .weekday = "Monday", .weekdayOfDate = "Sunday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
          "Weekday - Favourable", "Dvipushkar Yoga - Favourable", "Tripushkar Yoga - Neutral", ""},
         {1, 1, 0, 0, 1, 1, 0, 0},
         7,
         4,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2, .intTripushkarYogaRating = 2,
-          .intDvipushkarYogaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"no Dvipushkar when the computed weekday is a Monday",
-       {.nakshatra = "Chitra",
-        .tithi = "Saptami",
-        .tithiNumber = 7,
-        .weekday = "Sunday",
-        .weekdayOfDate = "Monday"},
+       {.nakshatra = "Chitra", .tithi = "Saptami", .tithiNumber = 7, .weekday = "Sunday", .weekdayOfDate = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
          "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral", ""},
         {1, 1, 0, 0, 0, 0, 0, 0},
         7,
         2,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2, .intTripushkarYogaRating = 2,
-          .intDvipushkarYogaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"Tripushkar: Vishakha, Dwadasi of the dark half, Saturday",
        {.nakshatra = "Vishakha",
         .tithi = "Dwadasi",
@@ -86,9 +71,7 @@ TEST(BuyingLand, WorkedExamples) {
         7,
         4,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2, .intTripushkarYogaRating = 2,
-          .intDvipushkarYogaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"everything that can go against it",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -103,9 +86,7 @@ TEST(BuyingLand, WorkedExamples) {
         3,
         -4,
         "Average",
-        R{.intOverallRating = 3, .intNakshatraRating = 1, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1, .intTripushkarYogaRating = 2,
-          .intDvipushkarYogaRating = 2},
+        "overall 3, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1, tripushkar 2, dvipushkar 2",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Unfavourable - -1 Point\r\n\r\n"
@@ -135,8 +116,7 @@ TEST(SellingLand, WorkedExamples) {
         1,
         -4,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 1, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1},
+        "overall 1, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Unfavourable - -1 Point\r\n\r\n"
@@ -145,7 +125,10 @@ TEST(SellingLand, WorkedExamples) {
         "Total Score - -4 Points\r\n\r\n"
         "Muhurtha: Bad"}},
       {"favourable star and weekday",
-       {.nakshatra = "Dhanistha", .tithi = "Chaturdasi", .tithiNumber = 29, .paksha = "Krishna Paksha",
+       {.nakshatra = "Dhanistha",
+        .tithi = "Chaturdasi",
+        .tithiNumber = 29,
+        .paksha = "Krishna Paksha",
         .weekday = "Thursday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
          "Weekday - Favourable", ""},
@@ -153,10 +136,12 @@ TEST(SellingLand, WorkedExamples) {
         5,
         4,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"Dvipushkar holds but selling land does not weigh it",
-       {.chandrabala = "Unfavourable", .nakshatra = "Chitra", .tithi = "Saptami", .tithiNumber = 7,
+       {.chandrabala = "Unfavourable",
+        .nakshatra = "Chitra",
+        .tithi = "Saptami",
+        .tithiNumber = 7,
         .weekday = "Sunday"},
        {{"Tara Stength - Favourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
          "Weekday - Neutral", ""},
@@ -164,8 +149,7 @@ TEST(SellingLand, WorkedExamples) {
         4,
         0,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 2"}},
   };
   for (const Case& c : cases) ExpectJudgement(kSellingLand, c);
 }
@@ -195,8 +179,7 @@ TEST(BuyingItem, WorkedExamples) {
         3,
         "Good",
         // No weekday line.
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2, .intTripushkarYogaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, tripushkar 2"}},
       {"Tripushkar: Krittika, Dwithiai, Tuesday",
        {.nakshatra = "Krittika", .tithi = "Dwithiai", .tithiNumber = 2, .weekday = "Tuesday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -205,8 +188,7 @@ TEST(BuyingItem, WorkedExamples) {
         5,
         3,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2, .intTripushkarYogaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, tripushkar 2"}},
       {"own star at the new moon",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -221,8 +203,7 @@ TEST(BuyingItem, WorkedExamples) {
         1,
         -4,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 1, .intTithiRating = 1, .intChandrabalaRating = 1,
-          .intTarabalaRating = 1, .intTripushkarYogaRating = 2},
+        "overall 1, nakshatra 1, tithi 1, chandrabala 1, tarabala 1, tripushkar 2",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Unfavourable - -1 Point\r\n\r\n"
@@ -238,7 +219,10 @@ TEST(SellingItem, WorkedExamples) {
   const Case cases[] = {
       {"lagna Kumbha, the native's birth lagna",
        // The native's own star is no obstacle here.
-       {.nakshatra = "Bharani", .birthNakshatra = "Bharani", .lagna = "Kumbha", .birthMoonSign = "Mesha",
+       {.nakshatra = "Bharani",
+        .birthNakshatra = "Bharani",
+        .lagna = "Kumbha",
+        .birthMoonSign = "Mesha",
         .birthLagna = "Kumbha"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
          "Lagna - Unfavourable", "Sale time Lagna - Favourable", ""},
@@ -246,8 +230,7 @@ TEST(SellingItem, WorkedExamples) {
         5,
         3,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2, .intLagnaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, lagna 2"}},
       {"lagna Scorpio, the native's birth Moon sign",
        {.nakshatra = "Magha", .lagna = "Vrischika", .birthMoonSign = "Vrishcika", .birthLagna = "Mesha"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -256,8 +239,7 @@ TEST(SellingItem, WorkedExamples) {
         6,
         3,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2, .intLagnaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, lagna 2"}},
       {"lagna Sagittarius, the native's birth Moon sign",
        {.nakshatra = "Magha", .lagna = "Dhanus", .birthMoonSign = "Dhanush", .birthLagna = "Mesha"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -266,8 +248,7 @@ TEST(SellingItem, WorkedExamples) {
         6,
         3,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2, .intLagnaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, lagna 2"}},
       {"everything that can go against it",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -285,8 +266,7 @@ TEST(SellingItem, WorkedExamples) {
         -4,
         "Bad",
         // The lagna section is rated by the sale-time line alone.
-        R{.intOverallRating = 1, .intNakshatraRating = 2, .intTithiRating = 1, .intChandrabalaRating = 1,
-          .intTarabalaRating = 1, .intLagnaRating = 2},
+        "overall 1, nakshatra 2, tithi 1, chandrabala 1, tarabala 1, lagna 2",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Neutral - 0 Point\r\n\r\n"
@@ -302,9 +282,9 @@ TEST(SellingItem, WorkedExamples) {
 // Both item rules hold only the new moon against the deal.
 TEST(BuyingAndSellingItems, TithiLine) {
   for (std::string_view activity : {kBuyingItem, kSellingItem}) {
-    ExpectLine({activity, AtTithi(30, "Ammavasai"), 3, "Tithi - Unfavourable", -1, &R::intTithiRating, 1});
+    ExpectTithiLine(activity, AtTithi(30, "Ammavasai"), true);
     for (const Moment& other : {AtTithi(4, "Chathurthi"), AtTithi(15, "Poornami"), AtTithi(29, "Chaturdasi")}) {
-      ExpectLine({activity, other, 3, "Tithi - Neutral", 0, &R::intTithiRating, 2});
+      ExpectTithiLine(activity, other, false);
     }
   }
 }

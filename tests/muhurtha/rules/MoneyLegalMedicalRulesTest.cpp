@@ -12,7 +12,8 @@ using testing::AtTithi;
 using testing::Case;
 using testing::ExpectJudgement;
 using testing::ExpectLine;
-using testing::LineCase;
+using testing::ExpectTithiLine;
+using testing::Moment;
 
 constexpr std::string_view kLending = "Lending Money";
 constexpr std::string_view kBorrowing = "Borrowing Money";
@@ -30,8 +31,7 @@ TEST(LendingMoney, WorkedExamples) {
         4,
         1,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 1, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 1, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"the same star under another birth star",
        {.nakshatra = "Rohini", .birthNakshatra = "Magha", .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -40,8 +40,7 @@ TEST(LendingMoney, WorkedExamples) {
         5,
         2,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"a listed star",
        {.nakshatra = "Uttara Phalguni", .birthNakshatra = "Rohini", .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral",
@@ -50,8 +49,7 @@ TEST(LendingMoney, WorkedExamples) {
         4,
         1,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 1, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 1, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"full moon on a Saturday",
        {.tithi = "Poornami", .tithiNumber = 15, .weekday = "Saturday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
@@ -60,8 +58,7 @@ TEST(LendingMoney, WorkedExamples) {
         4,
         1,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 1, weekday 2, chandrabala 2, tarabala 2"}},
       {"full moon on a Friday",
        {.tithi = "Poornami", .tithiNumber = 15, .weekday = "Friday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -70,8 +67,7 @@ TEST(LendingMoney, WorkedExamples) {
         4,
         1,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 1,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 1, chandrabala 2, tarabala 2"}},
       {"full moon on a Monday",
        {.tithi = "Poornami", .tithiNumber = 15, .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -80,8 +76,7 @@ TEST(LendingMoney, WorkedExamples) {
         5,
         2,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"both strengths unfavourable and a Tuesday",
        {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .weekday = "Tuesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -90,8 +85,7 @@ TEST(LendingMoney, WorkedExamples) {
         2,
         -3,
         "Average",
-        R{.intOverallRating = 3, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 1,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1},
+        "overall 3, nakshatra 2, tithi 2, weekday 1, chandrabala 1, tarabala 1",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Neutral - 0 Point\r\n\r\n"
@@ -114,25 +108,29 @@ TEST(LendingMoney, WorkedExamples) {
         1,
         -4,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 1, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1}}},
+        "overall 1, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1"}},
   };
   for (const Case& c : cases) ExpectJudgement(kLending, c);
 }
 
 // Only a full or new moon on a Saturday is held against lending.
 TEST(LendingMoney, TithiNeedsTheFullOrNewMoonAndASaturday) {
-  const LineCase cases[] = {
-      {kLending, {.tithi = "Ammavasai", .tithiNumber = 30, .weekday = "Saturday"}, 3, "Tithi - Unfavourable", -1,
-       &R::intTithiRating, 1},
-      {kLending, {.tithi = "Ammavasai", .tithiNumber = 30, .weekday = "Sunday"}, 3, "Tithi - Neutral", 0,
-       &R::intTithiRating, 2},
-      {kLending, {.tithi = "Navami", .tithiNumber = 9, .weekday = "Saturday"}, 3, "Tithi - Neutral", 0,
-       &R::intTithiRating, 2},
-      {kLending, {.tithi = "Chaturdasi", .tithiNumber = 14, .weekday = "Saturday"}, 3, "Tithi - Neutral", 0,
-       &R::intTithiRating, 2},
+  struct TithiCase {
+    int number;
+    std::string_view shown;
+    std::string_view weekday;
+    bool unfavourable;
   };
-  for (const LineCase& c : cases) ExpectLine(c);
+  const TithiCase tithis[] = {{30, "Ammavasai", "Saturday", true},
+                              {15, "Poornami", "Saturday", true},
+                              {30, "Ammavasai", "Sunday", false},
+                              {9, "Navami", "Saturday", false},
+                              {14, "Chaturdasi", "Saturday", false}};
+  for (const TithiCase& t : tithis) {
+    Moment moment = AtTithi(t.number, t.shown);
+    moment.weekday = t.weekday;
+    ExpectTithiLine(kLending, moment, t.unfavourable);
+  }
 }
 
 TEST(BorrowingMoney, WorkedExamples) {
@@ -149,8 +147,7 @@ TEST(BorrowingMoney, WorkedExamples) {
         3,
         "Good",
         // No weekday line: the report leaves the weekday section out.
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2",
         "Tara Stength - Very Favourable - 2 Point\r\n\r\n"
         "Moon Stength - Favourable - 1 Point\r\n\r\n"
         "Nakshatra - Neutral - 0 Point\r\n\r\n"
@@ -164,8 +161,7 @@ TEST(BorrowingMoney, WorkedExamples) {
         3,
         1,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 1, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 1, tithi 2, chandrabala 2, tarabala 2"}},
       {"a star only borrowing lists",
        {.nakshatra = "Dhanistha", .birthNakshatra = "Rohini"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral", ""},
@@ -173,8 +169,7 @@ TEST(BorrowingMoney, WorkedExamples) {
         3,
         1,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 1, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 1, tithi 2, chandrabala 2, tarabala 2"}},
       {"a star only lending lists",
        {.nakshatra = "Magha", .birthNakshatra = "Rohini"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral", ""},
@@ -182,8 +177,7 @@ TEST(BorrowingMoney, WorkedExamples) {
         4,
         2,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2"}},
       {"a moment with nothing in favour",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -196,8 +190,7 @@ TEST(BorrowingMoney, WorkedExamples) {
         0,
         -4,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 1, .intTithiRating = 1, .intChandrabalaRating = 1,
-          .intTarabalaRating = 1}}},
+        "overall 1, nakshatra 1, tithi 1, chandrabala 1, tarabala 1"}},
   };
   for (const Case& c : cases) ExpectJudgement(kBorrowing, c);
 }
@@ -218,8 +211,7 @@ TEST(LegalMatter, WorkedExamples) {
         5,
         4,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"Navami on a Saturday",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -233,8 +225,7 @@ TEST(LegalMatter, WorkedExamples) {
         1,
         -4,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 2, .intTithiRating = 1, .intWeekdayRating = 1,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1},
+        "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Neutral - 0 Point\r\n\r\n"
@@ -256,8 +247,7 @@ TEST(LegalMatter, WorkedExamples) {
         3,
         -2,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 1"}},
       {"Chaturdasi on a Tuesday",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -265,14 +255,13 @@ TEST(LegalMatter, WorkedExamples) {
         .tithi = "Chaturdasi",
         .tithiNumber = 14,
         .weekday = "Tuesday"},
-       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable",
-         "Tithi - Unfavourable", "Weekday - Unfavourable", ""},
+       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
+         "Weekday - Unfavourable", ""},
         {-1, -1, 1, -1, -1, 0},
         1,
         -3,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 2, .intTithiRating = 1, .intWeekdayRating = 1,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1}}},
+        "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1"}},
       {"Chaturdasi on a Friday",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -280,14 +269,13 @@ TEST(LegalMatter, WorkedExamples) {
         .tithi = "Chaturdasi",
         .tithiNumber = 14,
         .weekday = "Friday"},
-       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable",
-         "Tithi - Unfavourable", "Weekday - Neutral", ""},
+       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
+         "Weekday - Neutral", ""},
         {-1, -1, 1, -1, 0, 0},
         2,
         -2,
         "Average",
-        R{.intOverallRating = 3, .intNakshatraRating = 2, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1}}},
+        "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1"}},
   };
   for (const Case& c : cases) ExpectJudgement(kLegal, c);
 }
@@ -296,13 +284,10 @@ TEST(LegalMatter, WorkedExamples) {
 // a legal matter and land deals; their dark-half namesakes and the new moon
 // do not.
 TEST(BorrowingLegalAndLand, BrightHalfRiktaTithis) {
-  const int unfavourable[] = {4, 9, 14};
-  const int neutral[] = {1, 15, 19, 24, 29, 30};
-  for (std::string_view activity : {kBorrowing, kLegal, std::string_view("Buying Land"), std::string_view("Selling Land")}) {
-    for (int number : unfavourable) {
-      ExpectLine({activity, AtTithi(number), 3, "Tithi - Unfavourable", -1, &R::intTithiRating, 1});
-    }
-    for (int number : neutral) ExpectLine({activity, AtTithi(number), 3, "Tithi - Neutral", 0, &R::intTithiRating, 2});
+  for (std::string_view activity :
+       {kBorrowing, kLegal, std::string_view("Buying Land"), std::string_view("Selling Land")}) {
+    for (int number : {4, 9, 14}) ExpectTithiLine(activity, AtTithi(number), true);
+    for (int number : {1, 15, 19, 24, 29, 30}) ExpectTithiLine(activity, AtTithi(number), false);
   }
 }
 
@@ -316,8 +301,7 @@ TEST(ChronicTreatment, WorkedExamples) {
         4,
         4,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intWeekdayRating = 2, .intChandrabalaRating = 2,
-          .intTarabalaRating = 2},
+        "overall 2, nakshatra 2, weekday 2, chandrabala 2, tarabala 2",
         // The weekday is judged first, but the lines are listed in order.
         "Tara Stength - Favourable - 1 Point\r\n\r\n"
         "Moon Stength - Favourable - 1 Point\r\n\r\n"
@@ -332,7 +316,7 @@ TEST(ChronicTreatment, WorkedExamples) {
         3,
         2,
         "Good",
-        R{.intOverallRating = 2, .intWeekdayRating = 2, .intChandrabalaRating = 2, .intTarabalaRating = 2},
+        "overall 2, weekday 2, chandrabala 2, tarabala 2",
         "Tara Stength - Favourable - 1 Point\r\n\r\n"
         "Moon Stength - Favourable - 1 Point\r\n\r\n"
         "Weekday - Neutral - 0 Point\r\n\r\n"
@@ -345,7 +329,7 @@ TEST(ChronicTreatment, WorkedExamples) {
         1,
         -2,
         "Bad",
-        R{.intOverallRating = 1, .intWeekdayRating = 2, .intChandrabalaRating = 1, .intTarabalaRating = 1}}},
+        "overall 1, weekday 2, chandrabala 1, tarabala 1"}},
       {"good weekday, neutral star and both strengths unfavourable",
        {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .weekday = "Monday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Weekday - Favourable",
@@ -354,8 +338,7 @@ TEST(ChronicTreatment, WorkedExamples) {
         2,
         -1,
         "Average",
-        R{.intOverallRating = 3, .intNakshatraRating = 2, .intWeekdayRating = 2, .intChandrabalaRating = 1,
-          .intTarabalaRating = 1}}},
+        "overall 3, nakshatra 2, weekday 2, chandrabala 1, tarabala 1"}},
   };
   for (const Case& c : cases) ExpectJudgement(kChronic, c);
 }
@@ -369,10 +352,20 @@ TEST(ChronicTreatment, StarIsJudgedOnlyOnAGoodWeekday) {
   const DayCase days[] = {{"Sunday", false},  {"Monday", true}, {"Tuesday", false}, {"Wednesday", true},
                           {"Thursday", true}, {"Friday", true}, {"Saturday", false}};
   for (const DayCase& d : days) {
-    ExpectLine({kChronic, {.nakshatra = "Revati", .weekday = d.weekday}, 2, d.good ? "Nakshatra - Favourable" : "",
-                d.good ? 1 : 0, &R::intNakshatraRating, d.good ? 2 : 0});
-    ExpectLine({kChronic, {.nakshatra = "Revati", .weekday = d.weekday}, 3,
-                d.good ? "Weekday - Favourable" : "Weekday - Neutral", d.good ? 1 : 0, &R::intWeekdayRating, 2});
+    ExpectLine({kChronic,
+                {.nakshatra = "Revati", .weekday = d.weekday},
+                2,
+                d.good ? "Nakshatra - Favourable" : "",
+                d.good ? 1 : 0,
+                &R::intNakshatraRating,
+                d.good ? 2 : 0});
+    ExpectLine({kChronic,
+                {.nakshatra = "Revati", .weekday = d.weekday},
+                3,
+                d.good ? "Weekday - Favourable" : "Weekday - Neutral",
+                d.good ? 1 : 0,
+                &R::intWeekdayRating,
+                2});
   }
 }
 
@@ -391,8 +384,7 @@ TEST(Operation, WorkedExamples) {
         4,
         2,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 1, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 1, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"the same star under another birth star",
        {.nakshatra = "Moola",
         .birthNakshatra = "Rohini",
@@ -406,8 +398,7 @@ TEST(Operation, WorkedExamples) {
         5,
         5,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 2, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 2}}},
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"own star at the new moon",
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
@@ -423,8 +414,7 @@ TEST(Operation, WorkedExamples) {
         1,
         -4,
         "Bad",
-        R{.intOverallRating = 1, .intNakshatraRating = 1, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 1, .intTarabalaRating = 1},
+        "overall 1, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1",
         "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
         "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
         "Nakshatra - Unfavourable - -1 Point\r\n\r\n"
@@ -444,8 +434,7 @@ TEST(Operation, WorkedExamples) {
         3,
         0,
         "Good",
-        R{.intOverallRating = 2, .intNakshatraRating = 2, .intTithiRating = 1, .intWeekdayRating = 2,
-          .intChandrabalaRating = 2, .intTarabalaRating = 1}}},
+        "overall 2, nakshatra 2, tithi 1, weekday 2, chandrabala 2, tarabala 1"}},
   };
   for (const Case& c : cases) ExpectJudgement(kOperation, c);
 }
@@ -460,9 +449,9 @@ TEST(Operation, TithiByHalfAndNumber) {
     int rating;
   };
   const TithiCase tithis[] = {
-      {1, "Tithi - Unfavourable", -1, 1},  {4, "Tithi - Unfavourable", -1, 1},  {15, "Tithi - Unfavourable", -1, 1},
-      {16, "Tithi - Neutral", 0, 2},       {19, "Tithi - Favourable", 1, 2},    {24, "Tithi - Favourable", 1, 2},
-      {28, "Tithi - Neutral", 0, 2},       {29, "Tithi - Favourable", 1, 2},    {30, "Tithi - Uafvourable", -1, 1},
+      {1, "Tithi - Unfavourable", -1, 1}, {4, "Tithi - Unfavourable", -1, 1}, {15, "Tithi - Unfavourable", -1, 1},
+      {16, "Tithi - Neutral", 0, 2},      {19, "Tithi - Favourable", 1, 2},   {24, "Tithi - Favourable", 1, 2},
+      {28, "Tithi - Neutral", 0, 2},      {29, "Tithi - Favourable", 1, 2},   {30, "Tithi - Uafvourable", -1, 1},
   };
   for (const TithiCase& t : tithis) {
     ExpectLine({kOperation, AtTithi(t.number), 3, t.line, t.points, &R::intTithiRating, t.rating});
