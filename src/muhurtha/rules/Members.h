@@ -79,4 +79,17 @@ const MemberRules& HouseConstructionRules();
 void EvaluateFoundationLaying(MuhurthaState& state);
 void EvaluateHouseConstruction(MuhurthaState& state);
 
+// "Lending Money", "Borrowing Money", "Legal", "Starting medical treatment
+// for chronic disease or recurring illness", "Date for operations", "Buying
+// Land", "Selling Land", "Buying Item", "Sell Item".
+const MemberRules& LendingMoneyRules();
+const MemberRules& BorrowingMoneyRules();
+const MemberRules& LegalMatterRules();
+const MemberRules& ChronicTreatmentRules();
+const MemberRules& OperationRules();
+const MemberRules& BuyingLandRules();
+const MemberRules& SellingLandRules();
+const MemberRules& BuyingItemRules();
+const MemberRules& SellingItemRules();
+
 }  // namespace qra::muhurtha
