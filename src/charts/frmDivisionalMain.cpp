@@ -22,6 +22,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 #include "shell/ui/KeyFilter.h"
+#include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -81,26 +82,6 @@ QLineEdit* TextBox(QWidget* parent, const char* name, double left, double top, d
   Place(box, left, top, width, 330);
   return box;
 }
-
-// A label that opens a web page when clicked, with the hand-shaped pointer.
-class LinkLabel : public QLabel {
- public:
-  LinkLabel(const QString& text, QWidget* parent, void (*open)()) : QLabel(text, parent), open_(open) {
-    setCursor(Qt::PointingHandCursor);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && open_) open_();
-    QLabel::mouseReleaseEvent(event);
-  }
-
- private:
-  void (*open_)();
-};
 
 // Blanks removed from both ends (other white space stays).
 QString TrimBlanks(const QString& text) {
@@ -245,7 +226,11 @@ void frmDivisionalMain::BuildControls() {
   description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto link = [&](const QString& text, const char* name, double top, double height, void (*open)()) {
-    auto* label = Named(new LinkLabel(text, content, open), name);
+    auto* label = new shell::LinkLabel(QString::fromLatin1(name), text, content);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    connect(label, &shell::LinkLabel::clicked, this, open);
     Place(label, 5880, top, 4140, height);
   };
   link(kCobrand, "lblCobrand", 4530, 900, &shell::GoToCoBrandPage);

@@ -4,13 +4,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,6 +18,7 @@
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -71,15 +70,11 @@ QComboBox* List(QWidget* parent, const QString& name, int x, int y, int width) {
   return list;
 }
 
-QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text, int y) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+shell::LinkLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text, int y) {
+  auto* label = new shell::LinkLabel(name, text, parent);
   label->setGeometry(10, y, kBodyWidth - 20, 20);
   label->setAlignment(Qt::AlignCenter);
-  label->setCursor(Qt::PointingHandCursor);
-  QFont font = label->font();
-  font.setUnderline(true);
-  label->setFont(font);
+  label->SetUnderline(true);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
   label->setPalette(palette);
@@ -153,7 +148,7 @@ void frmMainJanam::BuildMenus() {
 
 void frmMainJanam::BuildFields(QWidget* body) {
   Label1 = LinkLabel(body, QStringLiteral("Label1"), QStringLiteral("The Most Popular Online Velmora Discussion Forum"), 8);
-  Label1->installEventFilter(this);
+  connect(Label1, &shell::LinkLabel::clicked, this, [] { shell::GoToHomePage(); });
 
   auto* frame = new QFrame(body);
   frame->setObjectName(QStringLiteral("fraBirthData"));
@@ -242,20 +237,11 @@ void frmMainJanam::BuildFields(QWidget* body) {
 
   Label7 = LinkLabel(body, QStringLiteral("Label7"),
                      QStringLiteral("Talk about your chart with other Velmora visitors: visit our forum site"), 448);
-  Label7->installEventFilter(this);
+  connect(Label7, &shell::LinkLabel::clicked, this, [] { shell::GoToHomePage(); });
 
   connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
   connect(cmdCalculate2, &QPushButton::clicked, this, [this] { cmdCalculate2_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-}
-
-bool frmMainJanam::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == Label1 || watched == Label7) && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    shell::GoToHomePage();
-    return true;
-  }
-  return Form::eventFilter(watched, event);
 }
 
 void frmMainJanam::Form_Load() {

@@ -22,6 +22,10 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
+namespace qra::shell {
+class LinkLabel;
+}  // namespace qra::shell
+
 namespace qra::charts {
 
 enum class ChartStyle;
@@ -86,13 +90,12 @@ class frmMainJanam : public platform::Form {
   QPushButton* cmdCalculate = nullptr;
   QPushButton* cmdCalculate2 = nullptr;
   QPushButton* Command1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label7 = nullptr;
+  shell::LinkLabel* Label1 = nullptr;
+  shell::LinkLabel* Label7 = nullptr;
 
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();

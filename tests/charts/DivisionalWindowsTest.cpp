@@ -573,6 +573,9 @@ TEST_F(DivisionalWindows, MenusAndLinksOpenTheirPages) {
   for (const char* link : {"lblCobrand", "lblFullBrand", "Label61"}) {
     auto* label = Child<QLabel>(form, link);
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    // Released outside the label: nothing opens, as with a button.
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-20, -20));
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
   }
   EXPECT_EQ(test::UrlLog::Urls().size(), 7);

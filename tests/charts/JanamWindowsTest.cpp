@@ -37,6 +37,7 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/ui/PlaceSearch.h"
+#include "shell/ui/LinkLabel.h"
 
 namespace qra::charts {
 namespace {
@@ -826,6 +827,12 @@ TEST_F(JanamWindows, PlaceSearchAndLinks) {
   EXPECT_EQ(shell::strSearchCountry, QStringLiteral("India"));
   EXPECT_TRUE(Forms::IsLoaded("frmBrowser"));
 
+  // A link acts like a button: pressed on it and released elsewhere, it opens nothing.
+  for (QLabel* link : {static_cast<QLabel*>(w.Label1), static_cast<QLabel*>(w.Label7)}) {
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
+  }
+  EXPECT_TRUE(test::UrlLog::Urls().isEmpty());
   QTest::mouseClick(w.Label1, Qt::LeftButton);
   w.mnuDonate->trigger();
   w.mnuOnline->trigger();
