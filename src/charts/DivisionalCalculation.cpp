@@ -8,9 +8,6 @@
 namespace qra::charts {
 namespace {
 
-constexpr std::string_view kOnlyLetters = "Please Enter only Letters";
-constexpr std::string_view kOnlyNumbers = "Only Numbers Are Accepted";
-
 constexpr std::string_view kNameMissing = "Please Enter Name";
 constexpr std::string_view kLonDegRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
 constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
@@ -36,20 +33,6 @@ std::int16_t Int16(int value) { return static_cast<std::int16_t>(value); }
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 }  // namespace
-
-KeyVerdict NameKeyPress(char32_t keyAscii) {
-  if (keyAscii >= U'a' && keyAscii <= U'z') return {true, keyAscii - 32, {}, false};
-  if ((keyAscii >= U'A' && keyAscii <= U'Z') || keyAscii == U' ' || keyAscii == kCarriageReturn ||
-      keyAscii == kBackspace) {
-    return {true, keyAscii, {}, false};
-  }
-  return {false, 0, kOnlyLetters, false};
-}
-
-KeyVerdict DigitKeyPress(char32_t keyAscii) {
-  if ((keyAscii >= U'0' && keyAscii <= U'9') || keyAscii == kBackspace) return {true, keyAscii, {}, false};
-  return {false, 0, kOnlyNumbers, true};
-}
 
 std::optional<int> CoordinateNumber(std::string_view text) {
   text = Trim(text);

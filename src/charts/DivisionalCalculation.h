@@ -1,6 +1,7 @@
 #pragma once
 // The divisional-chart calculator without its windows: the input checks of
-// its input window (key filters and ValidateInput's table), the engine inputs
+// its input window (ValidateInput's table; its key filters are the shared
+// ones of shell/KeyJudgement.h), the engine inputs
 // written from the input, and every text that the calculation puts into the
 // divisional chart window (birth details, vedic details, planet list, rashi
 // chart boxes, the 84 divisional boxes).
@@ -21,26 +22,6 @@ class Engine;
 }
 
 namespace qra::charts {
-
-// ---- key filters -------------------------------------------------------------
-
-// What a key filter does with one typed character.
-struct KeyVerdict {
-  bool accepted = true;
-  char32_t character = 0;  // the character that reaches the box when accepted
-  std::string_view message;  // shown when refused
-  bool critical = false;     // the message's icon: critical, else information
-};
-
-inline constexpr char32_t kBackspace = 8;
-inline constexpr char32_t kCarriageReturn = 13;
-
-// txtName: letters A-Z and a-z, blank, carriage return and backspace pass, a
-// lowercase letter as its capital; anything else "Please Enter only Letters".
-KeyVerdict NameKeyPress(char32_t keyAscii);
-// txtLonD, txtLonM, txtLatD, txtLatM: digits and backspace pass; anything else
-// "Only Numbers Are Accepted".
-KeyVerdict DigitKeyPress(char32_t keyAscii);
 
 // ---- the input ---------------------------------------------------------------
 

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +21,7 @@
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -252,7 +252,8 @@ void frmDivisionalMain::BuildControls() {
   link(kFullBrand, "lblFullBrand", 5550, 1140, &shell::GoToFullBrandPage);
   link(kForum, "Label61", 6810, 600, &shell::GoToHomePage);
 
-  for (QLineEdit* box : {txtName, txtLonD, txtLonM, txtLatD, txtLatM}) box->installEventFilter(this);
+  shell::InstallKeyFilter(txtName, shell::kCapitalLettersBox);
+  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM}) shell::InstallKeyFilter(box, shell::kNumbersOnlyBox);
 }
 
 void frmDivisionalMain::Form_Load() {
@@ -280,33 +281,6 @@ void frmDivisionalMain::Form_Load() {
 }
 
 void frmDivisionalMain::Form_Unload(bool& /*cancel*/) { platform::SetPicMainVisible(true); }
-
-bool frmDivisionalMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return Form::eventFilter(watched, event);
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  auto* key = static_cast<QKeyEvent*>(event);
-  const QString text = key->text();
-  // Only typed characters go through the filters; navigation, editing keys
-  // and shortcuts (copy, paste, select all) are the box's own.
-  if (!box || text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-      key->key() == Qt::Key_Delete || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-    return Form::eventFilter(watched, event);
-  }
-  const bool isName = box == txtName;
-  QString passed;
-  for (const char32_t c : text.toUcs4()) {
-    const KeyVerdict verdict = isName ? NameKeyPress(c) : DigitKeyPress(c);
-    if (!verdict.accepted) {
-      MsgBox(QString::fromUtf8(verdict.message.data(), static_cast<qsizetype>(verdict.message.size())),
-             verdict.critical ? MsgIcon::Critical : MsgIcon::Information);
-      return true;  // the character is dropped
-    }
-    passed += QString::fromUcs4(&verdict.character, 1);
-  }
-  if (passed == text) return Form::eventFilter(watched, event);
-  box->insert(passed);  // a lowercase letter typed into the name arrives as its capital
-  return true;
-}
 
 QLineEdit* frmDivisionalMain::FieldBox(InputField field) const {
   switch (field) {

@@ -46,7 +46,6 @@ class frmDivisionalMain : public platform::Form {
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

@@ -9,51 +9,6 @@
 namespace qra::charts {
 namespace {
 
-// ---- key filters ---------------------------------------------------------------
-
-struct KeyCase {
-  char32_t typed;
-  bool accepted;
-  char32_t arrives;
-};
-
-TEST(DivisionalKeyFilters, NameTakesLettersInCapitalsAndRefusesTheRest) {
-  const KeyCase cases[] = {
-      {U'r', true, U'R'}, {U'a', true, U'A'}, {U'z', true, U'Z'}, {U'M', true, U'M'},   {U' ', true, U' '},
-      {13, true, 13},     {8, true, 8},       {U'7', false, 0},   {U'-', false, 0},     {U'\'', false, 0},
-      {U'.', false, 0},   {U'\u00E9', false, 0} /* é */,          {U'\u00C9', false, 0} /* É */,
-      {27, false, 0},     {U'`', false, 0} /* just below 'a' */,   {U'{', false, 0} /* just above 'z' */,
-  };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(static_cast<unsigned>(c.typed));
-    const KeyVerdict verdict = NameKeyPress(c.typed);
-    EXPECT_EQ(verdict.accepted, c.accepted);
-    if (c.accepted) {
-      EXPECT_EQ(verdict.character, c.arrives);
-    } else {
-      EXPECT_EQ(verdict.message, "Please Enter only Letters");
-      EXPECT_FALSE(verdict.critical);
-    }
-  }
-}
-
-TEST(DivisionalKeyFilters, CoordinatesTakeDigitsAndBackspaceOnly) {
-  const KeyCase cases[] = {{U'0', true, U'0'}, {U'9', true, U'9'}, {8, true, 8},       {13, false, 0},
-                           {U' ', false, 0},   {U'-', false, 0},   {U'a', false, 0},  {U'/', false, 0},
-                           {U':', false, 0},   {U'.', false, 0},   {U'\u0663', false, 0} /* Arabic-Indic 3 */};
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(static_cast<unsigned>(c.typed));
-    const KeyVerdict verdict = DigitKeyPress(c.typed);
-    EXPECT_EQ(verdict.accepted, c.accepted);
-    if (c.accepted) {
-      EXPECT_EQ(verdict.character, c.arrives);
-    } else {
-      EXPECT_EQ(verdict.message, "Only Numbers Are Accepted");
-      EXPECT_TRUE(verdict.critical);
-    }
-  }
-}
-
 // ---- ValidateInput ---------------------------------------------------------------
 
 DivisionalInput ValidInput() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -203,6 +204,41 @@ TEST_F(SignStarWindows, CoordinateBoxesTakeOnlyDigits) {
   // The name, zone and place boxes have no filter.
   QTest::keyClicks(Child<QLineEdit>(input, "txtZoneHour"), QStringLiteral("-5"));
   EXPECT_EQ(Child<QLineEdit>(input, "txtZoneHour")->text(), QStringLiteral("-5"));
+}
+
+// Editing keys and shortcuts, with the control characters a keyboard reports
+// for them, edit the box without a message in every one of the windows.
+TEST_F(SignStarWindows, EditingKeysAndShortcutsPassTheCoordinateFilter) {
+  auto press = [](QLineEdit* box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(box, &event);
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  for (const Calculator* calculator : kCalculators) {
+    Form* input = Forms::Load(calculator->input);
+    for (const char* name : {"txtLatD", "txtLatM", "txtLonD", "txtLonM"}) {
+      SCOPED_TRACE(std::string(calculator->input) + " " + name);
+      MessageLog::Clear();
+      auto* box = Child<QLineEdit>(input, name);
+      box->clear();
+      QTest::keyClicks(box, QStringLiteral("123"));
+      press(box, Qt::Key_Home, Qt::NoModifier, {});
+      press(box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+      EXPECT_EQ(box->text(), QStringLiteral("23"));
+      press(box, Qt::Key_A, ctrl, QStringLiteral("\x01"));
+      EXPECT_EQ(box->selectedText(), QStringLiteral("23"));
+      press(box, Qt::Key_C, ctrl, QStringLiteral("\x03"));
+      press(box, Qt::Key_End, Qt::NoModifier, {});
+      press(box, Qt::Key_V, ctrl, QStringLiteral("\x16"));
+      EXPECT_EQ(box->text(), QStringLiteral("2323"));
+      press(box, Qt::Key_Z, ctrl, QStringLiteral("\x1a"));
+      EXPECT_EQ(box->text(), QStringLiteral("23"));
+      press(box, Qt::Key_Left, Qt::NoModifier, {});
+      press(box, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+      EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join(u'|').toStdString();
+    }
+    Forms::Unload(*input);
+  }
 }
 
 TEST_F(SignStarWindows, PlaceSearchNeedsCityStateAndCountry) {

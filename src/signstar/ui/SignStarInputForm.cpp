@@ -1,14 +1,13 @@
 #include "signstar/ui/SignStarInputForm.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/MsgBox.h"
+#include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -124,7 +123,7 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
     optLat[i]->setObjectName(QStringLiteral("optLat_%1").arg(i));
     optLat[i]->setGeometry(PxRect(12 + 88 * i, 56, 80, 20));
   }
-  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM}) box->installEventFilter(this);
+  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM}) shell::InstallKeyFilter(box, shell::kNumbersOnlyBox);
 
   // Place of birth, for the web search of its coordinates only.
   MakeLabel(body, QStringLiteral("lblCity"), QStringLiteral("City"), PxRect(kCaptionLeft, 273, 96, 18));
@@ -282,27 +281,6 @@ void SignStarInputForm::LinkLabel_Click() { shell::GoToFullBrandPage(); }
 
 void SignStarInputForm::mnuAbout_Click() {
   if (platform::Form* about = platform::Forms::Load("frmAbout")) about->ShowModal();
-}
-
-// The key filter of the four coordinate boxes: digits and Backspace pass;
-// any other character is refused with a message. Keys that type nothing
-// (arrows, Delete, Home, End) and Tab pass as usual.
-bool SignStarInputForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    const bool typesNothing = text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!typesNothing) {
-      const QChar c = text.at(0);
-      const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-      const bool backspace = c == QChar(8) || key->key() == Qt::Key_Backspace;
-      if (!(text.size() == 1 && (digit || backspace))) {
-        MsgBox(QStringLiteral("Only Numbers Are Accepted"), MsgIcon::Critical);
-        return true;
-      }
-    }
-  }
-  return SignStarForm::eventFilter(watched, event);
 }
 
 }  // namespace qra::signstar::ui

@@ -81,7 +81,6 @@ class SignStarInputForm : public SignStarForm {
 
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   BirthInputTexts CurrentTexts() const;
