@@ -77,7 +77,7 @@ std::optional<int> CoordinateValue(std::string_view text, int max) {
   return value;
 }
 
-std::optional<ValidationMessage> CheckDate(const PageDate& date) {
+std::optional<ValidationMessage> CheckDate(const ListDate& date) {
   const int month = date.monthIndex + 1;
   const int day = date.dayIndex + 1;
   const std::optional<int> year = ParseYear(date.year);
@@ -130,7 +130,7 @@ std::optional<ValidationMessage> CheckPlace(int index, const MuhurthaPages& page
   return CheckDates(pages);
 }
 
-std::optional<int> WeekdayOfDate(const PageDate& date) {
+std::optional<int> WeekdayOfDate(const ListDate& date) {
   const std::optional<int> year = ParseYear(date.year);
   if (!year || date.monthIndex < 0 || date.monthIndex > 11 || date.dayIndex < 0 || date.dayIndex > 30) {
     return std::nullopt;

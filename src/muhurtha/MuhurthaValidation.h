@@ -32,7 +32,7 @@ struct ValidationMessage {
 
 // A date as the pick-only lists hold it: list positions of the month
 // (0 = January) and the day (0 = the 1st), and the year's text.
-struct PageDate {
+struct ListDate {
   int monthIndex = 0;
   int dayIndex = 0;
   std::string year = "1900";
@@ -53,8 +53,8 @@ struct PlaceTexts {
 
 // What the checks read of the window, untrimmed.
 struct MuhurthaPages {
-  PageDate birthDate;                 // cboMonth, cboDate, cboYear
-  PageDate chosenDate;                // cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear
+  ListDate birthDate;                 // cboMonth, cboDate, cboYear
+  ListDate chosenDate;                // cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear
   CoordinateTexts chosenCoordinates;  // txtDegreeLat, txtMinuteLat, txtDegreeLong, txtMinuteLong
   CoordinateTexts birthCoordinates;   // txtBirthDegreeLat, ... txtBirthMinuteLong
   std::string birthName;              // txtBirthName
@@ -74,13 +74,13 @@ std::optional<ValidationMessage> CheckPlace(int index, const MuhurthaPages& page
 
 // The date test of one date: February 30 and 31, February 29 outside a leap
 // year (1900 is none), and the 31st of a 30-day month are refused.
-std::optional<ValidationMessage> CheckDate(const PageDate& date);
+std::optional<ValidationMessage> CheckDate(const ListDate& date);
 // The birth date, then the chosen date.
 std::optional<ValidationMessage> CheckDates(const MuhurthaPages& pages);
 
 // The weekday of a date, 0 = Sunday to 6 = Saturday; nothing for a date the
 // date test refuses or a year that is not a number.
-std::optional<int> WeekdayOfDate(const PageDate& date);
+std::optional<int> WeekdayOfDate(const ListDate& date);
 
 // A coordinate box's whole number (blanks around it allowed) when it lies
 // within 0..max; nothing otherwise.

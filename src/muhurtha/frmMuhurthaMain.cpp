@@ -38,6 +38,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/Screen.h"
+#include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -120,7 +121,7 @@ void FillTexts(QComboBox* list, const char* const* texts, int count) {
   for (int i = 0; i < count; ++i) list->addItem(QString::fromLatin1(texts[i]));
 }
 
-qra::muhurtha::PageDate DateOf(const QComboBox* month, const QComboBox* day, const QComboBox* year) {
+qra::muhurtha::ListDate DateOf(const QComboBox* month, const QComboBox* day, const QComboBox* year) {
   return {month->currentIndex(), day->currentIndex(), Utf8(year->currentText())};
 }
 
@@ -629,6 +630,47 @@ void frmMuhurthaMain::BuildAdverts(QWidget* body) {
   for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear}) {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { ChosenDateChanged(); });
   }
+
+  const std::pair<QLineEdit*, void (frmMuhurthaMain::*)(int&)> coordinateBoxes[] = {
+      {txtDegreeLat, &frmMuhurthaMain::txtDegreeLat_KeyPress},
+      {txtMinuteLat, &frmMuhurthaMain::txtMinuteLat_KeyPress},
+      {txtDegreeLong, &frmMuhurthaMain::txtDegreeLong_KeyPress},
+      {txtMinuteLong, &frmMuhurthaMain::txtMinuteLong_KeyPress},
+      {txtBirthDegreeLat, &frmMuhurthaMain::txtBirthDegreeLat_KeyPress},
+      {txtBirthMinuteLat, &frmMuhurthaMain::txtBirthMinuteLat_KeyPress},
+      {txtBirthDegreeLong, &frmMuhurthaMain::txtBirthDegreeLong_KeyPress},
+      {txtBirthMinuteLong, &frmMuhurthaMain::txtBirthMinuteLong_KeyPress},
+  };
+  for (const auto& [box, handler] : coordinateBoxes) {
+    qra::shell::OnKeyPress(box, [this, handler](int& KeyAscii) { (this->*handler)(KeyAscii); });
+  }
+}
+
+// ---- key filters of the coordinate boxes --------------------------------------
+
+void frmMuhurthaMain::txtDegreeLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtDegreeLat);
+}
+void frmMuhurthaMain::txtMinuteLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtMinuteLat);
+}
+void frmMuhurthaMain::txtDegreeLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtDegreeLong);
+}
+void frmMuhurthaMain::txtMinuteLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtMinuteLong);
+}
+void frmMuhurthaMain::txtBirthDegreeLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthDegreeLat);
+}
+void frmMuhurthaMain::txtBirthMinuteLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthMinuteLat);
+}
+void frmMuhurthaMain::txtBirthDegreeLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthDegreeLong);
+}
+void frmMuhurthaMain::txtBirthMinuteLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthMinuteLong);
 }
 
 // ---- loading and unloading ----------------------------------------------------

@@ -71,6 +71,15 @@ class frmMuhurthaMain : public qra::platform::Form {
   void mnuUpdate_Click();
   void mnuAbout_Click();
   void mnuDonate_Click();
+  // The coordinate boxes take digits, Backspace and 127 only.
+  void txtDegreeLat_KeyPress(int& KeyAscii);
+  void txtMinuteLat_KeyPress(int& KeyAscii);
+  void txtDegreeLong_KeyPress(int& KeyAscii);
+  void txtMinuteLong_KeyPress(int& KeyAscii);
+  void txtBirthDegreeLat_KeyPress(int& KeyAscii);
+  void txtBirthMinuteLat_KeyPress(int& KeyAscii);
+  void txtBirthDegreeLong_KeyPress(int& KeyAscii);
+  void txtBirthMinuteLong_KeyPress(int& KeyAscii);
 
   // ---- procedures of the window ----
   void FillActivityList(int Index);
