@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -285,7 +286,7 @@ void frmMuhurthaMain::BuildActivityPage() {
     SetForeColor(label, kBlack);
     lblMainOptions[static_cast<std::size_t>(i)] = label;
     connect(label, &LinkLabel::clicked, this, [this, i] { lblMainOptions_Click(i); });
-    connect(label, &LinkLabel::mouseMoved, this, [this, i] { lblMainOptions_MouseMove(i); });
+    label->installEventFilter(this);
   }
 
   MakeParagraph(picMainScreen, QStringLiteral("lblInstructions"),
@@ -748,11 +749,10 @@ void frmMuhurthaMain::TS_Click() {
 void frmMuhurthaMain::lblMainOptions_Click(int Index) { FillActivityList(Index); }
 
 // The label under the pointer turns green, the others black.
-void frmMuhurthaMain::lblMainOptions_MouseMove(int Index) {
+void frmMuhurthaMain::lblMainOptions_MouseMove(int Index, int X) {
   if (Index < 0 || Index >= 12) return;
   LinkLabel* label = lblMainOptions[static_cast<std::size_t>(Index)];
-  const int x = label->mapFromGlobal(QCursor::pos()).x();
-  if (x >= 0 && x <= label->width()) {
+  if (X >= 0 && X <= label->width()) {
     for (LinkLabel* other : lblMainOptions) SetForeColor(other, kBlack);
     SetForeColor(label, kGreen);
   } else {
@@ -952,9 +952,14 @@ void frmMuhurthaMain::mnuAbout_Click() {
 
 bool frmMuhurthaMain::eventFilter(QObject* watched, QEvent* event) {
   if (pausing_ && IsUserInput(event->type())) return true;  // thrown away during the wait
-  if (event->type() == QEvent::MouseMove &&
-      (watched == picMainScreen || watched == picOptions || watched->objectName() == QStringLiteral("Body"))) {
-    Form_MouseMove();
+  if (event->type() == QEvent::MouseMove) {
+    const auto label = std::find(lblMainOptions.begin(), lblMainOptions.end(), watched);
+    if (label != lblMainOptions.end()) {
+      const auto x = static_cast<int>(static_cast<QMouseEvent*>(event)->position().x());
+      lblMainOptions_MouseMove(static_cast<int>(label - lblMainOptions.begin()), x);
+    } else if (watched == picMainScreen || watched == picOptions || watched->objectName() == QStringLiteral("Body")) {
+      Form_MouseMove();
+    }
   }
   return Form::eventFilter(watched, event);
 }

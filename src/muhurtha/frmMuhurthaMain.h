@@ -51,7 +51,8 @@ class frmMuhurthaMain : public qra::platform::Form {
 
   // ---- handlers ----
   void lblMainOptions_Click(int Index);
-  void lblMainOptions_MouseMove(int Index);
+  // X: the pointer's horizontal position within the label, in pixels.
+  void lblMainOptions_MouseMove(int Index, int X);
   void Form_MouseMove();
   void lstOptions_Click();
   void cmdNext_Click(int Index);

@@ -1,6 +1,5 @@
 #include "muhurtha/frmMuhurthaTimeZone.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -12,17 +11,15 @@
 QRA_REGISTER_FORM(frmMuhurthaTimeZone)
 
 using qra::muhurtha::ui::MakeButton;
-using qra::muhurtha::ui::MakeLabel;
 using qra::muhurtha::ui::PxRect;
 
 frmMuhurthaTimeZone::frmMuhurthaTimeZone() : Form(qra::platform::FormKind::TopLevel) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   SetCaption(QStringLiteral("Quarvel Dadevovu Duvizevod"));
   SetClientSizeTwips(6000, 6150);
-  MakeLabel(this, QStringLiteral("lblPick"), QStringLiteral("Double-click your time zone:"), PxRect(10, 8, 380, 20));
   lstTimeZone = new QListWidget(this);
   lstTimeZone->setObjectName(QStringLiteral("lstTimeZone"));
-  lstTimeZone->setGeometry(PxRect(10, 30, 380, 320));
+  lstTimeZone->setGeometry(PxRect(10, 10, 380, 340));
   cmdQuit = MakeButton(this, QStringLiteral("cmdQuit"), QStringLiteral("&Quit"), PxRect(150, 362, 100, 28));
   connect(lstTimeZone, &QListWidget::itemDoubleClicked, this, [this] { lstTimeZone_DblClick(); });
   connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
