@@ -251,16 +251,27 @@ QWidget* frmMuhurthaMain::NewPage(const QString& name, bool withParagraphs) {
   title->setFont(titleFont);
   SetForeColor(title, QColor(0, 0, 128));
   if (withParagraphs) {
-    MakeParagraph(banner, name + QStringLiteral("_About1"),
-                  QStringLiteral("A muhurtha is the moment chosen for beginning an undertaking. The panchanga of that "
-                                 "moment and its bond with the native's own birth star and Moon decide how well the "
-                                 "time favours the work."),
-                  PxRect(12, 30, 360, 28));
-    MakeParagraph(banner, name + QStringLiteral("_About2"),
-                  QStringLiteral("Quarvel Dadevovu Duvizevod weighs the tithi, nakshatra, yoga, karana, weekday, "
-                                 "Tarabala and Chandrabala of your chosen moment and gives its verdict with a "
-                                 "printable analysis."),
-                  PxRect(384, 4, 366, 50));
+    const struct {
+      const char* name;
+      const char* text;
+      int top;
+    } paragraphs[] = {
+        {"_About1",
+         "A muhurtha is the moment chosen to begin a work: its panchanga and your own birth star and Moon show how "
+         "well the time favours it.",
+         4},
+        {"_About2",
+         "Quarvel Dadevovu Duvizevod weighs that moment for 34 activities and gives its verdict with a printable "
+         "analysis.",
+         30},
+    };
+    for (const auto& paragraph : paragraphs) {
+      QLabel* label = MakeParagraph(banner, name + QString::fromLatin1(paragraph.name),
+                                    QString::fromLatin1(paragraph.text), PxRect(330, paragraph.top, 422, 26));
+      QFont small = label->font();
+      small.setPointSizeF(small.pointSizeF() * 0.85);
+      label->setFont(small);
+    }
   }
   return page;
 }

@@ -75,6 +75,7 @@ class MuhurthaWindow : public ::testing::Test {
     qra::muhurtha::strSelectedActivity.clear();
     w = &Forms::Get<frmMuhurthaMain>();
     w->Show();
+    QCoreApplication::processEvents();  // shown and exposed, as on a screen
     MessageLog::Clear();
     UrlLog::Clear();
   }
@@ -522,6 +523,61 @@ TEST_F(MuhurthaWindow, MenusAndLinksOpenTheirPages) {
   w->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
   EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaMain>());
   EXPECT_TRUE(qra::platform::PicMainVisible());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  for (QLineEdit* box : {w->txtDegreeLat, w->txtMinuteLat, w->txtDegreeLong, w->txtMinuteLong, w->txtBirthDegreeLat,
+                         w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong}) {
+    box->setText(QStringLiteral("10"));
+  }
+  w->cmdNext[1]->click();
+  w->txtBirthName->setText(QStringLiteral("Asha"));
+
+  PaintCounter counter;
+  w->picMessage->installEventFilter(&counter);
+  int pauses = 0;
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int milliseconds) {
+    ++pauses;
+    EXPECT_EQ(milliseconds, 3000);
+    EXPECT_EQ(w->PageInFront(), w->picMessage);
+    EXPECT_GT(counter.paints, 0);  // painted before the pause
+    // Input meanwhile is thrown away: a click on a link, a key, closing.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->lblFullBrand->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->lblFullBrand, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), w->lblFullBrand->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->lblFullBrand, &release);
+    Press(w->txtBirthName, Qt::Key_X, QStringLiteral("x"));
+    w->Frame()->close();
+    QCoreApplication::processEvents();
+  });
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  w->picMessage->removeEventFilter(&counter);
+
+  EXPECT_EQ(pauses, 1);
+  EXPECT_TRUE(UrlLog::Urls().isEmpty());
+  EXPECT_EQ(w->txtBirthName->text(), QStringLiteral("Asha"));
+  ASSERT_TRUE(Forms::IsLoaded<frmMuhurthaMain>());
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->TS->currentIndex(), 0);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultBirth);
+  // Input works again afterwards.
+  emit w->lblFullBrand->clicked();
+  EXPECT_EQ(UrlLog::Urls().size(), 1);
 }
 
 // ---- pictures ---------------------------------------------------------------
