@@ -225,3 +225,46 @@ TEST(MuhurthaDriverPicture, InsertedAtTheCaretWhichThenFollowsIt) {
 
 }  // namespace
 }  // namespace qra::muhurtha
+
+namespace qra::muhurtha {
+namespace {
+
+TEST(MuhurthaDriver, PlanetPositionsOfTheChosenMoment) {
+  // 1 January 2000, 12:00 at Greenwich: the Sun stands near 280.4 degrees
+  // tropical, about 256.5 sidereal, in Sagittarius.
+  MomentInputs greenwich;
+  greenwich.month = 1;
+  greenwich.day = 1;
+  greenwich.year = 2000;
+  greenwich.hour = 12;
+  greenwich.lonDeg = 0;
+  greenwich.latDeg = 51;
+  greenwich.latMin = 28;
+  const auto positions = PlanetPositionsAt(greenwich);
+  for (const std::string& position : positions) EXPECT_EQ(position.size(), 9u) << position;
+  EXPECT_EQ(positions[0].substr(3, 3), "Sag");
+  EXPECT_EQ(positions[0].substr(0, 2), "16");
+
+  // The same moment in Indian Time, 17:30, east or west of Greenwich: the
+  // zone's sign decides, not the hemisphere.
+  MomentInputs india = greenwich;
+  india.hour = 17;
+  india.minute = 30;
+  india.zoneHours = 5;
+  india.zoneMinutes = 30;
+  india.zoneHoursWest = -5;
+  india.zoneMinutesWest = -30;
+  india.lonDeg = 77;
+  EXPECT_EQ(PlanetPositionsAt(india), positions);
+  india.east = false;
+  EXPECT_EQ(PlanetPositionsAt(india), positions);
+  // Daylight saving: the clock runs one hour ahead.
+  india.hour = 18;
+  india.daylightSaving = true;
+  EXPECT_EQ(PlanetPositionsAt(india), positions);
+  india.daylightSaving = false;
+  EXPECT_NE(PlanetPositionsAt(india)[1], positions[1]);  // an hour later the Moon has moved
+}
+
+}  // namespace
+}  // namespace qra::muhurtha
