@@ -11,12 +11,16 @@ if(QRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# qra_add_gtest(<name> SOURCES ... LIBS ... [QT])
+# qra_add_gtest(<name> SOURCES ... LIBS ... [QT] [UNSANITIZED] [TIMEOUT s])
 # Builds one test program and registers its cases with ctest. QT marks a test
 # that needs a QApplication: it is linked with the shared Qt test main, which
-# runs offscreen.
+# runs offscreen. UNSANITIZED marks a test whose own libraries trip the
+# sanitizers (the web engine): a sanitizer build leaves it out.
 function(qra_add_gtest name)
-  cmake_parse_arguments(ARG "QT" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;UNSANITIZED" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(ARG_UNSANITIZED AND QRA_SANITIZE)
+    return()
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()

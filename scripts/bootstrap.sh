@@ -44,10 +44,12 @@ case "$mode" in
     ;;
   test)
     (cd "$root/build" && ctest -j "$jobs" --output-on-failure)
-    # The computing libraries again under AddressSanitizer and UBSan.
-    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQRA_CORE_ONLY=ON -DQRA_SANITIZE=ON \
+    # Every test again under AddressSanitizer and UBSan, the window tests
+    # offscreen too; the place-search browser tests stay out (the web
+    # engine's own library trips the sanitizer).
+    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQRA_CORE_ONLY=OFF -DQRA_SANITIZE=ON \
       -DQRA_WERROR=ON -DQRA_BUILD_BENCH=OFF >/dev/null
     cmake --build "$root/build-asan" -j "$jobs"
-    (cd "$root/build-asan" && ctest -j "$jobs" --output-on-failure)
+    (cd "$root/build-asan" && UBSAN_OPTIONS=print_stacktrace=1 ctest -j "$jobs" --output-on-failure)
     ;;
 esac

@@ -15,246 +15,34 @@
 // nakshatra/ (27 pictures, taller than wide), input/ (the main pictures of
 // the three input windows, nakshatra-sized) and icons/ (calculator icons in
 // 16, 32 and 64 pixels, the link icon and the time-zone help icon).
+//
+// Each nakshatra picture shows its row's Symbol: the list of them, with the
+// symbol each drawing shows, is nakshatra_pictures.h.
 #include <QColor>
-#include <QDir>
-#include <QFileInfo>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QString>
 #include <QTransform>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <initializer_list>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "nakshatra_pictures.h"
+#include "picture_kit.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using namespace qra::drawing;
 
 constexpr int kSignSize = 160;
 constexpr int kStarWidth = 128;
 constexpr int kStarHeight = 176;
-
-// ---------------------------------------------------------------------------
-// Shapes. Figures are drawn in a box of 100 x 100 units.
-
-QPainterPath Circle(double cx, double cy, double r) {
-  QPainterPath p;
-  p.addEllipse(QPointF(cx, cy), r, r);
-  return p;
-}
-
-QPainterPath Rotated(const QPainterPath& path, double degrees, double cx, double cy) {
-  QTransform t;
-  t.translate(cx, cy);
-  t.rotate(degrees);
-  t.translate(-cx, -cy);
-  return t.map(path);
-}
-
-QPainterPath Moved(const QPainterPath& path, double dx, double dy) {
-  return QTransform::fromTranslate(dx, dy).map(path);
-}
-
-QPainterPath MirroredX(const QPainterPath& path, double axis = 50) {
-  QTransform t(-1, 0, 0, 1, 2 * axis, 0);
-  return t.map(path);
-}
-
-QPainterPath MirroredY(const QPainterPath& path, double axis = 50) {
-  QTransform t(1, 0, 0, -1, 0, 2 * axis);
-  return t.map(path);
-}
-
-QPainterPath Ellipse(double cx, double cy, double rx, double ry, double degrees = 0) {
-  QPainterPath p;
-  p.addEllipse(QPointF(cx, cy), rx, ry);
-  return degrees == 0 ? p : Rotated(p, degrees, cx, cy);
-}
-
-QPainterPath Poly(std::initializer_list<QPointF> points, bool closed = true) {
-  QPainterPath p;
-  bool first = true;
-  for (const QPointF& pt : points) {
-    if (first) {
-      p.moveTo(pt);
-      first = false;
-    } else {
-      p.lineTo(pt);
-    }
-  }
-  if (closed) p.closeSubpath();
-  return p;
-}
-
-// A smooth curve through the points (Catmull-Rom, drawn as cubic pieces).
-QPainterPath Smooth(const std::vector<QPointF>& pts, bool closed = true, double tension = 1.0) {
-  QPainterPath p;
-  const int n = static_cast<int>(pts.size());
-  if (n < 2) return p;
-  auto at = [&](int i) {
-    if (closed) return pts[static_cast<std::size_t>((i % n + n) % n)];
-    if (i < 0) return pts.front();
-    if (i >= n) return pts.back();
-    return pts[static_cast<std::size_t>(i)];
-  };
-  p.moveTo(pts[0]);
-  const int segments = closed ? n : n - 1;
-  for (int i = 0; i < segments; ++i) {
-    const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-    const QPointF c1 = p1 + (p2 - p0) * (tension / 6.0);
-    const QPointF c2 = p2 - (p3 - p1) * (tension / 6.0);
-    p.cubicTo(c1, c2, p2);
-  }
-  if (closed) p.closeSubpath();
-  return p;
-}
-
-// The outline of a line of the given width, with round ends.
-QPainterPath Stroke(const QPainterPath& centre, double width, Qt::PenCapStyle cap = Qt::RoundCap) {
-  QPainterPathStroker s;
-  s.setWidth(width);
-  s.setCapStyle(cap);
-  s.setJoinStyle(Qt::RoundJoin);
-  return s.createStroke(centre).simplified();
-}
-
-QPainterPath Line(std::initializer_list<QPointF> points, double width, Qt::PenCapStyle cap = Qt::RoundCap) {
-  return Stroke(Poly(points, false), width, cap);
-}
-
-QPainterPath Union(std::initializer_list<QPainterPath> parts) {
-  QPainterPath u;
-  for (const QPainterPath& p : parts) u = u.united(p);
-  return u.simplified();
-}
-
-// A four- or more-pointed star.
-QPainterPath StarShape(double cx, double cy, double outer, double inner, int points, double startDeg = -90) {
-  QPainterPath p;
-  for (int i = 0; i < 2 * points; ++i) {
-    const double a = (startDeg + i * 180.0 / points) * kPi / 180.0;
-    const double r = i % 2 == 0 ? outer : inner;
-    const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
-    if (i == 0)
-      p.moveTo(pt);
-    else
-      p.lineTo(pt);
-  }
-  p.closeSubpath();
-  return p;
-}
-
-// A leaf or petal from its base to its tip.
-QPainterPath Petal(QPointF base, QPointF tip, double width) {
-  const QPointF d = tip - base;
-  const double len = std::hypot(d.x(), d.y());
-  const QPointF n(-d.y() / len * width, d.x() / len * width);
-  QPainterPath p;
-  p.moveTo(base);
-  p.cubicTo(base + d * 0.25 + n, base + d * 0.7 + n * 0.9, tip);
-  p.cubicTo(base + d * 0.7 - n * 0.9, base + d * 0.25 - n, base);
-  p.closeSubpath();
-  return p;
-}
-
-// An Archimedean spiral as a centre line.
-QPainterPath Spiral(double cx, double cy, double r0, double r1, double startDeg, double turns,
-                    int steps = 80) {
-  QPainterPath p;
-  for (int i = 0; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps;
-    const double a = (startDeg + t * turns * 360.0) * kPi / 180.0;
-    const double r = r0 + (r1 - r0) * t;
-    const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
-    if (i == 0)
-      p.moveTo(pt);
-    else
-      p.lineTo(pt);
-  }
-  return p;
-}
-
-// ---------------------------------------------------------------------------
-// Painting a figure. Every figure is painted twice: first the halo pass, which
-// only draws a soft glow around each part, then the real pass.
-
-struct Style {
-  QBrush fill;
-  QColor outline;
-  QColor detail;
-  QBrush accent;
-  QColor accentOutline;
-  QColor water;
-  QColor halo;
-  double outlineWidth = 1.4;
-  bool haloPass = false;
-};
-
-void Fill(QPainter& p, const QPainterPath& path, const Style& s) {
-  if (s.haloPass) {
-    p.strokePath(path, QPen(s.halo, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    return;
-  }
-  p.setPen(QPen(s.outline, s.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(s.fill);
-  p.drawPath(path);
-}
-
-void Accent(QPainter& p, const QPainterPath& path, const Style& s) {
-  if (s.haloPass) {
-    p.strokePath(path, QPen(s.halo, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    return;
-  }
-  p.setPen(QPen(s.accentOutline, s.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(s.accent);
-  p.drawPath(path);
-}
-
-// A detail line drawn on top of a part (no halo).
-void Detail(QPainter& p, const QPainterPath& centre, const Style& s, double width) {
-  if (s.haloPass) return;
-  p.setPen(QPen(s.detail, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(centre);
-}
-
-void Dot(QPainter& p, double x, double y, double r, const QColor& c, const Style& s) {
-  if (s.haloPass) return;
-  p.setPen(Qt::NoPen);
-  p.setBrush(c);
-  p.drawEllipse(QPointF(x, y), r, r);
-}
-
-void WaterLine(QPainter& p, const QPainterPath& centre, const Style& s, double width) {
-  if (s.haloPass) return;
-  p.setPen(QPen(s.water, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(centre);
-}
-
-using Figure = std::function<void(QPainter&, const Style&)>;
-
-void PaintFigure(QPainter& p, const Figure& f, const Style& style) {
-  Style halo = style;
-  halo.haloPass = true;
-  p.setBrush(Qt::NoBrush);
-  f(p, halo);
-  f(p, style);
-}
 
 // ---------------------------------------------------------------------------
 // The twelve sign figures.
@@ -714,30 +502,75 @@ void DrawYoni(QPainter& p, const Style& s) {
   Dot(p, 50, 50, 3, s.detail, s);
 }
 
-void DrawFlameAndRazor(QPainter& p, const Style& s) {
-  Accent(p,
-         Smooth({{50, 6},
-                 {56, 22},
-                 {66, 36},
-                 {67, 52},
-                 {60, 63},
-                 {50, 66},
-                 {40, 63},
-                 {33, 52},
-                 {35, 38},
-                 {42, 30},
-                 {44, 20}}),
-         s);
-  Fill(p, Smooth({{50, 28}, {55, 40}, {58, 52}, {54, 60}, {50, 61}, {45, 59}, {42, 51}, {46, 40}}), s);
+// Flames in fire colours: three tongues rising from base, the middle one tallest.
+QPainterPath Tongue(QPointF base, double w, double h, double lean) {
+  const QPointF tip = base + QPointF(lean, -h);
+  QPainterPath t;
+  t.moveTo(tip);
+  t.cubicTo(base + QPointF(w * 0.15 + lean * 0.4, -h * 0.5), base + QPointF(w, -h * 0.35),
+            base + QPointF(w * 0.85, 0));
+  t.cubicTo(base + QPointF(w * 0.6, w * 0.6), base + QPointF(-w * 0.6, w * 0.6),
+            base + QPointF(-w * 0.85, 0));
+  t.cubicTo(base + QPointF(-w, -h * 0.35), base + QPointF(-w * 0.15 + lean * 0.4, -h * 0.5), tip);
+  t.closeSubpath();
+  return t;
+}
+
+void Flames(QPainter& p, QPointF base, double width, double height, const Style& s) {
+  const double w = width / 2;
+  QPainterPath outer = Union({Tongue(base, w * 0.62, height, 1.5),
+                              Tongue(base + QPointF(-w * 0.45, 0), w * 0.5, height * 0.7, -w * 0.35),
+                              Tongue(base + QPointF(w * 0.45, 0), w * 0.5, height * 0.62, w * 0.35)});
+  QLinearGradient fire(0, base.y() - height, 0, base.y());
+  fire.setColorAt(0, QColor(236, 70, 24));
+  fire.setColorAt(1, QColor(255, 176, 48));
+  Painted(p, outer, fire, QColor(110, 26, 8), s);
+  QLinearGradient core(0, base.y() - height * 0.6, 0, base.y());
+  core.setColorAt(0, QColor(255, 236, 120));
+  core.setColorAt(1, QColor(255, 252, 226));
+  Painted(p, Tongue(base + QPointF(0, 1), w * 0.34, height * 0.55, 0.8), core, QColor(200, 110, 20), s);
+}
+
+void DrawRazor(QPainter& p, const Style& s) {
+  const QPointF pivot(40, 60);
+  // The open blade rises to the right: straight back, square point, the edge
+  // below; behind the pivot the tang with its grip notches.
+  QTransform b;
+  b.translate(pivot.x(), pivot.y());
+  b.rotate(-18);
+  b.scale(1.1, 1.1);
   QPainterPath blade;
-  blade.moveTo(14, 76);
-  blade.cubicTo(32, 70, 56, 70, 74, 74);
-  blade.lineTo(76, 81);
-  blade.cubicTo(56, 88, 30, 87, 14, 80);
+  blade.moveTo(-13, -4.5);
+  blade.lineTo(46, -8.5);
+  blade.quadTo(51, -9, 51.5, -4);
+  blade.lineTo(52.5, 12);
+  blade.cubicTo(38, 9.5, 22, 8, 9, 7);
+  blade.quadTo(4, 5, 2, 3.5);
+  blade.lineTo(-13, 3.5);
   blade.closeSubpath();
-  Fill(p, blade, s);
-  Detail(p, Smooth({{20, 78}, {44, 76}, {70, 77}}, false), s, 0.9);
-  Accent(p, Line({{76, 77}, {92, 84}}, 6), s);
+  Accent(p, b.map(blade), s);
+  Detail(p, b.map(Smooth({{9, 4}, {30, 5.6}, {51, 8}}, false)), s, 0.9);  // the bevel of the edge
+  Detail(p, b.map(Poly({{2, -5.6}, {46, -8}}, false)), s, 0.7);           // the back
+  for (double x = -11; x <= -5; x += 2.2) Detail(p, b.map(Poly({{x, -4.2}, {x + 0.9, -1.6}}, false)), s, 0.8);
+  if (!s.haloPass) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawPath(b.map(Poly({{14, -3}, {44, -5.5}, {44, -3.5}, {14, -1}})));
+  }
+  // The handle (two scales round the blade) folded back down to the left.
+  QTransform h;
+  h.translate(pivot.x(), pivot.y());
+  h.rotate(138);
+  h.scale(1.1, 1.1);
+  Fill(p,
+       h.map(Smooth({{-5, 0}, {-2, -5.2}, {20, -5.6}, {44, -4.8}, {50, 0}, {44, 4.8}, {20, 5.6}, {-2, 5.2}},
+                    true, 0.7)),
+       s);
+  Detail(p, h.map(Poly({{6, 0}, {40, 0}}, false)), s, 0.8);
+  Accent(p, Circle(pivot.x(), pivot.y(), 3), s);
+  const QPointF end = h.map(QPointF(43, 0));
+  Accent(p, Circle(end.x(), end.y(), 2.2), s);
+  Accent(p, StarShape(84, 22, 6, 1.5, 4), s);  // the gleam of the edge
 }
 
 void DrawChariot(QPainter& p, const Style& s) {
@@ -807,50 +640,65 @@ void DrawTeardropGem(QPainter& p, const Style& s) {
   Fill(p, StarShape(70, 22, 7, 1.8, 4), s);
 }
 
-void DrawBowAndQuiver(QPainter& p, const Style& s) {
-  QPainterPath bow;
-  bow.moveTo(36, 8);
-  bow.cubicTo(12, 26, 12, 74, 36, 92);
-  Detail(p, Poly({{36, 8}, {36, 92}}, false), s, 1.1);
-  Accent(p, Stroke(bow, 4), s);
-  Fill(p, Line({{20, 50}, {24, 50}}, 6), s);  // grip
-  QTransform t;
-  t.translate(64, 56);
-  t.rotate(14);
-  for (double x : {-5.0, 0.0, 5.0}) {
-    Accent(p, t.map(Union({Line({{x, -22}, {x, -36}}, 1.8), Poly({{x, -42}, {x - 3, -35}, {x + 3, -35}})})),
-           s);
-  }
-  QPainterPath quiver;
-  quiver.moveTo(-10, -24);
-  quiver.lineTo(10, -24);
-  quiver.lineTo(9, 26);
-  quiver.quadTo(0, 34, -9, 26);
-  quiver.closeSubpath();
-  Fill(p, t.map(quiver), s);
-  Detail(p, t.map(Poly({{-10, -17}, {10, -17}}, false)), s, 1.2);
-  Detail(p, t.map(Poly({{-9, 16}, {9, 16}}, false)), s, 1.2);
-  Detail(p, t.map(Smooth({{-4, -8}, {0, 0}, {4, -8}}, false)), s, 1.0);
+// A doorway or opening: upright sides from the bottom to springY, a round
+// arch up to topY.
+QPainterPath ArchedOpening(double left, double right, double bottom, double springY, double topY) {
+  const double mid = (left + right) / 2;
+  QPainterPath o;
+  o.moveTo(left, bottom);
+  o.lineTo(left, springY);
+  o.quadTo(left, topY, mid, topY);
+  o.quadTo(right, topY, right, springY);
+  o.lineTo(right, bottom);
+  o.closeSubpath();
+  return o;
 }
 
-void DrawFlowerInCircle(QPainter& p, const Style& s) {
-  Accent(p, Circle(50, 50, 40).subtracted(Circle(50, 50, 35)), s);
+void DrawBowAndHouse(QPainter& p, const Style& s) {
+  // The house: walls, a pitched roof with its ridge, a door and a window.
+  Fill(p, Poly({{44, 54}, {90, 54}, {90, 88}, {44, 88}}), s);
+  for (double y = 62; y <= 82; y += 10) Detail(p, Poly({{45, y}, {89, y}}, false), s, 0.6);
+  Accent(p, Poly({{36, 57}, {67, 26}, {98, 57}, {93, 59}, {67, 33}, {41, 59}}), s);
+  Fill(p, Poly({{41, 59}, {67, 33}, {93, 59}}), s);  // the gable
+  Dot(p, 67, 46, 3.2, s.detail, s);                  // round vent in the gable
+  Painted(p, ArchedOpening(60, 72, 88, 72, 66), s.detail, s.outline, s);
+  Accent(p, Poly({{78, 64}, {86, 64}, {86, 74}, {78, 74}}), s);  // window
+  Detail(p, Poly({{82, 64}, {82, 74}}, false), s, 0.8);
+  Detail(p, Poly({{78, 69}, {86, 69}}, false), s, 0.8);
+  Detail(p, Smooth({{30, 90}, {60, 89}, {96, 90}}, false), s, 1.2);  // the ground
+  // The bow, strung, in front of the house: an arrow on the string.
+  QPainterPath bow;
+  bow.moveTo(30, 8);
+  bow.cubicTo(4, 28, 4, 72, 30, 92);
+  Detail(p, Poly({{30, 8}, {30, 92}}, false), s, 1.1);
+  Accent(p, Stroke(bow, 4.2), s);
+  Fill(p, Line({{10.5, 44}, {10.5, 56}}, 6), s);  // the grip
+  Accent(p, Union({Line({{8, 50}, {34, 50}}, 1.8), Poly({{38, 50}, {32, 46.5}, {32, 53.5}})}), s);
+}
+
+void DrawCircleFlowerAndArrow(QPainter& p, const Style& s) {
+  // The arrow flies behind the circle, corner to corner.
+  Accent(p,
+         Union({Line({{14, 86}, {86, 14}}, 2.4), Poly({{93, 7}, {80, 13}, {87, 20}}),
+                Poly({{14, 86}, {8, 86}, {4, 96}, {13, 90}}), Poly({{14, 86}, {14, 92}, {4, 96}, {10, 87}})}),
+         s);
+  Accent(p, Circle(50, 50, 36).subtracted(Circle(50, 50, 31)), s);
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4 + kPi / 8;
-    Fill(p, Petal({50, 50}, {50 + 31 * std::cos(a), 50 + 31 * std::sin(a)}, 11), s);
+    Fill(p, Petal({50, 50}, {50 + 28 * std::cos(a), 50 + 28 * std::sin(a)}, 10), s);
   }
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4 + kPi / 8;
     Detail(
         p,
-        Poly({{50 + 10 * std::cos(a), 50 + 10 * std::sin(a)}, {50 + 24 * std::cos(a), 50 + 24 * std::sin(a)}},
+        Poly({{50 + 9 * std::cos(a), 50 + 9 * std::sin(a)}, {50 + 21 * std::cos(a), 50 + 21 * std::sin(a)}},
              false),
         s, 0.9);
   }
-  Accent(p, Circle(50, 50, 8), s);
+  Accent(p, Circle(50, 50, 7.5), s);
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4;
-    Dot(p, 50 + 37.5 * std::cos(a), 50 + 37.5 * std::sin(a), 1.5, s.detail, s);
+    Dot(p, 50 + 33.5 * std::cos(a), 50 + 33.5 * std::sin(a), 1.4, s.detail, s);
   }
 }
 
@@ -877,51 +725,61 @@ void DrawSerpent(QPainter& p, const Style& s) {
   Detail(p, Smooth({{71, 25}, {64, 25.5}, {56, 25}}, false), s, 0.8);
 }
 
-void DrawThrone(QPainter& p, const Style& s) {
-  QPainterPath canopy;
-  canopy.moveTo(22, 14);
-  canopy.cubicTo(30, 2, 70, 2, 78, 14);
-  canopy.closeSubpath();
-  Accent(p, canopy, s);
-  QPainterPath back;
-  back.moveTo(30, 60);
-  back.lineTo(30, 28);
-  back.quadTo(30, 16, 50, 15);
-  back.quadTo(70, 16, 70, 28);
-  back.lineTo(70, 60);
-  back.closeSubpath();
-  Fill(p, back, s);
-  Accent(p, StarShape(50, 34, 10, 5, 8), s);
-  Dot(p, 50, 34, 2.2, s.detail, s);
-  Fill(p, Union({Line({{27, 66}, {24, 90}}, 5.5), Line({{73, 66}, {76, 90}}, 5.5)}), s);
-  Fill(p,
-       Union({Poly({{22, 58}, {78, 58}, {80, 68}, {20, 68}}), Poly({{17, 44}, {28, 44}, {28, 66}, {17, 66}}),
-              Poly({{72, 44}, {83, 44}, {83, 66}, {72, 66}})}),
-       s);
-  Accent(p, Circle(22.5, 42, 4.2), s);
-  Accent(p, Circle(77.5, 42, 4.2), s);
-  Accent(p, Smooth({{32, 58}, {50, 53}, {68, 58}, {50, 61}}), s);
-  Detail(p, Poly({{20, 68}, {80, 68}}, false), s, 1.0);
-  Detail(p, Smooth({{30, 78}, {50, 82}, {70, 78}}, false), s, 1.2);
+void DrawPalanquin(QPainter& p, const Style& s) {
+  // The carrying pole runs through the top of the cabin; its ends turn up.
+  Accent(p, Stroke(Smooth({{2, 36}, {8, 44}, {30, 46}, {70, 46}, {92, 44}, {98, 36}}, false), 4.4), s);
+  Accent(p, Circle(2.5, 35, 3), s);
+  Accent(p, Circle(97.5, 35, 3), s);
+  // Feet, cabin, base.
+  Fill(p, Union({Line({{28, 84}, {27, 93}}, 4.6), Line({{72, 84}, {73, 93}}, 4.6)}), s);
+  Fill(p, Poly({{26, 48}, {74, 48}, {74, 82}, {26, 82}}), s);
+  Fill(p, Poly({{21, 81}, {79, 81}, {77, 87}, {23, 87}}), s);
+  // The doorway with its curtains drawn back.
+  Painted(p, ArchedOpening(36, 64, 81, 62, 53), QColor(70, 36, 14), s.outline, s);
+  Accent(p, Smooth({{36, 60}, {42, 55}, {47, 54}, {41, 66}, {38, 80}, {36, 80}}), s);
+  Accent(p, Smooth({{64, 60}, {58, 55}, {53, 54}, {59, 66}, {62, 80}, {64, 80}}), s);
+  for (double x : {30.0, 70.0}) Detail(p, Poly({{x, 52}, {x, 78}}, false), s, 0.9);
+  // The roof: a dome on wide eaves, a finial on top, a fringe below.
+  QPainterPath roof;
+  roof.moveTo(18, 50);
+  roof.cubicTo(24, 42, 34, 40, 38, 32);
+  roof.cubicTo(42, 22, 58, 22, 62, 32);
+  roof.cubicTo(66, 40, 76, 42, 82, 50);
+  roof.closeSubpath();
+  Accent(p, roof, s);
+  Detail(p, Smooth({{30, 45}, {50, 40}, {70, 45}}, false), s, 0.9);
+  Accent(p, Union({Circle(50, 21, 3), Poly({{47.5, 22}, {50, 11}, {52.5, 22}})}), s);
+  for (double x = 22; x <= 78; x += 5.6) Dot(p, x, 52.5, 1.3, s.detail, s);
 }
 
-void DrawHammock(QPainter& p, const Style& s) {
-  Fill(p, Union({Line({{14, 20}, {14, 90}}, 5), Line({{86, 20}, {86, 90}}, 5)}), s);
-  Accent(p, Circle(14, 18, 4), s);
-  Accent(p, Circle(86, 18, 4), s);
-  Detail(p, Poly({{14, 30}, {26, 52}}, false), s, 1.3);
-  Detail(p, Poly({{14, 30}, {28, 49}}, false), s, 1.3);
-  Detail(p, Poly({{86, 30}, {74, 52}}, false), s, 1.3);
-  Detail(p, Poly({{86, 30}, {72, 49}}, false), s, 1.3);
-  QPainterPath net;
-  net.moveTo(24, 48);
-  net.cubicTo(36, 78, 64, 78, 76, 48);
-  net.cubicTo(64, 64, 36, 64, 24, 48);
-  net.closeSubpath();
-  Accent(p, net, s);
-  Detail(p, Smooth({{30, 54}, {50, 66}, {70, 54}}, false), s, 0.8);
-  Detail(p, Smooth({{36, 62}, {50, 69}, {64, 62}}, false), s, 0.8);
-  Detail(p, Smooth({{4, 92}, {50, 90}, {96, 92}}, false), s, 1.2);
+void DrawFirePlace(QPainter& p, const Style& s) {
+  // The stone surround with its arched opening, the mantel shelf above and
+  // the hearth stone below; logs burning inside.
+  const QPainterPath opening = ArchedOpening(30, 70, 87, 54, 40);
+  Fill(p, Poly({{14, 30}, {86, 30}, {86, 87}, {14, 87}}).subtracted(opening), s);
+  for (double y = 42; y <= 80; y += 9.5) {
+    Detail(p, Poly({{15, y}, {29, y}}, false), s, 0.7);
+    Detail(p, Poly({{71, y}, {85, y}}, false), s, 0.7);
+  }
+  QRadialGradient glow(QPointF(50, 84), 44);
+  glow.setColorAt(0, QColor(255, 150, 50));
+  glow.setColorAt(0.45, QColor(150, 50, 16));
+  glow.setColorAt(1, QColor(44, 16, 8));
+  Painted(p, opening, glow, s.outline, s);
+  Accent(p, Poly({{6, 21}, {94, 21}, {91, 30}, {9, 30}}), s);
+  Accent(p, Poly({{8, 87}, {92, 87}, {95, 94}, {5, 94}}), s);
+  Flames(p, {50, 78}, 30, 36, s);
+  Fill(p, Line({{35, 84}, {64, 78}}, 6), s);
+  Fill(p, Line({{36, 78}, {65, 84}}, 6), s);
+  Dot(p, 35, 84, 1.6, s.detail, s);
+  Dot(p, 65, 84, 1.6, s.detail, s);
+  // A small oil lamp on the mantel.
+  QPainterPath lamp;
+  lamp.moveTo(42, 17);
+  lamp.cubicTo(44, 22, 56, 22, 58, 17);
+  lamp.closeSubpath();
+  Fill(p, lamp, s);
+  Painted(p, Tongue({50, 16}, 2.2, 8, 0.5), QColor(255, 190, 70), QColor(140, 50, 10), s);
 }
 
 void DrawBed(QPainter& p, const Style& s) {
@@ -949,17 +807,29 @@ void DrawBed(QPainter& p, const Style& s) {
   Fill(p, Poly({{24, 60}, {82, 60}, {82, 64}, {24, 64}}), s);
 }
 
-void DrawHand(QPainter& p, const Style& s) {
-  QPainterPath hand =
-      Union({Smooth({{34, 50}, {50, 46}, {68, 52}, {70, 70}, {64, 84}, {42, 86}, {33, 74}}),
-             Line({{39, 52}, {37, 22}}, 9), Line({{48, 50}, {48, 15}}, 9.5), Line({{57, 52}, {59, 19}}, 9),
-             Line({{65, 56}, {69, 30}}, 8), Line({{35, 70}, {25, 56}, {21, 46}}, 9.5),
-             Poly({{42, 84}, {62, 84}, {60, 96}, {44, 96}})});
+void DrawFist(QPainter& p, const Style& s) {
+  // A raised fist seen from the front: wrist with a bangle, the back of the
+  // hand, four curled fingers side by side and the thumb folded across them.
+  Fill(p, Poly({{39, 70}, {65, 70}, {64, 97}, {40, 97}}), s);
+  Accent(p, Union({Poly({{37.5, 83}, {66.5, 83}, {66.5, 89}, {37.5, 89}}), Circle(52, 86, 3.6)}), s);
+  QPainterPath hand;
+  hand.addRoundedRect(QRectF(27, 36, 48, 42), 14, 14);
   Fill(p, hand, s);
-  Detail(p, Smooth({{38, 62}, {50, 60}, {66, 62}}, false), s, 1.0);
-  Detail(p, Smooth({{40, 70}, {48, 67}, {56, 68}}, false), s, 1.0);
-  Detail(p, Smooth({{32, 66}, {40, 72}, {44, 82}}, false), s, 1.0);
-  Accent(p, Circle(52, 75, 4.5), s);
+  const double xs[] = {34, 45.5, 57, 68};
+  const double tops[] = {30, 27, 29, 34};
+  for (int i = 0; i < 4; ++i) {
+    QPainterPath finger;
+    finger.addRoundedRect(QRectF(xs[i] - 5.9, tops[i], 11.8, 60 - tops[i]), 5.9, 5.9);
+    Fill(p, finger, s);
+    Detail(p,
+           Smooth({{xs[i] - 3.6, tops[i] + 11}, {xs[i], tops[i] + 12.5}, {xs[i] + 3.6, tops[i] + 11}}, false),
+           s, 0.9);
+  }
+  QPainterPath thumb = Union({Ellipse(31, 64, 9, 12.5, 15), Line({{29, 62}, {40, 56.5}, {55, 56}}, 11)});
+  Fill(p, thumb, s);
+  Detail(p, Ellipse(55.5, 55.5, 3.4, 2.8), s, 0.9);  // the thumbnail
+  Detail(p, Smooth({{34, 61}, {38, 60}, {43, 60}}, false), s, 0.9);
+  Detail(p, Smooth({{56, 63}, {63, 66}, {72, 66}}, false), s, 0.9);
 }
 
 void DrawPearl(QPainter& p, const Style& s) {
@@ -992,57 +862,98 @@ void DrawPearl(QPainter& p, const Style& s) {
   Accent(p, StarShape(20, 52, 5, 1.3, 4), s);
 }
 
-void DrawSprout(QPainter& p, const Style& s) {
-  for (auto [y, len] : {std::pair{20.0, 38.0}, {34.0, 30.0}, {48.0, 34.0}}) {
-    QPainterPath gust;
-    gust.moveTo(4, y + 2);
-    gust.cubicTo(14, y - 2, 4 + len * 0.7, y - 2, 4 + len, y);
-    gust.cubicTo(8 + len, y + 2, 8 + len, y + 9, 3 + len, y + 8);
-    gust.cubicTo(len, y + 7, len, y + 3, 3 + len, y + 3.5);
-    Accent(p, Stroke(gust, 2.2), s);
+// One branch of the coral and the branches that grow from its end.
+void CoralBranch(QPainterPath& shape, QPointF from, double angleDeg, double length, double width, int depth,
+                 int side) {
+  const double a = angleDeg * kPi / 180;
+  const QPointF dir(std::cos(a), std::sin(a));
+  const QPointF bend(-dir.y() * side * length * 0.12, dir.x() * side * length * 0.12);
+  const QPointF end = from + dir * length;
+  QPainterPath centre;
+  centre.moveTo(from);
+  centre.quadTo(from + dir * (length * 0.5) + bend, end);
+  shape = shape.united(Stroke(centre, width));
+  if (depth == 0) {
+    shape = shape.united(Circle(end.x(), end.y(), width * 0.62));
+    return;
   }
-  Fill(p, Smooth({{26, 90}, {36, 82}, {50, 80}, {64, 82}, {74, 90}}), s);
-  QPainterPath stem;
-  stem.moveTo(50, 82);
-  stem.cubicTo(50, 64, 52, 48, 62, 34);
-  Fill(p, Stroke(stem, 3.6), s);
-  Fill(p, Petal({61, 36}, {86, 28}, 8), s);
-  Fill(p, Petal({57, 48}, {74, 60}, 6.5), s);
-  Fill(p, Petal({62, 34}, {72, 12}, 6), s);
-  Detail(p, Poly({{61, 36}, {82, 29}}, false), s, 0.8);
-  Detail(p, Poly({{57, 48}, {71, 58}}, false), s, 0.8);
-  Accent(p, Smooth({{18, 64}, {28, 62}, {36, 66}}, false), s);
+  const double spread = 26 + depth * 4;
+  CoralBranch(shape, end, angleDeg - spread, length * 0.78, width * 0.74, depth - 1, -1);
+  CoralBranch(shape, end, angleDeg + spread * 0.8, length * 0.72, width * 0.74, depth - 1 - (depth == 3), 1);
 }
 
-void DrawArch(QPainter& p, const Style& s) {
-  Fill(
-      p,
-      Union({Poly({{20, 36}, {30, 36}, {30, 86}, {20, 86}}), Poly({{70, 36}, {80, 36}, {80, 86}, {70, 86}}),
-             Poly({{16, 86}, {34, 86}, {34, 92}, {16, 92}}), Poly({{66, 86}, {84, 86}, {84, 92}, {66, 92}})}),
-      s);
-  QPainterPath arch;
-  arch.moveTo(30, 52);
-  arch.cubicTo(32, 36, 68, 36, 70, 52);
-  Accent(p, Stroke(arch, 5), s);
-  for (double x : {40.0, 50.0, 60.0}) {
-    const double y = x == 50 ? 40.5 : 42.5;
-    Fill(p, Union({Line({{x, y}, {x, y + 6}}, 1.2), Circle(x, y + 8, 2.4)}), s);
+void DrawCoral(QPainter& p, const Style& s) {
+  WaterLine(p, Smooth({{6, 10}, {20, 7}, {34, 10}, {50, 7}, {66, 10}, {80, 7}, {94, 10}}, false), s, 1.6);
+  QPainterPath coral;
+  CoralBranch(coral, {50, 86}, -90, 20, 8.5, 3, 1);
+  CoralBranch(coral, {48, 84}, -132, 16, 6, 2, -1);
+  CoralBranch(coral, {52, 84}, -46, 15, 6, 2, 1);
+  QLinearGradient red(0, 10, 0, 90);
+  red.setColorAt(0, QColor(255, 118, 96));
+  red.setColorAt(1, QColor(196, 44, 46));
+  Painted(p, coral.simplified(), red, QColor(96, 14, 18), s);
+  Fill(p, Smooth({{20, 94}, {28, 84}, {44, 82}, {58, 84}, {72, 82}, {82, 88}, {84, 95}}), s);
+  for (auto [x, y, r] :
+       {std::tuple{84.0, 40.0, 2.6}, {88.0, 30.0, 2.0}, {84.0, 21.0, 1.6}, {14.0, 50.0, 2.0}}) {
+    Accent(p, Circle(x, y, r), s);
   }
-  QPainterPath beam;
-  beam.moveTo(6, 14);
-  beam.quadTo(12, 22, 20, 22);
-  beam.lineTo(80, 22);
-  beam.quadTo(88, 22, 94, 14);
-  beam.lineTo(92, 30);
-  beam.lineTo(8, 30);
-  beam.closeSubpath();
-  Fill(p, beam, s);
-  Detail(p, Poly({{14, 26}, {86, 26}}, false), s, 0.9);
-  Accent(p, Union({Circle(50, 14, 4.5), Poly({{46, 16}, {50, 3}, {54, 16}})}), s);
-  Accent(p, Circle(25, 33, 3.2), s);
-  Accent(p, Circle(75, 33, 3.2), s);
-  Detail(p, Poly({{25, 42}, {25, 82}}, false), s, 1.0);
-  Detail(p, Poly({{75, 42}, {75, 82}}, false), s, 1.0);
+}
+
+void DrawPottersWheel(QPainter& p, const Style& s) {
+  const double cx = 50, cy = 72, rx = 43, ry = 13, rim = 6;
+  Fill(p, Poly({{43, 84}, {57, 84}, {62, 95}, {38, 95}}), s);  // the pivot stone
+  // The wheel seen from a little above: its rim, then its top with spokes.
+  Fill(p,
+       Ellipse(cx, cy + rim, rx, ry)
+           .united(Poly({{cx - rx, cy}, {cx + rx, cy}, {cx + rx, cy + rim}, {cx - rx, cy + rim}})),
+       s);
+  Accent(p, Ellipse(cx, cy, rx, ry), s);
+  for (int i = 0; i < 8; ++i) {
+    const double a = (i * 45 + 22.5) * kPi / 180;
+    Detail(p,
+           Poly({{cx + 8 * std::cos(a), cy + 2.4 * std::sin(a)},
+                 {cx + rx * 0.84 * std::cos(a), cy + ry * 0.84 * std::sin(a)}},
+                false),
+           s, 1.0);
+  }
+  Detail(p, Ellipse(cx, cy, rx * 0.86, ry * 0.86), s, 1.0);
+  // The pot rising on the wheel, with the rings the fingers leave.
+  QLinearGradient clay(30, 0, 70, 0);
+  clay.setColorAt(0, QColor(226, 140, 84));
+  clay.setColorAt(1, QColor(160, 78, 40));
+  Painted(p,
+          Smooth({{40, 72},
+                  {35, 62},
+                  {35, 51},
+                  {41, 43},
+                  {44, 37},
+                  {41, 32},
+                  {59, 32},
+                  {56, 37},
+                  {59, 43},
+                  {65, 51},
+                  {65, 62},
+                  {60, 72}}),
+          clay, QColor(90, 34, 12), s);
+  for (double y : {50.0, 57.0, 64.0}) Detail(p, Smooth({{37, y}, {50, y + 2}, {63, y}}, false), s, 0.7);
+  // Turning: an arrow at each side of the wheel.
+  for (double start : {150.0, 330.0}) {
+    QPainterPath arc;
+    QPointF last, before;
+    for (int i = 0; i <= 8; ++i) {
+      const double a = (start + i * 6) * kPi / 180;
+      const QPointF pt(cx + (rx + 5) * std::cos(a), cy + 3 + (ry + 7) * std::sin(a));
+      if (i == 0)
+        arc.moveTo(pt);
+      else
+        arc.lineTo(pt);
+      before = last;
+      last = pt;
+    }
+    const QPointF d = (last - before) / std::hypot((last - before).x(), (last - before).y());
+    const QPointF n(-d.y(), d.x());
+    Accent(p, Union({Stroke(arc, 2), Poly({last + d * 5, last + n * 3.2, last - n * 3.2})}), s);
+  }
 }
 
 void DrawLotus(QPainter& p, const Style& s) {
@@ -1084,90 +995,119 @@ void DrawUmbrella(QPainter& p, const Style& s) {
   }
 }
 
-// A line that narrows from base to tip, drawn as short pieces.
-void TaperedLine(QPainter& p, const QPainterPath& centre, double w0, double w1, const Style& s) {
-  const int pieces = 10;
-  QPainterPath shape;
-  for (int i = 0; i < pieces; ++i) {
-    const QPointF a = centre.pointAtPercent(static_cast<double>(i) / pieces);
-    const QPointF b = centre.pointAtPercent(static_cast<double>(i + 1) / pieces);
-    const double w = w0 + (w1 - w0) * (i + 0.5) / pieces;
-    shape = shape.united(Stroke(Poly({a, b}, false), w));
-  }
-  Fill(p, shape.simplified(), s);
+void DrawLionTail(QPainter& p, const Style& s) {
+  // The hind half of a lion walking off to the left; its tail rises from the
+  // rump in a long curve and ends in the dark tuft.
+  Fill(p, Line({{30, 66}, {33, 80}, {30, 91}}, 7.5), s);  // far hind leg
+  Fill(p, Ellipse(29, 92, 6, 3), s);
+  QPainterPath tail;
+  tail.moveTo(50, 52);
+  tail.cubicTo(66, 48, 78, 40, 72, 26);
+  tail.cubicTo(68, 16, 74, 10, 80, 10);
+  TaperedLine(p, tail, 6, 3.2, s);
+  QPainterPath tuft;
+  tuft.moveTo(77, 8);
+  tuft.cubicTo(80, 1, 90, 0, 95, 4);
+  tuft.cubicTo(92, 5, 94, 9, 97, 11);
+  tuft.cubicTo(92, 16, 84, 16, 78, 13);
+  tuft.closeSubpath();
+  Painted(p, tuft, s.detail, s.outline, s);
+  for (double dy : {-2.5, 0.0, 2.5}) Detail(p, Poly({{81, 9 + dy * 0.3}, {92, 8 + dy}}, false), s, 0.6);
+  Fill(p,
+       Smooth({{-6, 44},
+               {14, 41},
+               {34, 42},
+               {48, 47},
+               {56, 58},
+               {54, 68},
+               {42, 72},
+               {24, 71},
+               {8, 70},
+               {-6, 70}}),
+       s);
+  Fill(p,
+       Union(
+           {Ellipse(45, 62, 12, 10.5, 25), Line({{49, 66}, {56, 80}}, 8.5), Line({{56, 80}, {53, 91}}, 6.8)}),
+       s);
+  Fill(p, Ellipse(50, 92.5, 7, 3.2), s);
+  for (double x : {46.5, 50.0, 53.5}) Detail(p, Poly({{x, 91}, {x, 94}}, false), s, 0.7);
+  Detail(p, Smooth({{10, 62}, {24, 66}, {36, 66}}, false), s, 0.9);  // belly
 }
 
-void DrawRoots(QPainter& p, const Style& s) {
-  // Leaves of the plant above the tie.
-  Fill(p, Petal({48, 36}, {36, 8}, 5), s);
-  Fill(p, Petal({52, 36}, {64, 8}, 5), s);
-  Fill(p, Petal({50, 36}, {50, 4}, 5.5), s);
-  const double ends[][4] = {
-      {26, 94, 16, 70}, {40, 96, 34, 74}, {52, 98, 56, 72}, {64, 96, 70, 78}, {78, 92, 86, 68}};
-  for (int i = 0; i < 5; ++i) {
-    const double x = 42 + i * 4;
-    QPainterPath root;
-    root.moveTo(x, 44);
-    root.cubicTo(x + (i - 2) * 2, 60, ends[i][0] + (i % 2 ? 8 : -8), 72, ends[i][0], ends[i][1]);
-    TaperedLine(p, root, i == 2 ? 5.5 : 4.5, 1.2, s);
-    QPainterPath side;
-    const QPointF from = root.pointAtPercent(0.5);
-    side.moveTo(from);
-    side.quadTo((from.x() + ends[i][2]) / 2, from.y() + 4, ends[i][2], ends[i][3]);
-    TaperedLine(p, side, 2.4, 0.8, s);
-  }
-  Accent(p, Smooth({{36, 36}, {50, 34}, {64, 36}, {64, 46}, {50, 48}, {36, 46}}, true, 0.4), s);
-  Detail(p, Smooth({{37, 41}, {50, 40}, {63, 41}}, false), s, 0.9);
-  Accent(p, Line({{63, 41}, {70, 50}}, 2), s);  // the loose end of the cord
-}
-
-void DrawFan(QPainter& p, const Style& s) {
-  const QPointF c(50, 64);
+QPainterPath FanLeaf(QPointF c, double r) {
   QPainterPath leaf;
   leaf.moveTo(c);
   const int lobes = 9;
   for (int i = 0; i <= lobes; ++i) {
     const double a = (200 + i * 140.0 / lobes) * kPi / 180;
-    const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * 40;
+    const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
     if (i == 0) {
       leaf.lineTo(pt);
     } else {
       const double am = (200 + (i - 0.5) * 140.0 / lobes) * kPi / 180;
-      leaf.quadTo(c + QPointF(std::cos(am), std::sin(am)) * 47, pt);
+      leaf.quadTo(c + QPointF(std::cos(am), std::sin(am)) * r * 1.18, pt);
     }
   }
   leaf.closeSubpath();
-  Fill(p, leaf, s);
-  for (int i = 0; i <= lobes; ++i) {
-    const double a = (200 + i * 140.0 / lobes) * kPi / 180;
-    Detail(
-        p,
-        Poly({c + QPointF(std::cos(a), std::sin(a)) * 10, c + QPointF(std::cos(a), std::sin(a)) * 38}, false),
-        s, 0.9);
-  }
-  Accent(p, Smooth({{22, 44}, {50, 30}, {78, 44}}, false), s);
-  Accent(p, Union({Line({{50, 64}, {50, 94}}, 5.5), Circle(50, 64, 8)}), s);
-  Dot(p, 50, 64, 2.5, s.detail, s);
+  return leaf;
 }
 
-void DrawTusk(QPainter& p, const Style& s) {
+void DrawTuskAndFan(QPainter& p, const Style& s) {
+  // The hand fan on the left ...
+  const QPointF c(38, 52);
+  const double r = 30;
+  Fill(p, FanLeaf(c, r), s);
+  for (int i = 0; i <= 9; ++i) {
+    const double a = (200 + i * 140.0 / 9) * kPi / 180;
+    Detail(p,
+           Poly({c + QPointF(std::cos(a), std::sin(a)) * 8, c + QPointF(std::cos(a), std::sin(a)) * 28.5},
+                false),
+           s, 0.8);
+  }
+  Accent(p, Union({Line({c, {38, 92}}, 4.6), Circle(c.x(), c.y(), 6)}), s);
+  Dot(p, c.x(), c.y(), 2, s.detail, s);
+  // ... and the elephant's tusk rising on the right, its root in a gold band.
   QPainterPath tusk;
-  tusk.moveTo(18, 80);
-  tusk.cubicTo(26, 50, 50, 22, 84, 10);
-  tusk.cubicTo(62, 30, 44, 60, 38, 90);
+  tusk.moveTo(60, 94);
+  tusk.cubicTo(60, 66, 70, 34, 92, 8);
+  tusk.cubicTo(84, 36, 80, 66, 78, 94);
   tusk.closeSubpath();
   Fill(p, tusk, s);
-  Detail(p, Smooth({{30, 80}, {38, 56}, {56, 32}, {76, 16}}, false), s, 0.9);
+  Detail(p, Smooth({{68, 90}, {70, 62}, {78, 36}, {89, 14}}, false), s, 0.9);
   if (!s.haloPass) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 110));
-    p.drawPath(Poly({{26, 70}, {36, 50}, {56, 28}, {40, 50}}));
+    p.drawPath(Poly({{63, 80}, {66, 56}, {76, 32}, {70, 56}}));
   }
-  QTransform t;
-  t.translate(27, 86);
-  t.rotate(18);
-  Accent(p, t.map(Poly({{-14, -6}, {14, -6}, {14, 4}, {-14, 4}})), s);
-  Detail(p, t.map(Poly({{-14, -1}, {14, -1}}, false)), s, 0.9);
+  Accent(p, Poly({{57, 84}, {81, 84}, {80, 93}, {58, 93}}), s);
+  Detail(p, Poly({{57.5, 88.5}, {80.5, 88.5}}, false), s, 0.9);
+}
+
+void DrawCot(QPainter& p, const Style& s) {
+  // A low rope cot seen from the side and above: four turned legs, a wooden
+  // frame and the woven rope between.
+  const QPointF a(30, 40), b(92, 48), c(72, 70), d(8, 60);
+  auto leg = [&](QPointF top) {
+    Fill(p, Union({Line({top, top + QPointF(0, 24)}, 4.4), Ellipse(top.x(), top.y() + 11, 3.8, 5.5)}), s);
+  };
+  leg(a);
+  leg(b);
+  QPainterPath web = Poly({a, b, c, d});
+  Accent(p, web, s);
+  if (!s.haloPass) {
+    p.save();
+    p.setClipPath(web);
+    for (int i = -8; i <= 8; ++i) {
+      const QPointF u = (b - a) / 8.0, v = (d - a) / 5.0;
+      Detail(p, Poly({a + u * i - v * 6, a + u * (i + 12) + v * 12}, false), s, 0.8);
+      Detail(p, Poly({a + u * i + v * 12, a + u * (i + 12) - v * 6}, false), s, 0.8);
+    }
+    p.restore();
+  }
+  Fill(p, Stroke(Poly({a, b, c, d}), 5.2, Qt::SquareCap), s);
+  leg(c);
+  leg(d);
+  for (QPointF q : {a, b, c, d}) Accent(p, Circle(q.x(), q.y(), 2.8), s);
 }
 
 QPainterPath Footprint(double cx, double cy, double scale, double degrees, bool left) {
@@ -1184,45 +1124,94 @@ QPainterPath Footprint(double cx, double cy, double scale, double degrees, bool 
   return t.map(foot);
 }
 
-void DrawFootprints(QPainter& p, const Style& s) {
-  Fill(p, Footprint(36, 74, 0.95, -12, true), s);
-  Fill(p, Footprint(62, 52, 0.95, 8, false), s);
-  Fill(p, Footprint(38, 26, 0.95, -12, true), s);
-  Accent(p, StarShape(76, 16, 6, 1.6, 4), s);
+QPainterPath Ear(double cx, double cy, double scale) {
+  QTransform t;
+  t.translate(cx, cy);
+  t.scale(scale, scale);
+  return t.map(Smooth({{-6, -16},
+                       {4, -18},
+                       {12, -12},
+                       {13, -2},
+                       {9, 6},
+                       {4, 10},
+                       {3, 16},
+                       {-2, 20},
+                       {-7, 17},
+                       {-7, 10},
+                       {-4, 4},
+                       {-8, -4},
+                       {-10, -11}}));
 }
 
-void DrawDrum(QPainter& p, const Style& s) {
+void DrawEarArrowAndFootprints(QPainter& p, const Style& s) {
+  // Three footprints striding up the left side ...
+  Fill(p, Footprint(24, 80, 0.78, -10, true), s);
+  Fill(p, Footprint(42, 60, 0.78, 8, false), s);
+  Fill(p, Footprint(22, 36, 0.78, -10, true), s);
+  // ... an ear at the upper right ...
+  Fill(p, Ear(72, 30, 1.3), s);
+  Detail(p, Smooth({{66, 14}, {76, 13}, {82, 20}, {83, 30}, {78, 38}, {72, 42}}, false), s, 1.0);
+  Detail(p, Smooth({{74, 24}, {70, 30}, {72, 36}, {67, 40}}, false), s, 1.0);
+  Dot(p, 70, 33, 2.2, s.detail, s);
+  // ... and an arrow flying up to the right below it.
+  Accent(p,
+         Union({Line({{50, 92}, {88, 62}}, 2.2), Poly({{95, 56.5}, {82, 60.5}, {88, 68}}),
+                Poly({{50, 92}, {45, 91}, {42, 97}, {50, 94.5}}),
+                Poly({{50, 92}, {51, 87}, {45, 88}, {48, 93}})}),
+         s);
+}
+
+void DrawDrumAndFlute(QPainter& p, const Style& s) {
   QPainterPath body;
-  body.moveTo(16, 38);
-  body.cubicTo(36, 28, 64, 28, 84, 38);
-  body.lineTo(84, 66);
-  body.cubicTo(64, 76, 36, 76, 16, 66);
+  body.moveTo(16, 30);
+  body.cubicTo(36, 20, 64, 20, 84, 30);
+  body.lineTo(84, 58);
+  body.cubicTo(64, 68, 36, 68, 16, 58);
   body.closeSubpath();
   Fill(p, body, s);
   for (int i = 0; i < 7; ++i) {
     const double x0 = 22 + i * 9.5;
-    Detail(p, Poly({{x0, 37.0}, {x0 + 4.75, 67}, {x0 + 9.5, 37}}, false), s, 0.9);
+    Detail(p, Poly({{x0, 29.0}, {x0 + 4.75, 59}, {x0 + 9.5, 29}}, false), s, 0.9);
   }
-  Accent(p, Ellipse(16, 52, 6, 15), s);
-  Accent(p, Ellipse(84, 52, 6.5, 15.5), s);
-  Dot(p, 84, 52, 3.4, s.detail, s);
-  Dot(p, 16, 52, 2.2, s.detail, s);
-  Accent(p, Stroke(Smooth({{16, 40}, {50, 14}, {84, 40}}, false), 1.8), s);  // strap
+  Accent(p, Ellipse(16, 44, 6, 15), s);
+  Accent(p, Ellipse(84, 44, 6.5, 15.5), s);
+  Dot(p, 84, 44, 3.4, s.detail, s);
+  Dot(p, 16, 44, 2.2, s.detail, s);
+  Accent(p, Stroke(Smooth({{16, 32}, {50, 8}, {84, 32}}, false), 1.8), s);  // strap
+  // The bamboo flute lying in front: finger holes, bound ends.
+  QTransform t;
+  t.translate(50, 82);
+  t.rotate(-8);
+  Fill(p, t.map(Line({{-44, 0}, {44, 0}}, 6.4)), s);
+  for (double x : {-38.0, -35.0, 36.0, 39.0}) Detail(p, t.map(Poly({{x, -3}, {x, 3}}, false)), s, 0.9);
+  Dot(p, t.map(QPointF(-26, 0)).x(), t.map(QPointF(-26, 0)).y(), 1.7, s.detail, s);  // blow hole
+  for (int i = 0; i < 6; ++i) {
+    const QPointF h = t.map(QPointF(2 + i * 5.6, 0));
+    Dot(p, h.x(), h.y(), 1.3, s.detail, s);
+  }
 }
 
-void DrawHundredStars(QPainter& p, const Style& s) {
-  // 40 + 33 + 27 = 100 stars round an empty circle.
+void DrawHundredFlowers(QPainter& p, const Style& s) {
+  // 40 + 33 + 27 = 100 small flowers round an empty circle.
   const int counts[] = {40, 33, 27};
-  const double radii[] = {43, 34, 25.5};
-  const double sizes[] = {3.2, 3.0, 2.8};
+  const double radii[] = {44, 35.5, 27};
+  const double sizes[] = {1.55, 1.45, 1.3};
   if (!s.haloPass) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(s.fill);
     for (int ring = 0; ring < 3; ++ring) {
       for (int i = 0; i < counts[ring]; ++i) {
         const double a = (i + ring * 0.5) * 2 * kPi / counts[ring];
-        p.drawPath(StarShape(50 + radii[ring] * std::cos(a), 50 + radii[ring] * std::sin(a), sizes[ring],
-                             sizes[ring] * 0.42, 4, a * 180 / kPi));
+        const QPointF c(50 + radii[ring] * std::cos(a), 50 + radii[ring] * std::sin(a));
+        const double r = sizes[ring];
+        QPainterPath flower;
+        for (int k = 0; k < 5; ++k) {
+          const double b = a + k * 2 * kPi / 5;
+          flower.addEllipse(c + QPointF(std::cos(b), std::sin(b)) * r * 1.15, r, r);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.fill);
+        p.drawPath(flower.simplified());
+        p.setBrush(s.detail);
+        p.drawEllipse(c, r * 0.7, r * 0.7);
       }
     }
   }
@@ -1279,109 +1268,14 @@ struct NakshatraDef {
 };
 
 const std::vector<NakshatraDef>& Nakshatras() {
-  static const std::vector<NakshatraDef> list = {
-      {"Ashwini", "ashwini", 0, DrawHorseHead},
-      {"Bharani", "bharani", 1, DrawYoni},
-      {"Krittika", "krittika", 2, DrawFlameAndRazor},
-      {"Rohini", "rohini", 3, DrawChariot},
-      {"Mrigasira", "mrigasira", 4, DrawDeerHead},
-      {"Ardra", "ardra", 5, DrawTeardropGem},
-      {"Punarvasu", "punarvasu", 6, DrawBowAndQuiver},
-      {"Pushya", "pushya", 7, DrawFlowerInCircle},
-      {"Ashlesha", "ashlesha", 8, DrawSerpent},
-      {"Magha", "magha", 0, DrawThrone},
-      {"Poorva Phalguni", "poorva_phalguni", 1, DrawHammock},
-      {"Uttara Phalguni", "uttara_phalguni", 2, DrawBed},
-      {"Hasta", "hasta", 3, DrawHand},
-      {"Chitra", "chitra", 4, DrawPearl},
-      {"Swati", "swati", 5, DrawSprout},
-      {"Vishakha", "vishakha", 6, DrawArch},
-      {"Anuradha", "anuradha", 7, DrawLotus},
-      {"Jyeshtha", "jyeshtha", 8, DrawUmbrella},
-      {"Moola", "moola", 0, DrawRoots},
-      {"Purva Ashadha", "purva_ashadha", 1, DrawFan},
-      {"Uttara Ashadha", "uttara_ashadha", 2, DrawTusk},
-      {"Shravana", "shravana", 3, DrawFootprints},
-      {"Dhanistha", "dhanistha", 4, DrawDrum},
-      {"Shatabhisha", "shatabhisha", 5, DrawHundredStars},
-      {"Poorva Bhadrapada", "poorva_bhadrapada", 6, DrawSword},
-      {"Uttara Bhadrapada", "uttara_bhadrapada", 7, DrawTwinFigures},
-      {"Revati", "revati", 8, DrawFish},
-  };
+#define QRA_NAKSHATRA_ROW(name, file, planet, symbol, figure) {name, file, planet, figure},
+  static const std::vector<NakshatraDef> list = {QRA_NAKSHATRA_PICTURES(QRA_NAKSHATRA_ROW)};
+#undef QRA_NAKSHATRA_ROW
   return list;
 }
 
 // ---------------------------------------------------------------------------
-// Backgrounds and lettering.
-
-QFont Font(double pixelSize, bool bold = false, bool condensed = false, bool serif = false) {
-  QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
-  if (condensed) f.setStretch(QFont::Condensed);
-  f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
-  f.setBold(bold);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  return f;
-}
-
-void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-                 const QColor& shadow = QColor(0, 0, 0, 140)) {
-  p.setFont(font);
-  if (shadow.alpha() > 0) {
-    p.setPen(shadow);
-    p.drawText(box.translated(0.8, 1), Qt::AlignCenter, text);
-  }
-  p.setPen(color);
-  p.drawText(box, Qt::AlignCenter, text);
-}
-
-// The largest font not above maxSize in which the text fits the width.
-QFont FittedFont(const QString& text, double width, double maxSize, bool bold, bool condensed, bool serif,
-                 double spacing = 0) {
-  for (double size = maxSize; size > 6; size -= 0.5) {
-    QFont f = Font(size, bold, condensed, serif);
-    if (spacing != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
-  }
-  return Font(6, bold, condensed, serif);
-}
-
-void Stars(QPainter& p, const QRectF& area, int count, quint32 seed, const QColor& color) {
-  QRandomGenerator rng(seed);
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < count; ++i) {
-    const double x = area.left() + rng.bounded(area.width());
-    const double y = area.top() + rng.bounded(area.height());
-    const double r = 0.35 + rng.bounded(0.9);
-    QColor c = color;
-    c.setAlphaF(static_cast<float>(0.35 + rng.bounded(0.65)));
-    p.setBrush(c);
-    p.drawEllipse(QPointF(x, y), r, r);
-    if (r > 1.1) {
-      p.setPen(QPen(c, 0.5));
-      p.drawLine(QPointF(x - 2.6 * r, y), QPointF(x + 2.6 * r, y));
-      p.drawLine(QPointF(x, y - 2.6 * r), QPointF(x, y + 2.6 * r));
-      p.setPen(Qt::NoPen);
-    }
-  }
-}
-
-void Crescent(QPainter& p, QPointF c, double r, double angleDeg) {
-  QRadialGradient glow(c, r * 2.2);
-  glow.setColorAt(0, QColor(255, 250, 220, 90));
-  glow.setColorAt(1, QColor(255, 250, 220, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse(c, r * 2.2, r * 2.2);
-  const double a = angleDeg * kPi / 180;
-  QPainterPath moon =
-      Circle(c.x(), c.y(), r)
-          .subtracted(Circle(c.x() + r * 0.55 * std::cos(a), c.y() + r * 0.55 * std::sin(a), r * 0.88));
-  QLinearGradient g(c - QPointF(r, r), c + QPointF(r, r));
-  g.setColorAt(0, QColor(255, 252, 230));
-  g.setColorAt(1, QColor(238, 214, 150));
-  p.setBrush(g);
-  p.drawPath(moon);
-}
+// Sign pictures.
 
 void GlyphDisc(QPainter& p, QPointF c, double r, char16_t glyph, const QColor& ring, const QColor& face,
                const QColor& text) {
@@ -1392,127 +1286,6 @@ void GlyphDisc(QPainter& p, QPointF c, double r, char16_t glyph, const QColor& r
   p.setFont(f);
   p.setPen(text);
   p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString(QChar(glyph)));
-}
-
-Style NightStyle() {
-  Style s;
-  QLinearGradient g(0, 10, 0, 95);
-  g.setColorAt(0, QColor(250, 248, 255));
-  g.setColorAt(1, QColor(170, 186, 232));
-  s.fill = g;
-  s.outline = QColor(24, 30, 74);
-  s.detail = QColor(58, 72, 140);
-  QLinearGradient a(0, 0, 0, 100);
-  a.setColorAt(0, QColor(255, 238, 170));
-  a.setColorAt(1, QColor(214, 160, 70));
-  s.accent = a;
-  s.accentOutline = QColor(70, 46, 16);
-  s.water = QColor(140, 200, 255);
-  s.halo = QColor(170, 190, 255, 55);
-  s.outlineWidth = 1.3;
-  return s;
-}
-
-Style SunriseStyle() {
-  Style s;
-  QLinearGradient g(0, 10, 0, 95);
-  g.setColorAt(0, QColor(96, 38, 66));
-  g.setColorAt(1, QColor(44, 14, 34));
-  s.fill = g;
-  s.outline = QColor(255, 214, 130);
-  s.detail = QColor(255, 196, 110);
-  QLinearGradient a(0, 0, 0, 100);
-  a.setColorAt(0, QColor(255, 210, 110));
-  a.setColorAt(1, QColor(232, 120, 40));
-  s.accent = a;
-  s.accentOutline = QColor(90, 30, 20);
-  s.water = QColor(255, 232, 170);
-  s.halo = QColor(255, 210, 140, 70);
-  s.outlineWidth = 1.3;
-  return s;
-}
-
-QImage NewImage(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-void Begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
-void NightSky(QPainter& p, const QRectF& r, quint32 seed) {
-  QLinearGradient sky(r.topLeft(), r.bottomLeft());
-  sky.setColorAt(0, QColor(8, 12, 40));
-  sky.setColorAt(0.6, QColor(20, 30, 78));
-  sky.setColorAt(1, QColor(36, 46, 104));
-  p.fillRect(r, sky);
-  Stars(p, r, static_cast<int>(r.width() * r.height() / 450), seed, QColor(235, 238, 255));
-}
-
-// Sky from deep blue to the glow of the rising Sun, the Sun on the horizon at
-// horizonY and dark land below it.
-void SunriseSky(QPainter& p, const QRectF& r, double horizonY, double sunRadius, quint32 seed) {
-  QLinearGradient sky(r.topLeft(), QPointF(r.left(), horizonY));
-  sky.setColorAt(0, QColor(26, 36, 96));
-  sky.setColorAt(0.45, QColor(120, 70, 140));
-  sky.setColorAt(0.75, QColor(232, 110, 96));
-  sky.setColorAt(1, QColor(255, 196, 110));
-  p.fillRect(r, sky);
-  Stars(p, QRectF(r.left(), r.top(), r.width(), (horizonY - r.top()) * 0.35), 10, seed,
-        QColor(255, 240, 230));
-  const QPointF sun(r.center().x(), horizonY);
-  QRadialGradient glow(sun, sunRadius * 2.4);
-  glow.setColorAt(0, QColor(255, 240, 190, 200));
-  glow.setColorAt(1, QColor(255, 200, 120, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse(sun, sunRadius * 2.4, sunRadius * 2.4);
-  p.save();
-  for (int i = 0; i < 13; ++i) {
-    const double a = kPi + (i + 0.5) * kPi / 13;
-    const double a1 = a - 0.045, a2 = a + 0.045;
-    QPainterPath ray = Poly({sun, sun + QPointF(std::cos(a1), std::sin(a1)) * sunRadius * 3,
-                             sun + QPointF(std::cos(a2), std::sin(a2)) * sunRadius * 3});
-    QRadialGradient rg(sun, sunRadius * 3);
-    rg.setColorAt(0, QColor(255, 244, 200, 120));
-    rg.setColorAt(1, QColor(255, 244, 200, 0));
-    p.setBrush(rg);
-    p.drawPath(ray);
-  }
-  p.restore();
-  QRadialGradient disc(sun, sunRadius);
-  disc.setColorAt(0, QColor(255, 252, 230));
-  disc.setColorAt(0.7, QColor(255, 222, 130));
-  disc.setColorAt(1, QColor(255, 170, 70));
-  p.setBrush(disc);
-  p.drawEllipse(sun, sunRadius, sunRadius);
-  // Hills of the eastern horizon.
-  QPainterPath land;
-  land.moveTo(r.left(), horizonY - 2);
-  land.cubicTo(r.left() + r.width() * 0.2, horizonY - 8, r.left() + r.width() * 0.35, horizonY + 1,
-               r.center().x(), horizonY);
-  land.cubicTo(r.left() + r.width() * 0.7, horizonY - 1, r.left() + r.width() * 0.85, horizonY - 7, r.right(),
-               horizonY - 3);
-  land.lineTo(r.bottomRight());
-  land.lineTo(r.bottomLeft());
-  land.closeSubpath();
-  QLinearGradient lg(QPointF(0, horizonY), r.bottomLeft());
-  lg.setColorAt(0, QColor(70, 26, 46));
-  lg.setColorAt(1, QColor(26, 8, 22));
-  p.setBrush(lg);
-  p.drawPath(land);
-}
-
-void PlaceFigure(QPainter& p, const QRectF& box, const Figure& f, const Style& s) {
-  p.save();
-  p.translate(box.topLeft());
-  p.scale(box.width() / 100.0, box.height() / 100.0);
-  PaintFigure(p, f, s);
-  p.restore();
 }
 
 QImage RashiPicture(const SignDef& sign, int index) {
@@ -1529,9 +1302,7 @@ QImage RashiPicture(const SignDef& sign, int index) {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   CentredText(p, QRectF(0, 134, kSignSize, 22), QString::fromLatin1(sign.english).toUpper(), f,
               QColor(226, 232, 255));
-  p.setPen(QPen(QColor(150, 170, 240, 160), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  Border(p, all, QColor(150, 170, 240, 160));
   return img;
 }
 
@@ -1548,9 +1319,7 @@ QImage LagnaPicture(const SignDef& sign) {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   CentredText(p, QRectF(0, 134, kSignSize, 22), QString::fromLatin1(sign.english).toUpper(), f,
               QColor(255, 214, 140));
-  p.setPen(QPen(QColor(255, 200, 120, 170), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  Border(p, all, QColor(255, 200, 120, 170));
   return img;
 }
 
@@ -1607,15 +1376,6 @@ void StarCard(QPainter& p, const PlanetColours& c, quint32 seed) {
   Stars(p, all, 26, seed, QColor(255, 255, 255));
 }
 
-void StarFrame(QPainter& p) {
-  const QRectF all(0, 0, kStarWidth, kStarHeight);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(236, 196, 110), 2.4));
-  p.drawRoundedRect(all.adjusted(2, 2, -2, -2), 7, 7);
-  p.setPen(QPen(QColor(255, 240, 200, 120), 0.8));
-  p.drawRoundedRect(all.adjusted(5.5, 5.5, -5.5, -5.5), 4.5, 4.5);
-}
-
 void NameBand(QPainter& p, const QString& name) {
   const QRectF band(6, 134, kStarWidth - 12, 36);
   QLinearGradient g(band.topLeft(), band.bottomLeft());
@@ -1656,7 +1416,7 @@ QImage NakshatraPicture(const NakshatraDef& n, int index) {
   PlaceFigure(p, QRectF(12, 28, 104, 104), n.figure, StarStyle());
   NameBand(p, QString::fromLatin1(n.name));
   NumberBadge(p, index + 1);
-  StarFrame(p);
+  CardFrame(p, QRectF(0, 0, kStarWidth, kStarHeight), QColor(236, 196, 110));
   return img;
 }
 
@@ -1681,12 +1441,6 @@ void ZodiacRing(QPainter& p, QPointF c, double r, const QColor& ring, const QCol
   }
 }
 
-void Title(QPainter& p, const QString& text, const QColor& color) {
-  QFont f = Font(17, true, false, true);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-  CentredText(p, QRectF(0, 140, kStarWidth, 26), text, f, color);
-}
-
 QImage LagnaInputPicture() {
   QImage img = NewImage(kStarWidth, kStarHeight);
   QPainter p(&img);
@@ -1701,10 +1455,8 @@ QImage LagnaInputPicture() {
   // The ascending point on the eastern horizon.
   p.setPen(QPen(QColor(255, 236, 180), 1.4, Qt::DashLine));
   p.drawLine(QPointF(8, 110), QPointF(kStarWidth - 8, 110));
-  Title(p, QStringLiteral("Lagna"), QColor(255, 220, 150));
-  p.setPen(QPen(QColor(255, 200, 120, 170), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  CardTitle(p, all, QStringLiteral("Lagna"), QColor(255, 220, 150));
+  Border(p, all, QColor(255, 200, 120, 170));
   return img;
 }
 
@@ -1716,10 +1468,8 @@ QImage RashiInputPicture() {
   NightSky(p, all, 4002);
   ZodiacRing(p, {kStarWidth / 2.0, 70}, 46, QColor(190, 200, 255, 170), QColor(226, 232, 255), -90);
   Crescent(p, {kStarWidth / 2.0, 70}, 22, -40);
-  Title(p, QStringLiteral("Rashi"), QColor(226, 232, 255));
-  p.setPen(QPen(QColor(150, 170, 240, 160), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(all.adjusted(1, 1, -1, -1));
+  CardTitle(p, all, QStringLiteral("Rashi"), QColor(226, 232, 255));
+  Border(p, all, QColor(150, 170, 240, 160));
   return img;
 }
 
@@ -1746,19 +1496,9 @@ QImage NakshatraInputPicture() {
     p.drawPath(StarShape(s.x(), s.y(), i % 3 == 0 ? 5.2 : 3.8, i % 3 == 0 ? 2.0 : 1.5, 5));
   }
   Crescent(p, c, 24, -40);
-  Title(p, QStringLiteral("Nakshatra"), QColor(255, 226, 150));
-  StarFrame(p);
+  CardTitle(p, all, QStringLiteral("Nakshatra"), QColor(255, 226, 150));
+  CardFrame(p, all, QColor(236, 196, 110));
   return img;
-}
-
-void IconTile(QPainter& p, double size, const QColor& top, const QColor& bottom) {
-  QLinearGradient g(0, 0, 0, size);
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  p.setPen(size >= 32 ? QPen(QColor(0, 0, 0, 120), size / 48.0) : QPen(Qt::NoPen));
-  p.setBrush(g);
-  const double m = size / 32.0;
-  p.drawRoundedRect(QRectF(m, m, size - 2 * m, size - 2 * m), size * 0.18, size * 0.18);
 }
 
 QImage CalculatorIconImage(int which, int size) {
@@ -1821,82 +1561,6 @@ QImage CalculatorIconImage(int which, int size) {
   return img;
 }
 
-QImage LinkIconImage() {
-  QImage img = NewImage(16, 16);
-  QPainter p(&img);
-  Begin(p);
-  QRadialGradient g(QPointF(6, 5), 10);
-  g.setColorAt(0, QColor(150, 210, 255));
-  g.setColorAt(1, QColor(20, 90, 190));
-  p.setPen(QPen(QColor(10, 50, 120), 1));
-  p.setBrush(g);
-  p.drawEllipse(QPointF(8, 8), 7, 7);
-  p.setPen(QPen(QColor(255, 255, 255, 220), 0.9));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(8, 8), 3, 7);
-  p.drawLine(QPointF(8, 1), QPointF(8, 15));
-  p.drawLine(QPointF(1.2, 8), QPointF(14.8, 8));
-  p.drawLine(QPointF(2.5, 4.5), QPointF(13.5, 4.5));
-  p.drawLine(QPointF(2.5, 11.5), QPointF(13.5, 11.5));
-  return img;
-}
-
-QImage TimeZoneHelpIconImage() {
-  QImage img = NewImage(16, 16);
-  QPainter p(&img);
-  Begin(p);
-  p.setPen(QPen(QColor(20, 70, 150), 1.6));
-  p.setBrush(QColor(255, 255, 250));
-  p.drawEllipse(QPointF(8, 8), 6.6, 6.6);
-  p.setPen(QPen(QColor(20, 30, 60), 1.4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(8, 8), QPointF(8, 3.8));
-  p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
-  p.setPen(QPen(QColor(200, 40, 40), 0.9));
-  p.drawLine(QPointF(8, 8), QPointF(5, 12));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(20, 30, 60));
-  p.drawEllipse(QPointF(8, 8), 1, 1);
-  return img;
-}
-
-// ---------------------------------------------------------------------------
-
-std::vector<QImage> g_written;
-
-bool Save(const QImage& img, const QString& folder, const QString& name) {
-  g_written.push_back(img);
-  const QString path = folder + QLatin1Char('/') + name;
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!img.save(path, "PNG", 9)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  return true;
-}
-
-// Every picture written, on one page, in rows.
-QImage ContactSheet(const std::vector<QImage>& images) {
-  const int columns = 12, cell = 168;
-  int rows = 0, x = 0, rowHeight = 0, y = 0;
-  std::vector<QPoint> at;
-  for (const QImage& img : images) {
-    if (x + img.width() > columns * cell) {
-      y += rowHeight + 8;
-      x = 0;
-      rowHeight = 0;
-      ++rows;
-    }
-    at.emplace_back(x + 8, y + 8);
-    x += img.width() + 8;
-    rowHeight = std::max(rowHeight, img.height());
-  }
-  QImage sheet(columns * cell + 16, y + rowHeight + 24, QImage::Format_RGB32);
-  sheet.fill(QColor(128, 128, 128));
-  QPainter p(&sheet);
-  for (std::size_t i = 0; i < images.size(); ++i) p.drawImage(at[i], images[i]);
-  return sheet;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1906,34 +1570,34 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: draw_signstar_pictures <folder> [<contact sheet.png>]\n");
     return 2;
   }
-  const QString out = QString::fromLocal8Bit(argv[1]);
+  PictureWriter out(QString::fromLocal8Bit(argv[1]));
   bool ok = true;
   const auto& signs = Signs();
   for (int i = 0; i < static_cast<int>(signs.size()); ++i) {
     const QString file =
         QString::fromLatin1(signs[static_cast<std::size_t>(i)].file) + QStringLiteral(".png");
-    ok &= Save(RashiPicture(signs[static_cast<std::size_t>(i)], i), out, QStringLiteral("rashi/") + file);
-    ok &= Save(LagnaPicture(signs[static_cast<std::size_t>(i)]), out, QStringLiteral("lagna/") + file);
+    ok &= out.Save(RashiPicture(signs[static_cast<std::size_t>(i)], i), QStringLiteral("rashi/") + file);
+    ok &= out.Save(LagnaPicture(signs[static_cast<std::size_t>(i)]), QStringLiteral("lagna/") + file);
   }
   const auto& stars = Nakshatras();
   for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
     const auto& n = stars[static_cast<std::size_t>(i)];
-    ok &= Save(NakshatraPicture(n, i), out,
-               QStringLiteral("nakshatra/") + QString::fromLatin1(n.file) + QStringLiteral(".png"));
+    ok &= out.Save(NakshatraPicture(n, i),
+                   QStringLiteral("nakshatra/") + QString::fromLatin1(n.file) + QStringLiteral(".png"));
   }
-  ok &= Save(LagnaInputPicture(), out, QStringLiteral("input/lagna.png"));
-  ok &= Save(RashiInputPicture(), out, QStringLiteral("input/rashi.png"));
-  ok &= Save(NakshatraInputPicture(), out, QStringLiteral("input/nakshatra.png"));
+  ok &= out.Save(LagnaInputPicture(), QStringLiteral("input/lagna.png"));
+  ok &= out.Save(RashiInputPicture(), QStringLiteral("input/rashi.png"));
+  ok &= out.Save(NakshatraInputPicture(), QStringLiteral("input/nakshatra.png"));
   const char* names[] = {"lagna", "rashi", "nakshatra"};
   for (int which = 0; which < 3; ++which) {
     for (int size : {16, 32, 64}) {
-      ok &= Save(CalculatorIconImage(which, size), out,
-                 QStringLiteral("icons/%1_%2.png").arg(QLatin1String(names[which])).arg(size));
+      ok &= out.Save(CalculatorIconImage(which, size),
+                     QStringLiteral("icons/%1_%2.png").arg(QLatin1String(names[which])).arg(size));
     }
   }
-  ok &= Save(LinkIconImage(), out, QStringLiteral("icons/link.png"));
-  ok &= Save(TimeZoneHelpIconImage(), out, QStringLiteral("icons/tzhelp.png"));
-  if (argc == 3 && !ContactSheet(g_written).save(QString::fromLocal8Bit(argv[2]))) {
+  ok &= out.Save(LinkIconImage(), QStringLiteral("icons/link.png"));
+  ok &= out.Save(TimeZoneHelpIconImage(), QStringLiteral("icons/tzhelp.png"));
+  if (argc == 3 && !out.ContactSheet().save(QString::fromLocal8Bit(argv[2]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     ok = false;
   }

@@ -9,6 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaValidation.h"
+#include "muhurtha/rules/Catalogue.h"
+#include "muhurtha/rules/MuhurthaLagna.h"
+#include "muhurtha/rules/Strength.h"
 
 namespace qra::muhurtha {
 namespace {
@@ -104,31 +107,47 @@ void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
   engine.varZoneMinutesWest = inputs.zoneMinutesWest;
 }
 
-MomentSlots ComputeMoment(const MomentInputs& inputs) {
+MomentResults ComputeMoment(const MomentInputs& inputs) {
   engine::Engine& engine = engine::modMuhurthaEphemeris();
   WriteEngineInputs(inputs, engine);
   engine.CalculateAscendantAndMC();
   engine.CalculateMoon();
-  MomentSlots moment;
-  moment[0] = engine.varMoonSignName;
-  moment[1] = engine.MoonSignLord;
-  moment[2] = engine.varNakshatraName;
-  moment[3] = engine.NakshatraLordName;
-  moment[4] = engine.varAscendantText;
+  MomentResults moment;
+  moment[kSlotMoonSign] = engine.varMoonSignName;
+  moment[kSlotMoonSignLord] = engine.MoonSignLord;
+  moment[kSlotNakshatra] = engine.varNakshatraName;
+  moment[kSlotNakshatraLord] = engine.NakshatraLordName;
+  moment[kSlotLagna] = engine.varAscendantText;
   return moment;
 }
 
-std::array<std::string, 7> PlanetPositionsAt(const MomentInputs& inputs) {
-  // The divisional copy's planet routine, run on an engine of its own kind
-  // so that no calculator's copy is touched.
-  engine::Engine engine(engine::EngineKind::Divisional);
-  WriteEngineInputs(inputs, engine);
-  engine.CalculateAscendantAndMC();
-  engine.CalculateMoon();
-  engine.CalculatePlanetPositions();
-  std::array<std::string, 7> positions;
-  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = engine.varPlanetPositions[i];
-  return positions;
+bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state) {
+  const std::optional<MomentInputs> birth = ReadMomentPage(pages.birth);
+  const std::optional<MomentInputs> chosen = ReadMomentPage(pages.chosen);
+  if (!birth || !chosen) return false;
+  MuhurthaContext& context = state.context;
+  context.strBirthResults = ComputeMoment(*birth);
+  context.strMuhurthaResults = ComputeMoment(*chosen);
+  // The chosen moment's date and time, positions and panchanga for the rules.
+  context.strMuhurthaMonth = std::string(kMonthNames[static_cast<std::size_t>(chosen->month - 1)]);
+  context.intMuhurthaDay = chosen->day;
+  context.intMuhurthaYear = chosen->year;
+  context.intMuhurthaHour = chosen->hour;
+  context.intMuhurthaMinute = chosen->minute;
+  const std::array<std::string, 7> positions =
+      PlanetPositionsAt(engine::modMuhurthaEphemeris(), chosen->zoneHoursWest, chosen->zoneMinutesWest);
+  context.strMuhurthaPlanetPositions = {};
+  for (std::size_t i = 0; i < positions.size(); ++i) context.strMuhurthaPlanetPositions[i] = positions[i];
+  context.cboMuhurthaWeekday = pages.chosenWeekday;
+  context.birthDate = pages.birthDate;
+  context.chosenDate = pages.chosenDate;
+  return true;
+}
+
+void JudgeActivity(MuhurthaState& state) {
+  CalculateTarabala(state.context);
+  CalculateChandrabala(state.context);
+  EvaluateSelectedActivity(state);
 }
 
 }  // namespace qra::muhurtha

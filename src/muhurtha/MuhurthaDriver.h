@@ -1,15 +1,21 @@
 #pragma once
 // The computing part of the Muhurtha driver, without the window: a page's
-// values become the inputs of the Muhurtha engine copy, and one moment is
-// computed with the engine and the panchanga into its nine result texts.
+// values become the inputs of the Muhurtha engine copy, a moment is computed
+// with the engine and the panchanga into its nine result texts, and the
+// judgement runs the rules on the Muhurtha state.
 //
-//   const auto birth = ReadMomentPage(birthPageTexts);     // nothing: a text did not convert
-//   const MomentResults slots = ComputeMoment(*birth);
+//   JudgementPages pages = ...;                  // what the window's pages hold
+//   MuhurthaState& state = modMuhurtha();
+//   if (!ComputeMoments(pages, state)) ...;      // a text did not convert: nothing changed
+//   ... the wait page ...
+//   JudgeActivity(state);                        // state.evaluation: caption, verdict, ratings
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "muhurtha/rules/MuhurthaState.h"
 
 namespace qra::engine {
 class Engine;
@@ -69,17 +75,28 @@ std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page);
 // Writes the inputs into an engine copy.
 void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine);
 
-// The nine texts that describe one moment, slot 9 always empty: Moon sign,
-// its lord, nakshatra, its lord, lagna, tithi as shown, yoga, karana, weekday.
-using MomentSlots = std::array<std::string, 10>;
-
 // Computes the moment with the Muhurtha engine copy (ascendant, then Moon)
-// and the panchanga, and returns its nine texts. The engine copy keeps the
-// moment's inputs and results.
-MomentSlots ComputeMoment(const MomentInputs& inputs);
+// and the panchanga, and returns its nine texts (Moon sign, its lord,
+// nakshatra, its lord, lagna, tithi as shown, yoga, karana, weekday; slot 9
+// stays empty). The engine copy and the panchanga keep the moment's values.
+MomentResults ComputeMoment(const MomentInputs& inputs);
 
-// The positions of the Sun, Moon, Mercury, Venus, Mars, Jupiter and Saturn at
-// the moment, each as a compact position text ("05 Leo 17").
-std::array<std::string, 7> PlanetPositionsAt(const MomentInputs& inputs);
+// What a judgement reads of the window besides the two moments.
+struct JudgementPages {
+  MomentPageTexts birth;
+  MomentPageTexts chosen;
+  std::string chosenWeekday;  // text of cboMuhurthaWeekday
+  PageDate birthDate;         // cboDate, cboMonth, cboYear
+  PageDate chosenDate;        // cboMuhurthaDate, cboMuhurthaMonth, cboMuhurthaYear
+};
+
+// Computes the birth moment, then the chosen moment, into the state: both
+// records, the chosen moment's date, time, planet positions and panchanga
+// values, and the window's weekday and date lists. Returns false, changing
+// nothing, when a page's text does not convert.
+bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state);
+
+// Tarabala, Chandrabala, then the evaluation of the state's activity.
+void JudgeActivity(MuhurthaState& state);
 
 }  // namespace qra::muhurtha

@@ -27,7 +27,7 @@ std::optional<platform::RichTextPicture> PictureFromPng(std::string png) {
   }
   const std::uint32_t width = BigEndian32(png, 16);
   const std::uint32_t height = BigEndian32(png, 20);
-  constexpr std::uint32_t kMaxSide = 0x7FFF;
+  constexpr std::uint32_t kMaxSide = 65535;
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
   platform::RichTextPicture picture;
   picture.png = std::move(png);

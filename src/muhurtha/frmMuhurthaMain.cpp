@@ -32,7 +32,11 @@
 #include <vector>
 
 #include "engine/Instances.h"
-#include "muhurtha/MuhurthaState.h"
+#include "muhurtha/MuhurthaReport.h"
+#include "muhurtha/MuhurthaTimeZones.h"
+#include "muhurtha/rules/Catalogue.h"
+#include "muhurtha/rules/MuhurthaState.h"
+#include "muhurtha/ui/Pictures.h"
 #include "muhurtha/frmMuhurthaTimeZone.h"
 #include "muhurtha/ui/MuhurthaControls.h"
 #include "platform/Dialogs.h"
@@ -74,36 +78,7 @@ constexpr int kBannerHeight = 58;
 
 const QString kCaption = QStringLiteral("Quarvel Dadevovu Duvizevod");
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-const char* const kCategories[] = {"Child Ceremonies",   "Marriage",          "Education",
-                                   "Moving Into New Home", "Start On A New Job", "Start A New Business",
-                                   "Travel",             "Construction",      "Financial Transactions",
-                                   "Legal",              "Medical Treatment", "Buying and Selling"};
-
-// The activities of a category, in list order.
-std::vector<std::string_view> ActivitiesOf(int category) {
-  static const std::vector<std::vector<std::string_view>> kActivities = {
-      {"Naming of The Child or Namakarana", "Tonsuring of Head", "Piercing of the Ear or Karnavedha",
-       "Thread Ceremony Or Upanayana", "First feeding of Solid Food (Annaprasan)",
-       "Starting of Education (Aksharabhyasa)", "Adoption of a Child"},
-      {"Engagement", "Marriage", "First Entrance of the Bride"},
-      {"Learning of a Trade", "Learning of any Science", "Learning Dance Or Music", "Learning Astrology Or Astronomy",
-       "Learning Medicine", "Learning Grammar, Logic Or Philosophy"},
-      {"Entering a New House", "Entering a Rented House"},
-      {"Start On A New Job"},
-      {"Start A New Business"},
-      {"Domestic Journey", "Religious Journey", "Foreign Journey"},
-      {"Laying the Foundation", "Starting the Construction of a House"},
-      {"Lending Money", "Borrowing Money"},
-      {"Legal"},
-      {"Starting medical treatment for chronic disease or recurring illness", "Date for operations"},
-      {"Buying Land", "Selling Land", "Buying Item", "Sell Item"}};
-  if (category < 0 || category >= static_cast<int>(kActivities.size())) return {};
-  return kActivities[static_cast<std::size_t>(category)];
-}
+qra::muhurtha::MuhurthaContext& Context() { return qra::muhurtha::modMuhurtha().context; }
 
 const QColor kBlack(0, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -118,8 +93,9 @@ void FillNumbers(QComboBox* list, int first, int last) {
   for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
 }
 
-void FillTexts(QComboBox* list, const char* const* texts, int count) {
-  for (int i = 0; i < count; ++i) list->addItem(QString::fromLatin1(texts[i]));
+template <std::size_t N>
+void FillTexts(QComboBox* list, const std::array<std::string_view, N>& texts) {
+  for (std::string_view text : texts) list->addItem(Q(text));
 }
 
 qra::muhurtha::ListDate DateOf(const QComboBox* month, const QComboBox* day, const QComboBox* year) {
@@ -290,7 +266,7 @@ void frmMuhurthaMain::BuildActivityPage() {
   for (int i = 0; i < 12; ++i) {
     if (i > 0) MakeLine(picOptions, QStringLiteral("Line%1").arg(i), PxRect(8, 4 + i * 32, 210, 2));
     LinkLabel* label = MakeClickableLabel(picOptions, QStringLiteral("lblMainOptions_%1").arg(i),
-                                          QString::fromLatin1(kCategories[i]), PxRect(12, 9 + i * 32, 206, 22));
+                                          Q(qra::muhurtha::kCategoryCaptions[static_cast<std::size_t>(i)]), PxRect(12, 9 + i * 32, 206, 22));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -689,14 +665,14 @@ void frmMuhurthaMain::txtBirthMinuteLong_KeyPress(int& KeyAscii) {
 
 void frmMuhurthaMain::Form_Load() {
   PlaceAtTopCentre();
-  FillTexts(cboMonth, kMonths, 12);
-  FillTexts(cboMuhurthaMonth, kMonths, 12);
+  FillTexts(cboMonth, qra::muhurtha::kMonthNames);
+  FillTexts(cboMuhurthaMonth, qra::muhurtha::kMonthNames);
   FillNumbers(cboDate, 1, 31);
   FillNumbers(cboMuhurthaDate, 1, 31);
   FillNumbers(cboYear, 1900, 2050);
   FillNumbers(cboMuhurthaYear, 1900, 2050);
-  FillTexts(cboWeekday, kWeekdays, 7);
-  FillTexts(cboMuhurthaWeekday, kWeekdays, 7);
+  FillTexts(cboWeekday, qra::muhurtha::kWeekdayNames);
+  FillTexts(cboMuhurthaWeekday, qra::muhurtha::kWeekdayNames);
   FillNumbers(cboHourFrom, 0, 23);
   FillNumbers(cboBirthHour, 0, 23);
   FillNumbers(cboMinuteFrom, 0, 59);
@@ -778,7 +754,7 @@ void frmMuhurthaMain::Form_MouseMove() {
 void frmMuhurthaMain::FillActivityList(int Index) {
   fillingList_ = true;
   lstOptions->clear();
-  for (std::string_view activity : ActivitiesOf(Index)) {
+  for (std::string_view activity : qra::muhurtha::ActivitiesOfCategory(Index)) {
     auto* item = new QListWidgetItem(Q(activity), lstOptions);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -797,10 +773,10 @@ void frmMuhurthaMain::lstOptions_Click() {
     for (int j = 0; j < lstOptions->count(); ++j) {
       if (j != i) lstOptions->item(j)->setCheckState(Qt::Unchecked);
     }
-    qra::muhurtha::strSelectedActivity = Utf8(item->text());
+    Context().strSelectedActivity = Utf8(item->text());
     found = true;
   }
-  if (!found) qra::muhurtha::strSelectedActivity.clear();
+  if (!found) Context().strSelectedActivity.clear();
   fillingList_ = false;
 }
 
@@ -817,7 +793,7 @@ void frmMuhurthaMain::cmdNext_Click(int Index) {
     case 2:
       if (!ValidateBirthDetails()) return;
       qra::engine::modMuhurthaEphemeris().strBirthName = Utf8(TrimmedBlanks(txtBirthName->text()));
-      qra::muhurtha::strNativeSex = optSex[0]->isChecked() ? "Male" : "Female";
+      Context().strNativeSex = optSex[0]->isChecked() ? "Male" : "Female";
       Display();
       break;
     default:
@@ -831,7 +807,7 @@ void frmMuhurthaMain::cmdBack_Click(int Index) {
     fillingList_ = true;
     for (int i = 0; i < lstOptions->count(); ++i) lstOptions->item(i)->setCheckState(Qt::Unchecked);
     fillingList_ = false;
-    qra::muhurtha::strSelectedActivity.clear();
+    Context().strSelectedActivity.clear();
   }
   ClearInputPages();
   BringToFront(Index == 2 ? picSearchMode : picMainScreen);
@@ -889,7 +865,7 @@ bool frmMuhurthaMain::Passes(const std::optional<qra::muhurtha::ValidationMessag
 }
 
 bool frmMuhurthaMain::ValidateSubject() {
-  return Passes(qra::muhurtha::CheckSubject(qra::muhurtha::strSelectedActivity, CurrentPages()));
+  return Passes(qra::muhurtha::CheckSubject(Context().strSelectedActivity, CurrentPages()));
 }
 
 bool frmMuhurthaMain::ValidateMuhurthaDetails() { return Passes(qra::muhurtha::CheckMuhurthaDetails(CurrentPages())); }
@@ -996,6 +972,14 @@ namespace {
 const QString kNotComputed = QStringLiteral(
     "The Muhurtha could not be worked out from the details entered. Please check them and try again.");
 
+// A page's three date lists as the rules read them.
+qra::muhurtha::PageDate ListsOf(const QComboBox* day, const QComboBox* month, const QComboBox* year) {
+  auto choice = [](const QComboBox* list) {
+    return qra::muhurtha::ListChoice{Utf8(list->currentText()), list->currentIndex()};
+  };
+  return {choice(day), choice(month), choice(year)};
+}
+
 // The pieces of a line, each trimmed of blanks, joined by single blanks.
 QString JoinPieces(std::initializer_list<QString> pieces) {
   QStringList trimmed;
@@ -1044,16 +1028,20 @@ qra::muhurtha::MomentPageTexts frmMuhurthaMain::ChosenPageTexts() const {
 }
 
 bool frmMuhurthaMain::Display() {
-  const auto birth = qra::muhurtha::ReadMomentPage(BirthPageTexts());
-  const auto chosen = qra::muhurtha::ReadMomentPage(ChosenPageTexts());
-  if (!birth || !chosen) {
-    MsgBox(kNotComputed, MsgIcon::Critical);
-    return false;
-  }
+  qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();
+  qra::muhurtha::JudgementPages pages;
+  pages.birth = BirthPageTexts();
+  pages.chosen = ChosenPageTexts();
+  pages.chosenWeekday = Utf8(cboMuhurthaWeekday->currentText());
+  pages.birthDate = ListsOf(cboDate, cboMonth, cboYear);
+  pages.chosenDate = ListsOf(cboMuhurthaDate, cboMuhurthaMonth, cboMuhurthaYear);
+  bool computed = false;
   try {
-    qra::muhurtha::strBirthResults = qra::muhurtha::ComputeMoment(*birth);
-    qra::muhurtha::strMuhurthaResults = qra::muhurtha::ComputeMoment(*chosen);
+    computed = qra::muhurtha::ComputeMoments(pages, state);
   } catch (const std::exception&) {
+    computed = false;
+  }
+  if (!computed) {
     MsgBox(kNotComputed, MsgIcon::Critical);
     return false;
   }
@@ -1064,6 +1052,11 @@ bool frmMuhurthaMain::Display() {
   PauseOnWaitPage();
 
   try {
+    qra::muhurtha::JudgeActivity(state);
+    lblResult->setText(Q(state.evaluation.lblResult));
+    const QByteArray picture = qra::muhurtha::ReportPicturePng();
+    ShowReport(qra::muhurtha::ReportBoxContent(state, std::string_view(picture.constData(),
+                                                                        static_cast<std::size_t>(picture.size()))));
     ShowBirthDetails();
     Muhurtha_Details_Display();
   } catch (const std::exception&) {
@@ -1078,7 +1071,7 @@ bool frmMuhurthaMain::Display() {
 }
 
 void frmMuhurthaMain::ShowBirthDetails() {
-  const auto& moment = qra::muhurtha::strBirthResults;
+  const auto& moment = Context().strBirthResults;
   lblResultBirth[0]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
   lblResultBirth[1]->setText(JoinPieces({cboMonth->currentText(), cboDate->currentText(), cboYear->currentText(),
                                          QStringLiteral("MM:DD:YYYY")}));
@@ -1089,7 +1082,7 @@ void frmMuhurthaMain::ShowBirthDetails() {
 }
 
 void frmMuhurthaMain::Muhurtha_Details_Display() {
-  const auto& moment = qra::muhurtha::strMuhurthaResults;
+  const auto& moment = Context().strMuhurthaResults;
   for (std::size_t i = 0; i < 9; ++i) lblMuhurthaDetails[i]->setText(Q(moment[i]));
   lblMuhurthaDetails[9]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
   lblMuhurthaDetails[10]->setText(JoinPieces({cboMuhurthaMonth->currentText(), cboMuhurthaDate->currentText(),

@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "muhurtha/MuhurthaState.h"
 #include "muhurtha/MuhurthaTimeZones.h"
 #include "muhurtha/frmMuhurthaMain.h"
 #include "muhurtha/ui/MuhurthaControls.h"

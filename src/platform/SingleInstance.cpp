@@ -1,10 +1,14 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Settings.h"
@@ -17,9 +21,38 @@ QString UserName() {
   return QString::number(getuid());
 }
 
-std::unique_ptr<QLockFile>& Lock() {
-  static std::unique_ptr<QLockFile> lock;
-  return lock;
+// The open lock file of this process, kept open (and so locked) until it ends.
+int& HeldLock() {
+  static int fd = -1;
+  return fd;
+}
+
+// Opens the lock file, making it when missing. A symbolic link under its
+// name is not followed. A lock can be held through a read-only handle too.
+int OpenLockFile(const char* path) {
+  const int fd = ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Removes what lies under the lock's name when no copy of the program can be
+// holding it: a file this user cannot open, a symbolic link, a file of
+// another user. A folder is left alone.
+bool RemoveWreck(const char* path) {
+  struct stat entry {};
+  if (::lstat(path, &entry) != 0 || S_ISDIR(entry.st_mode)) return false;
+  return ::unlink(path) == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Only a note for people: on a full disk the file stays empty and the lock
+// is held all the same.
+void WriteProcessId(int fd) {
+  const std::string text = std::to_string(::getpid()) + '\n';
+  const bool written = ::ftruncate(fd, 0) == 0 &&
+                       ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+  static_cast<void>(written);
 }
 
 }  // namespace
@@ -31,13 +64,50 @@ QString SingleInstanceLockPath() {
          QStringLiteral(".lock");
 }
 
-bool AcquireSingleInstanceLock() {
-  if (Lock() && Lock()->isLocked()) return true;
-  auto lock = std::make_unique<QLockFile>(SingleInstanceLockPath());
-  lock->setStaleLockTime(0);  // only a dead holder makes a lock stale
-  if (!lock->tryLock(0)) return false;
-  Lock() = std::move(lock);
-  return true;
+InstanceLock TakeSingleInstanceLock() {
+  if (HeldLock() >= 0) return InstanceLock::Taken;
+  const QByteArray path = QFile::encodeName(SingleInstanceLockPath());
+  bool wreckRemoved = false;
+  // A second round follows the removal of a wreck, or a file that another
+  // copy replaced between our opening and locking it.
+  for (int round = 0; round < 3; ++round) {
+    const int fd = OpenLockFile(path.constData());
+    if (fd < 0) {
+      const int error = errno;
+      if (!wreckRemoved && (error == EACCES || error == EPERM || error == ELOOP) && RemoveWreck(path.constData())) {
+        wreckRemoved = true;
+        continue;
+      }
+      return InstanceLock::Unavailable;
+    }
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return InstanceLock::Unavailable;
+    }
+    if (held.st_uid != ::geteuid()) {
+      ::close(fd);
+      if (!wreckRemoved && RemoveWreck(path.constData())) {
+        wreckRemoved = true;
+        continue;
+      }
+      return InstanceLock::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return error == EWOULDBLOCK ? InstanceLock::HeldByAnotherCopy : InstanceLock::Unavailable;
+    }
+    struct stat named {};
+    if (::stat(path.constData(), &named) != 0 || !SameFile(named, held)) {
+      ::close(fd);
+      continue;
+    }
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY) WriteProcessId(fd);
+    HeldLock() = fd;
+    return InstanceLock::Taken;
+  }
+  return InstanceLock::Unavailable;
 }
 
 }  // namespace qra::platform

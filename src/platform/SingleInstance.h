@@ -1,16 +1,22 @@
 #pragma once
 // One running copy per user: a lock file in the user's runtime folder (the
 // temporary folder where there is none), named after the program and the
-// user. The first copy holds it for the rest of its life; the operating
-// system's process check frees a lock left by a copy that died.
+// user. The first copy holds a lock on it for the rest of its life; the
+// system drops that lock when the copy ends, however it ends. So only a
+// running copy ever holds it: a lock file that is empty, holds anything
+// else, is left over from a copy that ended, or cannot be opened is taken
+// over. The file holds the holder's process id, for people only.
 #include <QString>
 
 namespace qra::platform {
 
-// Takes the lock; false when another running copy of this program (same
-// executable name, same user) holds it. Taking it again in the same process
-// answers true.
-bool AcquireSingleInstanceLock();
+enum class InstanceLock {
+  Taken,              // this process holds the lock (taking it again in the same process answers so too)
+  HeldByAnotherCopy,  // a running copy of this program for this user holds it
+  Unavailable,        // no lock can be made here (folder not writable or full, its name taken by a folder)
+};
+
+InstanceLock TakeSingleInstanceLock();
 
 QString SingleInstanceLockPath();
 

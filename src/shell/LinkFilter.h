@@ -24,8 +24,9 @@ struct LinkSpan {
 
 // The addresses in a text (UTF-16, as the report views hold it): runs that
 // begin with http://, https://, mailto: or www. at the start of a word and go
-// on to the next blank, line end or < > " character, without trailing
-// punctuation.
+// on to the next blank, line end, < > " or character outside ASCII, without
+// trailing punctuation. Characters are compared whole: no letter outside
+// ASCII starts an address, and a run that runs into such a letter is none.
 std::vector<LinkSpan> FindLinks(std::u16string_view text);
 
 }  // namespace qra::shell

@@ -22,7 +22,7 @@
 
 #include "DialogHooks.h"
 #include "TestHooks.h"
-#include "muhurtha/MuhurthaState.h"
+#include "muhurtha/rules/MuhurthaState.h"
 #include "muhurtha/frmMuhurthaMain.h"
 #include "muhurtha/frmMuhurthaTimeZone.h"
 #include "muhurtha/ui/MuhurthaControls.h"
@@ -72,7 +72,7 @@ class MuhurthaWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     qra::test::UnloadAllForms();
-    qra::muhurtha::strSelectedActivity.clear();
+    qra::muhurtha::modMuhurtha().context.strSelectedActivity.clear();
     w = &Forms::Get<frmMuhurthaMain>();
     w->Show();
     QCoreApplication::processEvents();  // shown and exposed, as on a screen
@@ -187,11 +187,11 @@ TEST_F(MuhurthaWindow, CategoryLabelsFillTheListAndKeepTheChoice) {
   // choice stays "Marriage", with which Next goes on.
   w->lblMainOptions_Click(1);
   ToggleCheck(w->lstOptions, 1);
-  EXPECT_EQ(qra::muhurtha::strSelectedActivity, "Marriage");
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Marriage");
   w->lblMainOptions_Click(0);
   EXPECT_EQ(w->lstOptions->count(), 7);
   EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
-  EXPECT_EQ(qra::muhurtha::strSelectedActivity, "Marriage");
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Marriage");
   w->cmdNext[0]->click();
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
   EXPECT_EQ(Page(*w), QStringLiteral("picSearchMode"));
@@ -200,16 +200,16 @@ TEST_F(MuhurthaWindow, CategoryLabelsFillTheListAndKeepTheChoice) {
 TEST_F(MuhurthaWindow, TheCheckHighestInTheListWins) {
   ToggleCheck(w->lstOptions, 3);
   EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{3});
-  EXPECT_EQ(qra::muhurtha::strSelectedActivity, "Thread Ceremony Or Upanayana");
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Thread Ceremony Or Upanayana");
   ToggleCheck(w->lstOptions, 5);  // below: taken away at once
   EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{3});
-  EXPECT_EQ(qra::muhurtha::strSelectedActivity, "Thread Ceremony Or Upanayana");
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Thread Ceremony Or Upanayana");
   ToggleCheck(w->lstOptions, 1);  // above: the choice moves
   EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{1});
-  EXPECT_EQ(qra::muhurtha::strSelectedActivity, "Tonsuring of Head");
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Tonsuring of Head");
   ToggleCheck(w->lstOptions, 1);  // unchecked: no choice
   EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
-  EXPECT_EQ(qra::muhurtha::strSelectedActivity, "");
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "");
 }
 
 TEST_F(MuhurthaWindow, NextNeedsEachPageChecked) {
@@ -273,7 +273,7 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     ToggleCheck(w->lstOptions, 2);
-    ASSERT_EQ(qra::muhurtha::strSelectedActivity, "Piercing of the Ear or Karnavedha");
+    ASSERT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Piercing of the Ear or Karnavedha");
     FillInputs();
     w->lblZoneHour_Birth->setText(QStringLiteral("-5"));
     w->lblZoneMinute_Muhurtha->setText(QStringLiteral("30"));
@@ -306,10 +306,10 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
     EXPECT_TRUE(w->optLong_Birth[1]->isChecked());
     EXPECT_TRUE(w->optSex[1]->isChecked());
     if (c.dropsActivity) {
-      EXPECT_EQ(qra::muhurtha::strSelectedActivity, "");
+      EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "");
       EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
     } else {
-      EXPECT_EQ(qra::muhurtha::strSelectedActivity, "Piercing of the Ear or Karnavedha");
+      EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Piercing of the Ear or Karnavedha");
       EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{2});
     }
     // Reset for the next case.

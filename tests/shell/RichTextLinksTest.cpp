@@ -78,4 +78,41 @@ TEST(RichTextLinks, AnchorsInRichTextAreFilteredToo) {
   EXPECT_EQ(view.source(), QUrl());  // the view itself never follows a link
 }
 
+// The pointer turns into a hand over an address only; a view that goes while
+// a change is still to be looked at goes quietly (the sanitizer run checks
+// that nothing of it is touched once it is no longer a text edit).
+TEST(RichTextLinks, PointerShowsLinksAndAViewGoesQuietly) {
+  QWidget form;
+  auto* view = new QTextBrowser(&form);
+  view->resize(700, 200);
+  form.resize(700, 200);
+  form.show();
+  qra::shell::EnableRichTextLinks(view, &form);
+  const QString text = QStringLiteral("Plain words, then https://hover.example/ and \u0177\u0177\u0177.example");
+  view->setPlainText(text);
+  qra::shell::DetectRichTextLinks(view);
+  EXPECT_EQ(view->extraSelections().size(), 1);
+
+  const auto moveTo = [view](int position) {
+    QTextCursor cursor(view->document());
+    cursor.setPosition(position);
+    const QRect before = view->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QPointF point((before.x() + view->cursorRect(cursor).x()) / 2.0, before.center().y());
+    QMouseEvent move(QEvent::MouseMove, point, view->viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    return view->viewport()->cursor().shape();
+  };
+  EXPECT_EQ(moveTo(static_cast<int>(text.indexOf(QStringLiteral("hover")))), Qt::PointingHandCursor);
+  EXPECT_EQ(moveTo(static_cast<int>(text.indexOf(QStringLiteral("words")))), Qt::IBeamCursor);
+  EXPECT_EQ(moveTo(static_cast<int>(text.lastIndexOf(QStringLiteral(".example")) - 1)), Qt::IBeamCursor);
+
+  UrlLog::Clear();
+  view->append(QStringLiteral("www.later.example"));  // looked at when the event loop next runs
+  delete view;
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(UrlLog::Urls().empty());
+}
+
 }  // namespace

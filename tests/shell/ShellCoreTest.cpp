@@ -172,6 +172,13 @@ TEST(LinkFilter, FindsAddressesInText) {
       {u"not a link: xwww.a.example, file:///etc/passwd, http:// alone", {}},
       {u"WWW.UPPER.EXAMPLE", {{0, 17}}},
       {u"<http://c.example>", {{1, 16}}},
+      // Whole characters, not their low bytes: U+0177 is no 'w', U+0168 no 'h'.
+      {u"ŷŷŷ.example and Ũttp://a.example", {}},
+      {u"\u0177\u0177\u0177.example\u0168\u0174\u0174\u0174.example", {}},
+      // A letter of another script glued to either end makes no address.
+      {u"éwww.a.example яhttp://b.example www.exampleŷ.org http://c.example/ŷ", {}},
+      // Blanks, quotation marks and dashes outside ASCII bound an address.
+      {u"«www.a.example» “http://b.example”\u00A0www.c.example\u2014www.d.example", {{1, 13}, {17, 16}, {35, 13}, {49, 13}}},
   };
   for (const Case& c : cases) EXPECT_EQ(FindLinks(c.text), c.spans);
 }

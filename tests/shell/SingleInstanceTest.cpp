@@ -1,24 +1,76 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-QProcess* Start(const QTemporaryDir& runtime, const QTemporaryDir& settings) {
-  auto* process = new QProcess;
+const QString kRefused = QStringLiteral("box: Application is already running\nquit\n");
+
+// A copy of the program's start-up in a process of its own. `childSetup`
+// runs in the new process before the program does.
+std::unique_ptr<QProcess> Start(const QTemporaryDir& runtime, const QTemporaryDir& settings,
+                                std::function<void()> childSetup = {}) {
+  auto process = std::make_unique<QProcess>();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   environment.insert(QStringLiteral("QRA_PROBE_SETTINGS"), settings.path());
   process->setProcessEnvironment(environment);
+  if (childSetup) process->setChildProcessModifier(childSetup);
   process->start(QStringLiteral(QRA_PROBE_PATH), QStringList());
   return process;
 }
 
-QString ReadUntil(QProcess& process, const QString& line, int ms) {
-  QString out;
-  while (!out.contains(line) && process.waitForReadyRead(ms)) out += QString::fromUtf8(process.readAllStandardOutput());
-  return out;
+// True when the copy got past the start-up and runs on.
+bool Runs(QProcess& process) {
+  QString out = QStringLiteral("\n");
+  while (!out.contains(QStringLiteral("\nrunning\n")) && process.waitForReadyRead(20000)) {
+    out += QString::fromUtf8(process.readAllStandardOutput());
+  }
+  return out.contains(QStringLiteral("\nrunning\n")) && !out.contains(QStringLiteral("already running")) &&
+         process.state() == QProcess::Running;
+}
+
+// The whole output of a copy that is to end by itself.
+QString OutputOfEnded(QProcess& process) {
+  if (!process.waitForFinished(20000)) return QStringLiteral("(still running)");
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void End(QProcess& process) {
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(20000));
+}
+
+// The lock file's name, as a running copy makes it in its runtime folder.
+QString LockName() {
+  static const QString name = [] {
+    QTemporaryDir runtime;
+    QTemporaryDir settings;
+    std::unique_ptr<QProcess> copy = Start(runtime, settings);
+    EXPECT_TRUE(Runs(*copy));
+    const QStringList found = QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+    End(*copy);
+    EXPECT_EQ(found.size(), 1) << found.join(QLatin1Char(' ')).toStdString();
+    return found.value(0);
+  }();
+  return name;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 TEST(SingleInstance, ASecondCopySaysSoAndEndsWhileTheFirstRunsOn) {
@@ -26,24 +78,111 @@ TEST(SingleInstance, ASecondCopySaysSoAndEndsWhileTheFirstRunsOn) {
   QTemporaryDir settings;
   ASSERT_TRUE(runtime.isValid() && settings.isValid());
 
-  std::unique_ptr<QProcess> first(Start(runtime, settings));
+  std::unique_ptr<QProcess> first = Start(runtime, settings);
   ASSERT_TRUE(first->waitForStarted(10000));
-  EXPECT_TRUE(ReadUntil(*first, QStringLiteral("running"), 20000).contains(QStringLiteral("running")));
+  EXPECT_TRUE(Runs(*first));
 
-  std::unique_ptr<QProcess> second(Start(runtime, settings));
-  ASSERT_TRUE(second->waitForFinished(20000));
-  const QString secondOut = QString::fromUtf8(second->readAllStandardOutput());
-  EXPECT_EQ(secondOut, QStringLiteral("box: Application is already running\nquit\n"));
+  std::unique_ptr<QProcess> second = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*second), kRefused);
   EXPECT_EQ(second->exitCode(), 0);
   EXPECT_EQ(first->state(), QProcess::Running);
 
   // Once the first copy has ended, a new one starts normally.
-  first->closeWriteChannel();
-  ASSERT_TRUE(first->waitForFinished(20000));
-  std::unique_ptr<QProcess> third(Start(runtime, settings));
-  EXPECT_TRUE(ReadUntil(*third, QStringLiteral("running"), 20000).contains(QStringLiteral("running")));
-  third->closeWriteChannel();
-  EXPECT_TRUE(third->waitForFinished(20000));
+  End(*first);
+  std::unique_ptr<QProcess> third = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*third));
+  End(*third);
+}
+
+// Whatever lies under the lock's name, unless a running copy holds it, is
+// taken over: the copy starts and holds the lock, so a second one is refused.
+TEST(SingleInstance, ALockFileNoRunningCopyHoldsIsTakenOver) {
+  const QString name = LockName();
+  ASSERT_FALSE(name.isEmpty());
+
+  QProcess ended;
+  ended.start(QStringLiteral("/bin/true"), QStringList());
+  ASSERT_TRUE(ended.waitForFinished(10000));
+  const qint64 deadId = ended.processId() > 0 ? ended.processId() : 999999;
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.path() + QStringLiteral("/precious.txt");
+
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> make;
+  };
+  const std::vector<Case> cases = {
+      {"an empty file", [](const QString& path) { WriteFile(path, {}); }},
+      {"bytes that mean nothing", [](const QString& path) { WriteFile(path, QByteArray("\0\xff\xfe\n\n-17\n", 8)); }},
+      {"the process id of a copy that ended",
+       [deadId](const QString& path) { WriteFile(path, QByteArray::number(deadId) + "\nquarvel\nhost\n"); }},
+      {"the process id of a running process that is no copy",
+       [](const QString& path) { WriteFile(path, QByteArray::number(QCoreApplication::applicationPid()) + '\n'); }},
+      {"a file this user cannot open",
+       [](const QString& path) {
+         WriteFile(path, "1\n");
+         ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0), 0);
+         // The superuser opens anything: a file of another user stands in for it.
+         if (geteuid() == 0) {
+           ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+         }
+       }},
+      {"a symbolic link to another file",
+       [target](const QString& path) {
+         WriteFile(target, "keep me");
+         ASSERT_TRUE(QFile::link(target, path));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir runtime;
+    QTemporaryDir settings;
+    c.make(runtime.filePath(name));
+    std::unique_ptr<QProcess> first = Start(runtime, settings);
+    EXPECT_TRUE(Runs(*first));
+    std::unique_ptr<QProcess> second = Start(runtime, settings);
+    EXPECT_EQ(OutputOfEnded(*second), kRefused);
+    End(*first);
+  }
+  QFile precious(target);
+  ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+  EXPECT_EQ(precious.readAll(), QByteArray("keep me"));
+}
+
+// Where no lock can be made at all, every copy starts. A folder under the
+// lock's name stands for every such place: the superuser running the tests
+// can write anywhere, and Qt moves away from a runtime folder with the wrong
+// permissions by itself.
+TEST(SingleInstance, WhereNoLockCanBeMadeTheProgramStarts) {
+  const QString name = LockName();
+  ASSERT_FALSE(name.isEmpty());
+  QTemporaryDir settings;
+
+  QTemporaryDir runtime;
+  ASSERT_TRUE(QDir(runtime.path()).mkdir(name));  // a folder under the lock's name
+  std::unique_ptr<QProcess> first = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*first));
+  std::unique_ptr<QProcess> second = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*second));
+  End(*first);
+  End(*second);
+}
+
+// On a full disk (no byte can be written) the lock is still made and held:
+// the program starts once.
+TEST(SingleInstance, AFullDiskStillGivesOneRunningCopy) {
+  QTemporaryDir runtime;
+  QTemporaryDir settings;
+  const auto fullDisk = [] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+  };
+  std::unique_ptr<QProcess> first = Start(runtime, settings, fullDisk);
+  EXPECT_TRUE(Runs(*first));
+  std::unique_ptr<QProcess> second = Start(runtime, settings, fullDisk);
+  EXPECT_EQ(OutputOfEnded(*second), kRefused);
+  End(*first);
 }
 
 }  // namespace

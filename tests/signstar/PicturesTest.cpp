@@ -2,7 +2,12 @@
 
 #include <QImage>
 #include <QStringList>
+#include <iterator>
+#include <set>
+#include <string>
 
+#include "nakshatra_pictures.h"
+#include "signstar/NakshatraInformation.h"
 #include "signstar/ui/Pictures.h"
 
 namespace qra::signstar {
@@ -97,6 +102,42 @@ TEST(SignStarPictures, TheTwoSignSetsAndTheirPicturesDiffer) {
   }
   for (int i = 1; i < kNakshatraKeys.size(); ++i) {
     EXPECT_FALSE(SameImage(NakshatraPicture(kNakshatraKeys[i - 1]), NakshatraPicture(kNakshatraKeys[i])));
+  }
+}
+
+// The generator's list of nakshatra pictures (tools/nakshatra_pictures.h).
+struct DrawnNakshatra {
+  const char* name;
+  const char* file;
+  int planet;
+  const char* symbol;
+  const char* figure;
+};
+#define QRA_DRAWN_NAKSHATRA(name, file, planet, symbol, figure) \
+  DrawnNakshatra{name, file, planet, symbol, #figure},
+const DrawnNakshatra kDrawnNakshatras[] = {QRA_NAKSHATRA_PICTURES(QRA_DRAWN_NAKSHATRA)};
+#undef QRA_DRAWN_NAKSHATRA
+
+// Each picture shows its row's symbol on its ruling planet's colours, is drawn
+// by a figure of its own, and is the file the program shows under its name.
+TEST(SignStarPictures, EachNakshatraPictureDrawsTheSymbolOfItsRow) {
+  const auto& table = NakshatraInformationTable();
+  ASSERT_EQ(std::size(kDrawnNakshatras), table.size());
+  const char* planets[] = {"Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu", "Jupiter", "Saturn", "Mercury"};
+  std::set<std::string> figures;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const DrawnNakshatra& drawn = kDrawnNakshatras[i];
+    const NakshatraInformation& row = table[i];
+    EXPECT_EQ(drawn.name, row.Name) << "row " << i;
+    EXPECT_EQ(drawn.symbol, row.Symbol) << drawn.name << " is drawn as another symbol";
+    ASSERT_GE(drawn.planet, 0);
+    ASSERT_LT(drawn.planet, 9);
+    EXPECT_EQ(planets[drawn.planet], row.RulingPlanet) << drawn.name;
+    EXPECT_TRUE(figures.insert(drawn.figure).second) << drawn.figure << " draws two nakshatras";
+    const QPixmap shown = NakshatraPicture(QString::fromUtf8(drawn.name));
+    const QPixmap file(QStringLiteral(":/signstar/nakshatra/%1.png").arg(QLatin1String(drawn.file)));
+    ASSERT_FALSE(file.isNull()) << drawn.file;
+    EXPECT_TRUE(SameImage(shown, file)) << drawn.name << " shows another file than " << drawn.file;
   }
 }
 

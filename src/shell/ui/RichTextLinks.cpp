@@ -19,22 +19,27 @@ struct FoundLink {
 };
 
 // Lives as a child of the view; finds its addresses and opens clicked ones.
+// While the view is being destroyed it is no longer a text edit, and its
+// viewport goes first: so the watcher keeps the viewport, reaches the view
+// only through a checked cast, and stops at the viewport's end.
 class LinkWatcher : public QObject {
  public:
-  LinkWatcher(QTextEdit* view, QWidget* form) : QObject(view), view_(view), form_(form) {
+  LinkWatcher(QTextEdit* view, QWidget* form) : QObject(view), viewport_(view->viewport()), form_(form) {
     setObjectName(QStringLiteral("RichTextLinkWatcher"));
     timer_.setSingleShot(true);
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, [this] { Detect(); });
     connect(view->document(), &QTextDocument::contentsChanged, this, [this] { timer_.start(); });
-    view->viewport()->installEventFilter(this);
-    view->viewport()->setMouseTracking(true);
+    connect(viewport_, &QObject::destroyed, this, [this] { Stop(); });
+    viewport_->installEventFilter(this);
+    viewport_->setMouseTracking(true);
     Detect();
   }
 
   void Detect() {
-    if (!view_) return;
-    const QString text = view_->document()->toPlainText();
+    QTextEdit* view = View();
+    if (!view) return;
+    const QString text = view->document()->toPlainText();
     const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
     links_.clear();
     QList<QTextEdit::ExtraSelection> selections;
@@ -43,22 +48,22 @@ class LinkWatcher : public QObject {
       const int end = static_cast<int>(span.start + span.length);
       links_.push_back({start, end, text.mid(start, end - start)});
       QTextEdit::ExtraSelection selection;
-      selection.cursor = QTextCursor(view_->document());
+      selection.cursor = QTextCursor(view->document());
       selection.cursor.setPosition(start);
       selection.cursor.setPosition(end, QTextCursor::KeepAnchor);
       selection.format.setForeground(QColor(0, 0, 204));
       selection.format.setFontUnderline(true);
       selections << selection;
     }
-    view_->setExtraSelections(selections);
+    view->setExtraSelections(selections);
   }
 
   // The link under a point of the viewport: a detected address or an anchor.
-  QString LinkAt(const QPoint& pos) const {
-    const QString anchor = view_->anchorAt(pos);
+  QString LinkAt(QTextEdit& view, const QPoint& pos) const {
+    const QString anchor = view.anchorAt(pos);
     if (!anchor.isEmpty()) return anchor;
-    const QTextCursor cursor = view_->cursorForPosition(pos);
-    const QRect caret = view_->cursorRect(cursor);
+    const QTextCursor cursor = view.cursorForPosition(pos);
+    const QRect caret = view.cursorRect(cursor);
     if (pos.y() < caret.top() || pos.y() > caret.bottom()) return {};
     const int at = cursor.position();
     for (const FoundLink& link : links_) {
@@ -71,30 +76,44 @@ class LinkWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == view_->viewport()) {
-      if (event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-          if (timer_.isActive()) Detect();
-          const QString link = LinkAt(mouse->position().toPoint());
-          if (!link.isEmpty()) {
-            if (const auto address = LinkToOpen(link.toStdString())) platform::OpenUrl(QString::fromStdString(*address));
-          }
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched != viewport_ || (!press && event->type() != QEvent::MouseMove)) return false;
+    QTextEdit* view = View();
+    if (!view) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (press) {
+      if (mouse->button() == Qt::LeftButton) {
+        if (timer_.isActive()) Detect();
+        const QString link = LinkAt(*view, mouse->position().toPoint());
+        if (!link.isEmpty()) {
+          if (const auto address = LinkToOpen(link.toStdString())) platform::OpenUrl(QString::fromStdString(*address));
         }
-      } else if (event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        view_->viewport()->setCursor(LinkAt(mouse->position().toPoint()).isEmpty() ? Qt::IBeamCursor
-                                                                                   : Qt::PointingHandCursor);
       }
+    } else {
+      viewport_->setCursor(LinkAt(*view, mouse->position().toPoint()).isEmpty() ? Qt::IBeamCursor
+                                                                                  : Qt::PointingHandCursor);
     }
-    return QObject::eventFilter(watched, event);  // the view still gets every event
+    return false;  // the view still gets every event
   }
 
  private:
-  QPointer<QTextEdit> view_;
+  // The view, while it is one: null once its destruction has begun.
+  QTextEdit* View() const {
+    if (stopped_ || !viewport_) return nullptr;
+    return qobject_cast<QTextEdit*>(parent());
+  }
+
+  void Stop() {
+    stopped_ = true;
+    timer_.stop();
+    links_.clear();
+  }
+
+  QPointer<QWidget> viewport_;
   QPointer<QWidget> form_;
   QTimer timer_;
   std::vector<FoundLink> links_;
+  bool stopped_ = false;
 };
 
 LinkWatcher* WatcherOf(QTextEdit* view) {

@@ -9,7 +9,9 @@
 namespace qra::shell {
 
 bool StartUp(QDate today) {
-  if (!platform::AcquireSingleInstanceLock()) {
+  // Only a running copy keeps this one from starting; where no lock can be
+  // made at all, the program starts without one.
+  if (platform::TakeSingleInstanceLock() == platform::InstanceLock::HeldByAnotherCopy) {
     platform::MsgBox(QStringLiteral("Application is already running"), platform::MsgIcon::Information);
     QuitApplication();
     return false;

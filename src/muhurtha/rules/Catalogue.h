@@ -1,0 +1,49 @@
+#pragma once
+// The activity catalogue: twelve categories, 34 activities, and for each
+// activity text the evaluator that judges it. The window fills its activity
+// list from this table and the driver dispatches by the same texts.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "muhurtha/rules/EvaluatorFrame.h"
+
+namespace qra::muhurtha {
+
+inline constexpr int kCategoryCount = 12;
+inline constexpr int kActivityCount = 34;
+
+// Captions of the category labels lblMainOptions 0..11.
+inline constexpr std::array<std::string_view, kCategoryCount> kCategoryCaptions = {
+    "Child Ceremonies", "Marriage",       "Education", "Moving Into New Home",
+    "Start On A New Job", "Start A New Business", "Travel",   "Construction",
+    "Financial Transactions", "Legal",   "Medical Treatment", "Buying and Selling"};
+
+struct Activity {
+  int category = 0;
+  std::string_view text;       // the activity's text, exact
+  std::string_view evaluator;  // the evaluator's name
+  const MemberRules& (*rules)() = nullptr;  // none until its rules are written
+};
+
+// The 34 activities in list order: categories 0 to 11, each top to bottom.
+const std::array<Activity, kActivityCount>& ActivityCatalogue();
+
+// The activity texts of one category in list order; none outside 0..11.
+std::vector<std::string_view> ActivitiesOfCategory(int category);
+
+// The first activity whose text equals `text` exactly; nullptr when none does.
+const Activity* FindActivity(std::string_view text);
+
+// The driver's dispatch: runs the evaluator of context.strSelectedActivity.
+// A text that is no activity leaves a cleared evaluation (status
+// NoEvaluator, empty caption, report cleared); an activity whose rules are not
+// written yet says so in the caption (status NotJudgedYet, no verdict, report
+// cleared).
+void EvaluateSelectedActivity(MuhurthaState& state);
+
+// The caption for an activity that is not judged yet.
+std::string NotJudgedYetCaption(std::string_view activity);
+
+}  // namespace qra::muhurtha

@@ -1,0 +1,204 @@
+#include "muhurtha/rules/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "RuleVocabulary.h"
+#include "muhurtha/rules/Members.h"
+
+namespace qra::muhurtha {
+namespace {
+
+struct Listed {
+  int category;
+  const char* text;
+  const char* evaluator;
+};
+
+// The catalogue as the activity page lists it, written out by hand.
+const Listed kListed[] = {
+    {0, "Naming of The Child or Namakarana", "EvaluateNamingOfChild"},
+    {0, "Tonsuring of Head", "EvaluateTonsuring"},
+    {0, "Piercing of the Ear or Karnavedha", "EvaluateEarPiercing"},
+    {0, "Thread Ceremony Or Upanayana", "EvaluateThreadCeremony"},
+    {0, "First feeding of Solid Food (Annaprasan)", "EvaluateFirstSolidFood"},
+    {0, "Starting of Education (Aksharabhyasa)", "EvaluateStartOfEducation"},
+    {0, "Adoption of a Child", "EvaluateAdoption"},
+    {1, "Engagement", "EvaluateEngagement"},
+    {1, "Marriage", "EvaluateMarriage"},
+    {1, "First Entrance of the Bride", "EvaluateBrideEntrance"},
+    {2, "Learning of a Trade", "EvaluateLearningTrade"},
+    {2, "Learning of any Science", "EvaluateLearningScience"},
+    {2, "Learning Dance Or Music", "EvaluateLearningDanceMusic"},
+    {2, "Learning Astrology Or Astronomy", "EvaluateLearningAstrology"},
+    {2, "Learning Medicine", "EvaluateLearningMedicine"},
+    {2, "Learning Grammar, Logic Or Philosophy", "EvaluateLearningGrammar"},
+    {3, "Entering a New House", "EvaluateNewHouseEntry"},
+    {3, "Entering a Rented House", "EvaluateRentedHouseEntry"},
+    {4, "Start On A New Job", "EvaluateNewJob"},
+    {5, "Start A New Business", "EvaluateNewBusiness"},
+    {6, "Domestic Journey", "EvaluateDomesticJourney"},
+    {6, "Religious Journey", "EvaluateReligiousJourney"},
+    {6, "Foreign Journey", "EvaluateForeignJourney"},
+    {7, "Laying the Foundation", "EvaluateFoundationLaying"},
+    {7, "Starting the Construction of a House", "EvaluateHouseConstruction"},
+    {8, "Lending Money", "EvaluateLendingMoney"},
+    {8, "Borrowing Money", "EvaluateBorrowingMoney"},
+    {9, "Legal", "EvaluateLegalMatter"},
+    {10, "Starting medical treatment for chronic disease or recurring illness", "EvaluateChronicTreatment"},
+    {10, "Date for operations", "EvaluateOperation"},
+    {11, "Buying Land", "EvaluateBuyingLand"},
+    {11, "Selling Land", "EvaluateSellingLand"},
+    {11, "Buying Item", "EvaluateBuyingItem"},
+    {11, "Sell Item", "EvaluateSellingItem"},
+};
+
+TEST(ActivityCatalogue, ListsEveryActivityWithItsEvaluatorInOrder) {
+  const auto& catalogue = ActivityCatalogue();
+  ASSERT_EQ(std::size(kListed), catalogue.size());
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    EXPECT_EQ(catalogue[i].category, kListed[i].category) << i;
+    EXPECT_EQ(catalogue[i].text, kListed[i].text) << i;
+    EXPECT_EQ(catalogue[i].evaluator, kListed[i].evaluator) << i;
+  }
+  EXPECT_EQ(kCategoryCaptions[0], "Child Ceremonies");
+  EXPECT_EQ(kCategoryCaptions[3], "Moving Into New Home");
+  EXPECT_EQ(kCategoryCaptions[8], "Financial Transactions");
+  EXPECT_EQ(kCategoryCaptions[11], "Buying and Selling");
+}
+
+// Each listed text reaches its own entry: the texts are pairwise different,
+// so the exact comparison can never choose another evaluator.
+TEST(ActivityCatalogue, EveryListedTextFindsItsOwnEvaluator) {
+  std::set<std::string_view> texts;
+  std::set<std::string_view> evaluators;
+  for (int category = 0; category < kCategoryCount; ++category) {
+    for (std::string_view text : ActivitiesOfCategory(category)) {
+      const Activity* found = FindActivity(text);
+      ASSERT_NE(found, nullptr) << text;
+      EXPECT_EQ(found->text, text);
+      EXPECT_EQ(found->category, category) << text;
+      texts.insert(text);
+      evaluators.insert(found->evaluator);
+    }
+  }
+  EXPECT_EQ(texts.size(), 34u);
+  EXPECT_EQ(evaluators.size(), 34u);
+  EXPECT_EQ(FindActivity("tonsuring of head"), nullptr);
+  EXPECT_EQ(FindActivity("Tonsuring of Head "), nullptr);
+  EXPECT_EQ(FindActivity(""), nullptr);
+}
+
+TEST(ActivityCatalogue, CategoryLists) {
+  EXPECT_EQ(ActivitiesOfCategory(9), (std::vector<std::string_view>{"Legal"}));
+  EXPECT_EQ(ActivitiesOfCategory(4), (std::vector<std::string_view>{"Start On A New Job"}));
+  EXPECT_EQ(ActivitiesOfCategory(0).size(), 7u);
+  EXPECT_EQ(ActivitiesOfCategory(2).size(), 6u);
+  EXPECT_TRUE(ActivitiesOfCategory(-1).empty());
+  EXPECT_TRUE(ActivitiesOfCategory(12).empty());
+}
+
+MuhurthaState JudgedTonsuring() {
+  MuhurthaState state;
+  MuhurthaContext& c = state.context;
+  c.strSelectedActivity = "Tonsuring of Head";
+  c.strTarabalaResult = "Favourable";
+  c.strChandrabalaResult = "Favourable";
+  c.chosenDate = {{"5", 4}, {"March", 2}, {"2010", 110}};
+  c.birthDate = {{"1", 0}, {"January", 0}, {"1980", 80}};
+  EvaluateSelectedActivity(state);
+  return state;
+}
+
+// "Tonsuring of Head" runs its rules through the dispatch; the other
+// activities give no verdict until their rules are written, and a text that
+// is no activity clears what the last evaluation left.
+TEST(Dispatch, ByExactActivityText) {
+  MuhurthaState state = JudgedTonsuring();
+  EXPECT_EQ(state.evaluation.status, EvaluationStatus::Judged);
+  EXPECT_EQ(state.evaluation.strFactorLines[4], "Day of Week - Neutral");
+
+  for (const Activity& activity : ActivityCatalogue()) {
+    if (activity.rules) continue;
+    MuhurthaState other = JudgedTonsuring();
+    other.context.strSelectedActivity = std::string(activity.text);
+    EvaluateSelectedActivity(other);
+    EXPECT_EQ(other.evaluation.status, EvaluationStatus::NotJudgedYet) << activity.text;
+    EXPECT_EQ(other.evaluation.lblResult, NotJudgedYetCaption(activity.text));
+    EXPECT_EQ(other.evaluation.strOverallResult, "");
+    EXPECT_EQ(other.evaluation.ratings, ReportSectionRatings{});
+    EXPECT_EQ(other.evaluation.report, ReportContent::Cleared);
+  }
+  EXPECT_EQ(NotJudgedYetCaption("Marriage"),
+            "Not judged yet: the rules for \"Marriage\" are not part of this version, so no verdict is given.");
+
+  state.context.strSelectedActivity = "";
+  EvaluateSelectedActivity(state);
+  EXPECT_EQ(state.evaluation.status, EvaluationStatus::NoEvaluator);
+  EXPECT_EQ(state.evaluation.lblResult, "");
+  EXPECT_EQ(state.evaluation.report, ReportContent::Cleared);
+  EXPECT_TRUE(state.evaluation.strFactorLines.empty());
+}
+
+// Every rule table that is written compares each value only with texts its
+// producer can write, tests numbers and flags as such, and writes only its
+// own lines with the usual points and ratings.
+TEST(RuleTables, CompareOnlyTextsTheProducersWrite) {
+  int tables = 0;
+  for (const Activity& activity : ActivityCatalogue()) {
+    if (!activity.rules) continue;
+    ++tables;
+    const MemberRules& rules = activity.rules();
+    EXPECT_GT(rules.bound, 0) << activity.text;
+    std::vector<Condition> conditions = rules.shortcut.anyOf;
+    for (const Step& step : rules.steps) {
+      if (step.hook) continue;
+      EXPECT_GE(step.index, 0) << activity.text;
+      EXPECT_LT(step.index, rules.bound) << activity.text;
+      for (const Row& row : step.rows) {
+        conditions.insert(conditions.end(), row.when.begin(), row.when.end());
+        EXPECT_FALSE(row.then.line.empty()) << activity.text;
+        EXPECT_GE(row.then.points, -1) << row.then.line;
+        EXPECT_LE(row.then.points, 2) << row.then.line;
+        if (row.then.rating) {
+          EXPECT_TRUE(row.then.ratingValue == 1 || row.then.ratingValue == 2) << row.then.line;
+        }
+      }
+    }
+    for (const Condition& condition : conditions) {
+      const ValueKind kind = KindOf(condition.value);
+      if (condition.comparison == Comparison::OneOf) {
+        ASSERT_EQ(kind, ValueKind::Text) << activity.text;
+        const std::vector<std::string_view> vocabulary = testing::VocabularyOf(condition.value);
+        for (std::string_view text : condition.texts) {
+          EXPECT_NE(std::find(vocabulary.begin(), vocabulary.end(), text), vocabulary.end())
+              << activity.text << ": \"" << text << "\"";
+        }
+      } else if (condition.comparison == Comparison::True || condition.comparison == Comparison::False) {
+        EXPECT_EQ(kind, ValueKind::Flag) << activity.text;
+      } else {
+        EXPECT_EQ(kind, ValueKind::Number) << activity.text;
+      }
+    }
+  }
+  EXPECT_GE(tables, 1);
+}
+
+// The frame's own lines use the producers' texts too.
+TEST(RuleTables, StrengthLinesCompareTheStrengthResults) {
+  for (const auto* rows : {&TaraLineRows(), &MoonLineRows()}) {
+    for (const Row& row : *rows) {
+      for (const Condition& condition : row.when) {
+        const std::vector<std::string_view> vocabulary = testing::VocabularyOf(condition.value);
+        for (std::string_view text : condition.texts) {
+          EXPECT_NE(std::find(vocabulary.begin(), vocabulary.end(), text), vocabulary.end()) << text;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qra::muhurtha
