@@ -93,6 +93,12 @@ void FillNumbers(QComboBox* list, int first, int last) {
   for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
 }
 
+// A 16 x 16 icon beside a label.
+void SmallIcon(QWidget* parent, const QString& name, const QPixmap& icon, int left, int top) {
+  QLabel* box = MakeLabel(parent, name, QString(), PxRect(left, top, 16, 16));
+  box->setPixmap(icon.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 template <std::size_t N>
 void FillTexts(QComboBox* list, const std::array<std::string_view, N>& texts) {
   for (std::string_view text : texts) list->addItem(Q(text));
@@ -147,6 +153,7 @@ frmMuhurthaMain::WaitPause frmMuhurthaMain::SetWaitPause(WaitPause pause) {
 
 frmMuhurthaMain::frmMuhurthaMain() {
   SetCaption(kCaption);
+  setWindowIcon(qra::muhurtha::WindowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -216,10 +223,11 @@ QWidget* frmMuhurthaMain::NewPage(const QString& name, bool withParagraphs) {
   page->setAutoFillBackground(true);
   picPages->addWidget(page);
 
-  auto* banner = new QFrame(page);
+  auto* banner = new QLabel(page);
   banner->setObjectName(name + QStringLiteral("_Banner"));
   banner->setGeometry(PxRect(0, 0, kBodyWidth, kBannerHeight));
-  banner->setFrameShape(QFrame::StyledPanel);
+  banner->setPixmap(qra::muhurtha::BannerPicture().scaled(banner->size(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation));
   QLabel* title = MakeLabel(banner, name + QStringLiteral("_Title"), kCaption, PxRect(12, 4, 300, 26));
   QFont titleFont = title->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
@@ -367,8 +375,9 @@ ZoneFrame BuildZoneFrame(QWidget* page, const QString& suffix, const QRect& rect
   zone.minute = value(QStringLiteral("lblZoneMinute") + suffix, 96);
   MakeLabel(frame, QStringLiteral("lblMin") + suffix, QStringLiteral("Min"), PxRect(140, 28, 30, 20));
   zone.dst = MakeCheckBox(frame, QStringLiteral("chkDST") + suffix, QStringLiteral("DST"), PxRect(12, 60, 60, 20));
+  SmallIcon(frame, QStringLiteral("imgTZHelp") + suffix, qra::muhurtha::TimeZoneHelpIcon(), 96, 62);
   zone.help = MakeLinkLabel(frame, QStringLiteral("lblTZHelp") + suffix, QStringLiteral("TZ Help"),
-                            PxRect(96, 60, 80, 20));
+                            PxRect(116, 60, 70, 20));
   return zone;
 }
 
@@ -483,7 +492,10 @@ namespace {
 // One detail page: the heading, thirteen captions with their value labels
 // and the page's Back button.
 void BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
-                     const QString& designValue, std::array<QLabel*, 13>& values) {
+                     const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture) {
+  QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(),
+                                 PxRect(392, 36, 96, 132));
+  pictureBox->setPixmap(picture.scaled(pictureBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   QLabel* heading = MakeLabel(page, page->objectName() + QStringLiteral("_Heading"),
                               QStringLiteral("Quarvel Dadevovu Duvizevod Report"), PxRect(10, 6, 380, 24));
   QFont bold = heading->font();
@@ -536,7 +548,8 @@ void frmMuhurthaMain::BuildResultPages() {
                                                  "Rashi",          "Rashi Lord",    "Nakshatra",     "Nakshatra Lord",
                                                  "Lagna",          "Tithi",         "Yoga",          "Karana",
                                                  "Vaar"};
-  BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(), lblResultBirth);
+  BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(), lblResultBirth,
+                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth));
   cmdBack[3] = MakeButton(picResultBirth, QStringLiteral("cmdBack_3"), QStringLiteral("Back"), PxRect(398, 340, 90, 30));
 
   picMuhurthaDetails = subPage("picMuhurthaDetails");
@@ -545,7 +558,8 @@ void frmMuhurthaMain::BuildResultPages() {
       "Muhurtha Tithi", "Muhurtha Yoga",       "Muhurtha Karana",    "Muhurtha Vaar",           "Name",
       "Muhurtha Date",  "Muhurtha Time",       "Place of Birth"};
   BuildDetailPage(picMuhurthaDetails, QStringLiteral("lblMuhurthaDetails"), kMuhurthaCaptions,
-                  QStringLiteral("Muhurtha Details"), lblMuhurthaDetails);
+                  QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
+                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha));
   cmdBack[5] =
       MakeButton(picMuhurthaDetails, QStringLiteral("cmdBack_5"), QStringLiteral("Back"), PxRect(398, 340, 90, 30));
 
@@ -560,10 +574,11 @@ void frmMuhurthaMain::BuildResultPages() {
   cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 334, 90, 30));
   cmdBack[4] =
       MakeButton(picResultMuhurtha, QStringLiteral("cmdBack_4"), QStringLiteral("Back"), PxRect(102, 334, 90, 30));
+  SmallIcon(picResultMuhurtha, QStringLiteral("imgLabel2"), qra::muhurtha::LinkIcon(), 202, 333);
   Label2 = MakeLinkLabel(picResultMuhurtha, QStringLiteral("Label2"),
                          QStringLiteral("For a detailed analysis of your Muhurtha by our astrologers, visit our web "
                                         "site."),
-                         PxRect(202, 330, 290, 40));
+                         PxRect(222, 330, 270, 40));
 
   // The verdict beside the pages, whichever page is in front.
   QGroupBox* fraResult =
@@ -587,16 +602,19 @@ void frmMuhurthaMain::BuildAdverts(QWidget* body) {
   frame->setObjectName(QStringLiteral("fraAdverts"));
   frame->setFrameShape(QFrame::StyledPanel);
   frame->setGeometry(PxRect(0, kPageHeight, kBodyWidth, kBodyHeight - kPageHeight));
+  SmallIcon(frame, QStringLiteral("imgFullBrand"), qra::muhurtha::LinkIcon(), 8, 6);
   lblFullBrand = MakeLinkLabel(frame, QStringLiteral("lblFullBrand"),
                                QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                                               "money online. Get this software fully branded for your website."),
-                               PxRect(8, 4, 370, 52));
+                               PxRect(28, 4, 352, 52));
+  SmallIcon(frame, QStringLiteral("imgCobrand"), qra::muhurtha::LinkIcon(), 388, 6);
   lblCobrand = MakeLinkLabel(frame, QStringLiteral("lblCobrand"),
                              QStringLiteral("Put your own name and logo on this software: co-brand it for your "
                                             "website. Click here for more details."),
-                             PxRect(386, 4, 366, 34));
+                             PxRect(408, 4, 344, 34));
+  SmallIcon(frame, QStringLiteral("imgLabel14"), qra::muhurtha::LinkIcon(), 388, 39);
   Label14 = MakeLinkLabel(frame, QStringLiteral("Label14"),
-                          QStringLiteral("The Most Popular Online Velmora Discussion Board"), PxRect(386, 38, 366, 18));
+                          QStringLiteral("The Most Popular Online Velmora Discussion Board"), PxRect(408, 38, 344, 18));
   connect(lblFullBrand, &LinkLabel::clicked, this, [this] { lblFullBrand_Click(); });
   connect(lblCobrand, &LinkLabel::clicked, this, [this] { lblCobrand_Click(); });
   connect(Label14, &LinkLabel::clicked, this, [this] { Label14_Click(); });

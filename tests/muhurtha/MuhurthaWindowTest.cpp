@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +25,10 @@
 #include "DialogHooks.h"
 #include "TestHooks.h"
 #include "muhurtha/rules/MuhurthaState.h"
+#include "engine/Instances.h"
+#include "muhurtha/MuhurthaDriver.h"
 #include "muhurtha/frmMuhurthaMain.h"
+#include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/frmMuhurthaTimeZone.h"
 #include "muhurtha/ui/MuhurthaControls.h"
 #include "platform/Form.h"
@@ -580,6 +585,213 @@ TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
   EXPECT_EQ(UrlLog::Urls().size(), 1);
 }
 
+// ---- a whole judgement, as the user makes it ----------------------------------
+
+// Types into a box key by key, through its key filter.
+void Type(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  for (QChar c : text) Press(box, static_cast<Qt::Key>(c.unicode()), QString(c));
+}
+
+// Picks a zone in the picker that a "TZ Help" label opened.
+void PickZone(qra::shell::LinkLabel* help, int position) {
+  emit help->clicked();
+  auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+  ASSERT_NE(picker, nullptr);
+  picker->lstTimeZone->setCurrentRow(position);
+  emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(position));
+}
+
+void Choose(QComboBox* list, const char* text) {
+  const int index = list->findText(QString::fromLatin1(text));
+  ASSERT_GE(index, 0) << text;
+  list->setCurrentIndex(index);
+}
+
+// Tonsuring of Head, chosen for 5 March 2010 at 10:30 in New Delhi (Indian
+// Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian Time).
+void EnterTonsuring(frmMuhurthaMain* w) {
+  w->lblMainOptions_Click(0);
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+
+  Choose(w->cboMuhurthaMonth, "March");
+  Choose(w->cboMuhurthaDate, "5");
+  Choose(w->cboMuhurthaYear, "2010");
+  Choose(w->cboHourFrom, "10");
+  Choose(w->cboMinuteFrom, "30");
+  Choose(w->cboSecondFrom, "45");
+  Type(w->txtDegreeLat, QStringLiteral("28"));
+  Type(w->txtMinuteLat, QStringLiteral("39"));
+  Type(w->txtDegreeLong, QStringLiteral("77"));
+  Type(w->txtMinuteLong, QStringLiteral("13"));
+  w->txtCity->setText(QStringLiteral(" New Delhi"));
+  w->txtState->setText(QStringLiteral("Delhi "));
+  w->txtCountry->setText(QStringLiteral("India"));
+  PickZone(w->lblTZHelp_Muhurtha, 34);
+  w->cmdNext[1]->click();
+  ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+
+  w->txtBirthName->setText(QStringLiteral("  Asha Rao "));
+  w->optSex[1]->setChecked(true);
+  Choose(w->cboMonth, "May");
+  Choose(w->cboDate, "15");
+  Choose(w->cboYear, "1985");
+  Choose(w->cboBirthHour, "6");
+  Choose(w->cboBirthMinute, "45");
+  Type(w->txtBirthDegreeLat, QStringLiteral("18"));
+  Type(w->txtBirthMinuteLat, QStringLiteral("31"));
+  Type(w->txtBirthDegreeLong, QStringLiteral("73"));
+  Type(w->txtBirthMinuteLong, QStringLiteral("51"));
+  w->txtBirthCity->setText(QStringLiteral("Pune"));
+  w->txtBirthCountry->setText(QStringLiteral("India"));
+  PickZone(w->lblTZHelp_Birth, 34);
+}
+
+// The moments as worked out directly from the same details.
+qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int minute, int latDeg, int latMin,
+                                    int lonDeg, int lonMin) {
+  qra::muhurtha::MomentInputs inputs;
+  inputs.month = static_cast<std::int16_t>(month);
+  inputs.day = static_cast<std::int16_t>(day);
+  inputs.year = static_cast<std::int16_t>(year);
+  inputs.hour = static_cast<std::int16_t>(hour);
+  inputs.minute = static_cast<std::int16_t>(minute);
+  inputs.zoneHours = 5;
+  inputs.zoneMinutes = 30;
+  inputs.zoneHoursWest = -5;
+  inputs.zoneMinutesWest = -30;
+  inputs.latDeg = static_cast<std::int16_t>(latDeg);
+  inputs.latMin = static_cast<std::int16_t>(latMin);
+  inputs.lonDeg = static_cast<std::int16_t>(lonDeg);
+  inputs.lonMin = static_cast<std::int16_t>(lonMin);
+  return qra::muhurtha::ComputeMoment(inputs);
+}
+
+TEST_F(MuhurthaWindow, TonsuringFromTheActivityPageToAPrintedReport) {
+  qra::test::PrintLog::Clear();
+  const qra::muhurtha::MomentResults birth = Moment(5, 15, 1985, 6, 45, 18, 31, 73, 51);
+  const qra::muhurtha::MomentResults chosen = Moment(3, 5, 2010, 10, 30, 28, 39, 77, 13);
+
+  EnterTonsuring(w);
+  int pauses = 0;
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) {
+    ++pauses;
+    EXPECT_EQ(w->PageInFront(), w->picMessage);
+  });
+  MessageLog::Clear();
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  ASSERT_EQ(pauses, 1);
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+
+  const qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();
+  EXPECT_EQ(state.context.strBirthResults, birth);
+  EXPECT_EQ(state.context.strMuhurthaResults, chosen);
+  EXPECT_EQ(state.context.strSelectedActivity, "Tonsuring of Head");
+  EXPECT_EQ(state.context.strNativeSex, "Female");
+  EXPECT_EQ(state.context.strMuhurthaMonth, "March");
+  EXPECT_EQ(state.context.intMuhurthaDay, 5);
+  EXPECT_EQ(state.context.intMuhurthaYear, 2010);
+  EXPECT_EQ(state.context.intMuhurthaHour, 10);
+  EXPECT_EQ(state.context.intMuhurthaMinute, 30);
+  EXPECT_EQ(state.context.cboMuhurthaWeekday, "Friday");  // 5 March 2010, preselected
+  EXPECT_EQ(state.context.chosenDate.month.text, "March");
+  EXPECT_EQ(state.context.birthDate.year.text, "1985");
+  EXPECT_EQ(state.evaluation.status, qra::muhurtha::EvaluationStatus::Judged);
+  EXPECT_EQ(qra::engine::modMuhurthaEphemeris().strBirthName, "Asha Rao");
+
+  // Birth Details in front.
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->TS->currentIndex(), 0);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultBirth);
+  EXPECT_EQ(w->lblResultBirth[0]->text(), QStringLiteral("Asha Rao"));
+  EXPECT_EQ(w->lblResultBirth[1]->text(), QStringLiteral("May 15 1985 MM:DD:YYYY"));
+  EXPECT_EQ(w->lblResultBirth[2]->text(), QStringLiteral("6 45 HH:MM"));
+  EXPECT_EQ(w->lblResultBirth[3]->text(), QStringLiteral("Pune  India"));  // the empty state keeps its blank
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(w->lblResultBirth[i + 4]->text().toStdString(), birth[i]) << i;
+    EXPECT_EQ(w->lblMuhurthaDetails[i]->text().toStdString(), chosen[i]) << i;
+  }
+  EXPECT_EQ(w->lblMuhurthaDetails[9]->text(), QStringLiteral("Asha Rao"));
+  EXPECT_EQ(w->lblMuhurthaDetails[10]->text(), QStringLiteral("March 5 2010 MM:DD:YYYY"));
+  EXPECT_EQ(w->lblMuhurthaDetails[11]->text(), QStringLiteral("10 30 HH:MM"));
+  EXPECT_EQ(w->lblMuhurthaDetails[12]->text(), QStringLiteral("New Delhi Delhi India"));
+
+  // The verdict beside the pages.
+  const QString caption = w->lblResult->text();
+  EXPECT_EQ(caption.toStdString(), state.evaluation.lblResult);
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Tara Stength - "))) << caption.toStdString();
+  EXPECT_TRUE(caption.contains(QStringLiteral("Total Score - ")));
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("Muhurtha: ") + QString::fromStdString(state.evaluation.strOverallResult)));
+  EXPECT_FALSE(state.evaluation.strOverallResult.empty());
+
+  // The tabs switch the pages.
+  w->TS->setCurrentIndex(1);
+  EXPECT_EQ(w->ResultPageInFront(), w->picMuhurthaDetails);
+  w->TS->setCurrentIndex(2);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultMuhurtha);
+
+  // The report, with its picture first, and its printout.
+  const QString report = w->RTB->toPlainText();
+  EXPECT_TRUE(report.startsWith(QChar(QChar::ObjectReplacementCharacter))) << report.left(40).toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Quarvel Dadevovu Duvizevod Report")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Tonsuring of Head")));
+  EXPECT_TRUE(report.contains(QStringLiteral("March 5, 2010")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Overall Effect of Muhurtha")));
+  w->RTB->selectAll();
+  w->cmdSave->click();
+  ASSERT_EQ(qra::test::PrintLog::PdfFiles().size(), 1);
+  EXPECT_GT(QFileInfo(qra::test::PrintLog::PdfFiles()[0]).size(), 1000);
+  EXPECT_FALSE(w->RTB->textCursor().hasSelection());
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+
+  // Back: a new judgement starts from the activity page.
+  w->cmdBack[4]->click();
+  EXPECT_EQ(w->PageInFront(), w->picMainScreen);
+  EXPECT_EQ(state.context.strSelectedActivity, "");
+  EXPECT_EQ(w->lblResult->text(), caption);  // the results stay until the next judgement
+}
+
+TEST_F(MuhurthaWindow, PrintingWithoutAPrinterSaysSo) {
+  qra::test::PrintLog::Clear();
+  qra::test::PrintLog::SetOutcome(qra::platform::PrintOutcome::NoPrinter);
+  w->cmdSave->click();
+  qra::test::PrintLog::Clear();
+  ASSERT_EQ(MessageLog::Texts().size(), 1);
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("printer")));
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(MuhurthaWindow, ActivityWithoutRulesSaysSoAndClearsTheReport) {
+  // A first judgement leaves a report and a verdict.
+  EnterTonsuring(w);
+  const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
+  w->cmdNext[2]->click();
+  ASSERT_FALSE(w->RTB->toPlainText().isEmpty());
+  // Then Marriage, whose rules are not written yet.
+  w->cmdBack[3]->click();
+  w->lblMainOptions_Click(1);
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  Type(w->txtDegreeLat, QStringLiteral("28"));
+  Type(w->txtMinuteLat, QStringLiteral("39"));
+  Type(w->txtDegreeLong, QStringLiteral("77"));
+  Type(w->txtMinuteLong, QStringLiteral("13"));
+  w->cmdNext[1]->click();
+  w->txtBirthName->setText(QStringLiteral("Asha"));
+  Type(w->txtBirthDegreeLat, QStringLiteral("18"));
+  Type(w->txtBirthMinuteLat, QStringLiteral("31"));
+  Type(w->txtBirthDegreeLong, QStringLiteral("73"));
+  Type(w->txtBirthMinuteLong, QStringLiteral("51"));
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->lblResult->text().toStdString(), qra::muhurtha::NotJudgedYetCaption("Marriage"));
+  EXPECT_TRUE(w->RTB->toPlainText().isEmpty());
+}
+
 // ---- pictures ---------------------------------------------------------------
 
 void Shot(QWidget* widget, const QString& name) {
@@ -600,20 +812,35 @@ TEST(MuhurthaWindowScreens, EveryPageAt1366x768) {
   mdi.cmdCallMainForm[2]->click();
   auto* window = Forms::Find<frmMuhurthaMain>();
   ASSERT_NE(window, nullptr);
-  Shot(&mdi, QStringLiteral("muhurtha_activity"));
+  QCoreApplication::processEvents();
+  Shot(&mdi, QStringLiteral("muhurtha_1_activity"));
+  EnterTonsuring(window);
   window->BringToFront(window->picSearchMode);
-  Shot(&mdi, QStringLiteral("muhurtha_chosen"));
+  Shot(&mdi, QStringLiteral("muhurtha_2_chosen"));
   window->BringToFront(window->picBirthDetails);
-  Shot(&mdi, QStringLiteral("muhurtha_birth"));
-  window->BringToFront(window->picMessage);
-  Shot(&mdi, QStringLiteral("muhurtha_wait"));
-  window->BringToFront(window->picMuhurthaResult);
+  Shot(&mdi, QStringLiteral("muhurtha_3_birth"));
+  window->lblTZHelp_Birth_Click();
+  if (auto* picker = Forms::Find<frmMuhurthaTimeZone>()) {
+    Shot(picker, QStringLiteral("muhurtha_4_timezone"));
+    picker->cmdQuit_Click();
+  }
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) { Shot(&mdi, QStringLiteral("muhurtha_5_wait")); });
+  window->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
   for (int tab = 0; tab < 3; ++tab) {
     window->TS->setCurrentIndex(tab);
-    Shot(&mdi, QStringLiteral("muhurtha_result_%1").arg(tab + 1));
+    Shot(&mdi, QStringLiteral("muhurtha_6_result_%1").arg(tab + 1));
   }
-  window->lblTZHelp_Birth_Click();
-  if (auto* picker = Forms::Find<frmMuhurthaTimeZone>()) Shot(picker, QStringLiteral("muhurtha_timezone"));
+  // The printout beside the pictures.
+  const QString folder = qEnvironmentVariable("QRA_SCREENSHOT_DIR");
+  qra::test::PrintLog::Clear();
+  window->cmdSave->click();
+  if (!folder.isEmpty() && !qra::test::PrintLog::PdfFiles().isEmpty()) {
+    const QString printout = QDir(folder).filePath(QStringLiteral("muhurtha_report.pdf"));
+    QFile::remove(printout);
+    QFile::copy(qra::test::PrintLog::PdfFiles().last(), printout);
+  }
   qra::test::UnloadAllForms();
   qra::platform::SetScreenOverride(std::nullopt);
 }
