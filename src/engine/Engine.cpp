@@ -63,11 +63,16 @@ bool Engine::IsChartInstance() const {
   return kind_ == EngineKind::BirthChart || kind_ == EngineKind::Divisional;
 }
 
-double Engine::UniversalHours(EngineFrame& frame) const {
-  if (IsChartInstance()) return frame.dblLocalHours + frame.varZoneHours;
-  if (frame.varLongitude < 0) return frame.dblLocalHours - frame.varZoneHours;
-  return frame.dblLocalHours + frame.varZoneHours;
+void Engine::SetSignedZone(int hoursWest, int minutes) {
+  const int minuteMagnitude = minutes < 0 ? -minutes : minutes;
+  intZoneHours = static_cast<std::int16_t>(hoursWest < 0 ? -hoursWest : hoursWest);
+  intZoneMinutes = static_cast<std::int16_t>(minuteMagnitude);
+  varZoneHoursWest = hoursWest;
+  varZoneMinutesWest = hoursWest < 0 ? -minuteMagnitude : minuteMagnitude;
+  bSignedZone = -1;
 }
+
+double Engine::UniversalHours(const EngineFrame& frame) { return frame.dblLocalHours - frame.dblZoneEast; }
 
 void Engine::FrameSteps(EngineFrame& frame) {
   frame.varSignAbbrevList.assign(kSignAbbrevList);
@@ -82,17 +87,18 @@ void Engine::FrameSteps(EngineFrame& frame) {
   frame.varLatitude = intLatDeg + intLatMin / 60.0;
   if (bEastLongitude != 0) frame.varLongitude = -frame.varLongitude;
   if (bSouthLatitude != 0) frame.varLatitude = -frame.varLatitude;
-  if (IsChartInstance()) {
-    // The chart calculators know the zone's sign: UT = clock + hours west,
-    // less the daylight-saving hour.
+  if (IsChartInstance() || bSignedZone != 0) {
+    // The zone's sign is known: UT = clock + hours west, less the
+    // daylight-saving hour (the clock runs one hour ahead).
     frame.varZoneHours = varZoneHoursWest + varZoneMinutesWest / 60.0;
     if (bDaylightSaving != 0) frame.varZoneHours -= 1.0;
-  } else if (bDaylightSaving != 0) {
-    if (frame.varLongitude < 0) {
-      frame.varZoneHours += 1.0;
-    } else {
-      frame.varZoneHours -= 1.0;
-    }
+    frame.dblZoneEast = -frame.varZoneHours;
+  } else {
+    // A typed magnitude takes the sign of the longitude's hemisphere; a place
+    // counts as east when its longitude is east and not 0 degrees 00 minutes.
+    const bool east = frame.varLongitude < 0;
+    if (bDaylightSaving != 0) frame.varZoneHours += east ? 1.0 : -1.0;
+    frame.dblZoneEast = east ? frame.varZoneHours : -frame.varZoneHours;
   }
   frame.varJulianDay = JulianDayNumber(frame.varDateMonth, frame.varDateDay, frame.varDateYear);
   frame.varScratchValue = UniversalHours(frame);

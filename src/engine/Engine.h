@@ -23,6 +23,9 @@ struct EngineFrame {
   std::int16_t varDateYear = 0;
   double dblLocalHours = 0;  // clock time in hours
   double varZoneHours = 0;   // zone offset in hours, daylight saving applied
+  // The zone as the moment uses it, in hours east of Greenwich with daylight
+  // saving applied: universal time = clock time - dblZoneEast.
+  double dblZoneEast = 0;
   double varLongitude = 0;   // degrees, west positive
   double varLatitude = 0;    // degrees, north positive
   double varScratchValue = 0;  // UT in hours; the Moon later keeps its argument of latitude here
@@ -57,10 +60,14 @@ class Engine {
   std::int16_t bSouthLatitude = 0;
   std::int16_t bDaylightSaving = 0;
 
-  // --- chart instances: the chosen zone west of Greenwich (east negative,
-  // minutes with the sign of the hours), without daylight saving ---
+  // --- chart instances, and any instance whose bSignedZone is set: the
+  // chosen zone west of Greenwich (east negative, minutes with the sign of
+  // the hours), without daylight saving ---
   int varZoneHoursWest = 0;
   int varZoneMinutesWest = 0;
+  // Set: the zone is taken from varZoneHoursWest / varZoneMinutesWest, as in
+  // the chart instances, and not from the magnitudes and the hemisphere.
+  std::int16_t bSignedZone = 0;
   std::string strBirthCity;
   std::string strBirthState;
   std::string strBirthCountry;
@@ -86,6 +93,12 @@ class Engine {
   std::string strKetuText;
   double varDaysSinceJ2000 = 0;  // the planets' moment, days from J2000.0 (UT)
 
+  // Hands a zone picked from a zone list: hours west of Greenwich with their
+  // sign (east negative) and the minutes of a half-hour zone, which take the
+  // sign of the hours. Writes the magnitudes intZoneHours / intZoneMinutes,
+  // the signed varZoneHoursWest / varZoneMinutesWest and sets bSignedZone.
+  void SetSignedZone(int hoursWest, int minutes);
+
   void CalculateAscendantAndMC();
   void CalculateMoon();
   void CalculatePlanetPositions();  // chart instances only; does nothing elsewhere
@@ -99,8 +112,9 @@ class Engine {
   EngineFrame& WorkingValues() { return IsChartInstance() ? moonFrame_ : frame_; }
   const PlanetOrbits& Orbits() const { return orbits_; }
 
-  // Universal time of the moment in hours, as all three procedures use it.
-  double UniversalHours(EngineFrame& frame) const;
+  // Universal time of the moment in hours, as all three procedures use it:
+  // the clock time less dblZoneEast.
+  static double UniversalHours(const EngineFrame& frame);
 
  private:
   void FrameSteps(EngineFrame& frame);

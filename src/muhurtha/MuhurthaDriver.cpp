@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaValidation.h"
+#include "muhurtha/TithiYogaKarana.h"
 #include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/rules/MuhurthaLagna.h"
 #include "muhurtha/rules/Strength.h"
@@ -92,8 +93,6 @@ void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
   engine.intMonth = inputs.month;
   engine.intDay = inputs.day;
   engine.intYear = inputs.year;
-  engine.intZoneHours = inputs.zoneHours;
-  engine.intZoneMinutes = inputs.zoneMinutes;
   engine.intHour = inputs.hour;
   engine.intMinute = inputs.minute;
   engine.intLonDeg = inputs.lonDeg;
@@ -103,8 +102,9 @@ void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
   engine.bDaylightSaving = inputs.daylightSaving ? 1 : 0;
   engine.bEastLongitude = inputs.east ? 1 : 0;
   engine.bSouthLatitude = inputs.south ? 1 : 0;
-  engine.varZoneHoursWest = inputs.zoneHoursWest;
-  engine.varZoneMinutesWest = inputs.zoneMinutesWest;
+  // The picked zone with its sign: one universal time for the engine and
+  // the panchanga, whichever hemisphere the place lies in.
+  engine.SetSignedZone(inputs.zoneHoursWest, inputs.zoneMinutesWest);
 }
 
 MomentResults ComputeMoment(const MomentInputs& inputs) {
@@ -118,6 +118,12 @@ MomentResults ComputeMoment(const MomentInputs& inputs) {
   moment[kSlotNakshatra] = engine.varNakshatraName;
   moment[kSlotNakshatraLord] = engine.NakshatraLordName;
   moment[kSlotLagna] = engine.varAscendantText;
+  TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
+  panchanga.CalculateTithiYogaKarana();
+  moment[kSlotTithi] = panchanga.varTithiDisplayName;
+  moment[kSlotYoga] = panchanga.varYogaName;
+  moment[kSlotKarana] = panchanga.varKaranaName;
+  moment[kSlotWeekday] = panchanga.varWeekdayName;
   return moment;
 }
 
@@ -138,6 +144,12 @@ bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state) {
       PlanetPositionsAt(engine::modMuhurthaEphemeris(), chosen->zoneHoursWest, chosen->zoneMinutesWest);
   context.strMuhurthaPlanetPositions = {};
   for (std::size_t i = 0; i < positions.size(); ++i) context.strMuhurthaPlanetPositions[i] = positions[i];
+  // The chosen moment was computed last: the panchanga holds its values.
+  const TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
+  context.intTithiNumber = panchanga.intTithiNumber;
+  context.strTithiName = panchanga.strTithiName;
+  context.strTithiClass = panchanga.strTithiClass;
+  context.strPaksha = panchanga.strPaksha;
   context.cboMuhurthaWeekday = pages.chosenWeekday;
   context.birthDate = pages.birthDate;
   context.chosenDate = pages.chosenDate;

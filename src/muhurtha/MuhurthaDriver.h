@@ -72,7 +72,7 @@ std::optional<std::int16_t> ToInt16(std::string_view text);
 // The page's values as engine inputs; nothing when a text does not convert.
 std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page);
 
-// Writes the inputs into an engine copy.
+// Writes the inputs into an engine copy, the zone with its sign.
 void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine);
 
 // Computes the moment with the Muhurtha engine copy (ascendant, then Moon)

@@ -253,6 +253,70 @@ TEST(Muhurtha, AscendantBecomesTheSanskritSignName) {
   for (bool s : seen) EXPECT_TRUE(s);
 }
 
+TEST(Muhurtha, SignedZoneGivesOneUniversalTime) {
+  // The zone list hands hours west of Greenwich with their sign and the
+  // minutes of a half-hour zone unsigned; the minutes follow the hours.
+  struct Case {
+    int hoursWest, minutes;
+    bool east, dst;
+    int zoneHours, zoneMinutes, minutesWest;
+    double zoneEast, ut;  // clock 10:00
+  } cases[] = {
+      {-5, 30, true, false, 5, 30, -30, 5.5, 4.5},      // Indian Time, east place
+      {-5, 30, false, false, 5, 30, -30, 5.5, 4.5},     // the hemisphere does not decide
+      {-5, 30, true, true, 5, 30, -30, 6.5, 3.5},       // daylight saving: one hour earlier
+      {5, 0, false, true, 5, 0, 0, -4.0, 14.0},         // Eastern Standard Time with daylight saving
+      {3, 30, false, false, 3, 30, 30, -3.5, 13.5},     // Newfoundland
+      {-1, 0, false, false, 1, 0, 0, 1.0, 9.0},         // Central European Time west of Greenwich
+      {0, 0, true, true, 0, 0, 0, 1.0, 9.0},            // British Summer Time
+      {-10, -30, true, false, 10, 30, -30, 10.5, -0.5}, // minutes given signed are taken as magnitude
+  };
+  for (const auto& c : cases) {
+    Engine e(EngineKind::Muhurtha);
+    Write(e, {1, 7, 2000, 10, 0, 99, 99, 3, 42, c.east, 40, 0, false, c.dst});
+    e.SetSignedZone(c.hoursWest, c.minutes);
+    EXPECT_EQ(e.intZoneHours, c.zoneHours);
+    EXPECT_EQ(e.intZoneMinutes, c.zoneMinutes);
+    EXPECT_EQ(e.varZoneHoursWest, c.hoursWest);
+    EXPECT_EQ(e.varZoneMinutesWest, c.minutesWest);
+    e.CalculateAscendantAndMC();
+    EXPECT_NEAR(e.PositionPart().dblZoneEast, c.zoneEast, kTol) << c.hoursWest << " " << c.east;
+    EXPECT_NEAR(e.PositionPart().varScratchValue, c.ut, kTol);
+    EXPECT_EQ(Engine::UniversalHours(e.PositionPart()), e.PositionPart().varScratchValue);
+    e.CalculateMoon();
+    EXPECT_NEAR(e.MoonPart().dblZoneEast, c.zoneEast, kTol);
+    EXPECT_NEAR(e.MoonPart().varT, ((2451551.0 - 2451545.0) + c.ut / 24.0 - 0.5) / 36525.0, 1e-15);
+  }
+}
+
+TEST(Muhurtha, SignedZoneAgreesWithTheSameMomentAtZoneZero) {
+  // Madrid keeps Central European Time west of Greenwich: 13:00 on the clock
+  // is 12:00 UT for the ascendant and the Moon alike.
+  const Birth madrid = {6, 21, 1985, 13, 0, 0, 0, 3, 42, false, 40, 25, false, false};
+  Birth atUt = madrid;
+  atUt.hour = 12;
+  Engine e(EngineKind::Muhurtha);
+  Engine reference(EngineKind::Muhurtha);
+  Write(e, madrid);
+  e.SetSignedZone(-1, 0);
+  Write(reference, atUt);
+  for (Engine* x : {&e, &reference}) {
+    x->CalculateAscendantAndMC();
+    x->CalculateMoon();
+  }
+  EXPECT_EQ(e.varAscendantText, reference.varAscendantText);
+  EXPECT_EQ(e.varMoonText, reference.varMoonText);
+  EXPECT_NEAR(e.MoonPart().varT, reference.MoonPart().varT, 1e-15);
+  // The typed rule would have taken the zone as one hour west: 14:00 UT.
+  Engine typed(EngineKind::Muhurtha);
+  Birth typedMadrid = madrid;
+  typedMadrid.zoneHours = 1;
+  Write(typed, typedMadrid);
+  typed.CalculateAscendantAndMC();
+  EXPECT_NEAR(typed.PositionPart().varScratchValue, 14.0, kTol);
+  EXPECT_NEAR(typed.PositionPart().dblZoneEast, -1.0, kTol);
+}
+
 TEST(Planets, ListsAtJ2000) {
   Engine& e = EngineInstance(EngineKind::BirthChart);
   WriteChart(e, {1, 1, 2000, 12, 0, 0, 0, 0, 0, false, 0, 0, false, false}, 0, 0);

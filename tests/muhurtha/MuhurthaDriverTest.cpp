@@ -6,7 +6,9 @@
 #include <string>
 
 #include "muhurtha/MuhurthaDriver.h"
+#include "engine/Instances.h"
 #include "muhurtha/MuhurthaTimeZones.h"
+#include "muhurtha/TithiYogaKarana.h"
 #include "muhurtha/RtfPicture.h"
 #include "platform/RtfWriter.h"
 
@@ -226,3 +228,87 @@ TEST(MuhurthaDriverPicture, InsertedAtTheCaretWhichThenFollowsIt) {
 }  // namespace
 }  // namespace qra::muhurtha
 
+
+namespace qra::muhurtha {
+namespace {
+
+// The picked zone's sign reaches the engine and the panchanga: 10:30 Indian
+// Time on 5 March 2010 is 05:00 UT (Julian day 2455260.7083), whichever
+// hemisphere the place lies in, and that day is a Friday.
+TEST(MuhurthaDriver, PickedZoneGivesOneUniversalTimeInBothHemispheres) {
+  const auto inputs = ReadMomentPage(NewDelhiPage());
+  ASSERT_TRUE(inputs);
+  MomentInputs east = *inputs;
+  east.hour = 10;
+  east.minute = 30;
+  MomentInputs west = east;
+  west.east = false;
+
+  const MomentResults eastMoment = ComputeMoment(east);
+  const double eastDay = modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT;
+  EXPECT_NEAR(eastDay, 2455260.70833, 1e-5);
+  EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
+  EXPECT_EQ(eastMoment[kSlotWeekday], "Friday");
+
+  const MomentResults westMoment = ComputeMoment(west);
+  EXPECT_EQ(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay);
+  EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
+  // Everything but the lagna belongs to the moment, not to the place.
+  for (int slot : {kSlotMoonSign, kSlotMoonSignLord, kSlotNakshatra, kSlotNakshatraLord, kSlotTithi, kSlotYoga,
+                   kSlotKarana, kSlotWeekday}) {
+    EXPECT_EQ(westMoment[static_cast<std::size_t>(slot)], eastMoment[static_cast<std::size_t>(slot)]) << slot;
+  }
+  for (std::size_t slot = 0; slot < 9; ++slot) EXPECT_FALSE(eastMoment[slot].empty()) << slot;
+  EXPECT_TRUE(eastMoment[9].empty());
+
+  // Daylight saving: the clock runs an hour ahead of the zone.
+  MomentInputs summer = east;
+  summer.hour = 11;
+  summer.daylightSaving = true;
+  EXPECT_EQ(ComputeMoment(summer), eastMoment);
+  EXPECT_NEAR(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay, 1e-9);
+}
+
+TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
+  JudgementPages pages;
+  pages.birth = NewDelhiPage();
+  pages.birth.monthIndex = 4;  // 15 May 1985, 6:45
+  pages.birth.day = "15";
+  pages.birth.year = "1985";
+  pages.birth.hour = "6";
+  pages.birth.minute = "45";
+  pages.chosen = NewDelhiPage();
+  pages.chosenWeekday = "Sunday";
+  pages.chosenDate = {{"5", 4}, {"March", 2}, {"2010", 110}};
+  MuhurthaState state;
+  state.context.strMuhurthaResults[0] = "before";
+  ASSERT_TRUE(ComputeMoments(pages, state));
+  EXPECT_EQ(state.context.strBirthResults, ComputeMoment(*ReadMomentPage(pages.birth)));
+  EXPECT_EQ(state.context.strMuhurthaResults, ComputeMoment(*ReadMomentPage(pages.chosen)));
+  EXPECT_NE(state.context.strBirthResults, state.context.strMuhurthaResults);
+  EXPECT_EQ(state.context.strMuhurthaMonth, "March");
+  EXPECT_EQ(state.context.intMuhurthaDay, 5);
+  EXPECT_EQ(state.context.intMuhurthaYear, 2010);
+  EXPECT_EQ(state.context.intMuhurthaHour, 14);
+  EXPECT_EQ(state.context.intMuhurthaMinute, 35);
+  EXPECT_EQ(state.context.cboMuhurthaWeekday, "Sunday");  // the user's choice, not the date's
+  EXPECT_EQ(state.context.chosenDate.month.position, 2);
+  const TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
+  EXPECT_EQ(state.context.strTithiName, panchanga.strTithiName);
+  EXPECT_EQ(state.context.intTithiNumber, panchanga.intTithiNumber);
+  EXPECT_EQ(state.context.strPaksha, panchanga.strPaksha);
+  EXPECT_GE(state.context.intTithiNumber, 1);
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(state.context.strMuhurthaPlanetPositions[i].size(), 9u) << i;
+  EXPECT_TRUE(state.context.strMuhurthaPlanetPositions[7].empty());
+
+  // A page that does not convert changes nothing.
+  const MuhurthaContext before = state.context;
+  pages.chosen.latDeg = "x";
+  EXPECT_FALSE(ComputeMoments(pages, state));
+  EXPECT_EQ(state.context.strBirthResults, before.strBirthResults);
+  EXPECT_EQ(state.context.strMuhurthaResults, before.strMuhurthaResults);
+  EXPECT_EQ(state.context.intMuhurthaHour, before.intMuhurthaHour);
+}
+
+}  // namespace
+}  // namespace qra::muhurtha

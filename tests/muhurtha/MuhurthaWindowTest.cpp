@@ -673,6 +673,8 @@ TEST_F(MuhurthaWindow, TonsuringFromTheActivityPageToAPrintedReport) {
   qra::test::PrintLog::Clear();
   const qra::muhurtha::MomentResults birth = Moment(5, 15, 1985, 6, 45, 18, 31, 73, 51);
   const qra::muhurtha::MomentResults chosen = Moment(3, 5, 2010, 10, 30, 28, 39, 77, 13);
+  ASSERT_EQ(birth[qra::muhurtha::kSlotWeekday], "Wednesday");
+  ASSERT_EQ(chosen[qra::muhurtha::kSlotWeekday], "Friday");
 
   EnterTonsuring(w);
   int pauses = 0;

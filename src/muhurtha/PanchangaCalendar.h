@@ -1,0 +1,71 @@
+#pragma once
+// Calendar and time routines of the panchanga: Julian days and date texts,
+// Delta-T, the ayanamsha of a Julian day, new moons, and the searches for the
+// start and end of the current tithi, karana and yoga.
+#include <string>
+
+#include "muhurtha/PanchangaEphemeris.h"
+
+namespace qra::muhurtha {
+
+// An angle taken into one turn: 360 is added while it is below 0, then 360
+// taken off while it is above 360, so 360 itself stays.
+double NormalizeDegrees(double angle);
+// The same reduction for any turn (the yoga sum uses 27).
+double ReduceIntoTurn(double value, double turn);
+
+// Julian day of a calendar date; the day may carry a fraction. Dates after 15
+// October 1582 are Gregorian. A whole day gives the Julian day at 0h (.5).
+double DateToJulianDay(double month, double day, double year);
+
+// Calendar date and clock time of a Julian day, hours and minutes truncated.
+struct CalendarMoment {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hours = 0;
+  int minutes = 0;
+};
+CalendarMoment JulianDayToCalendar(double jd);
+
+// Weekday of a Julian day at 0h of a date (a value ending in .5), 1 = Sunday
+// to 7 = Saturday.
+int WeekdayNumberOfJulianDay(double jd0);
+
+// Minus the Lahiri ayanamsha at a Julian day, degrees (negative).
+double AyanamshaCorrectionFromJD(double jd);
+
+// JDE of new moon number k (k = 0 the mean new moon at JDE 2415020.75933);
+// jde gives the centuries for the slow terms.
+double CalculateNewMoon(double jde, double k);
+
+// Number of the formula's new moon nearest to jde.
+double NearestNewMoonNumber(double jde);
+
+// Rounds of a span search at most.
+inline constexpr int kMaxSearchRounds = 50;
+
+class PanchangaCalendar : public PanchangaEphemeris {
+ public:
+  // "d.mm.yyyy hh:mm" with a leading blank for a day below 10; also sets
+  // varConvYear, varConvMonth and varConvDay.
+  std::string JulianDayToDateText(double jd);
+  // Delta-T in hours for a Julian day in universal time.
+  double CalculateDeltaT(double jd);
+  // Start and end of the tithi (width 12) or karana (width 6) of number index
+  // that holds the moment jde, as local times for a zone in hours east.
+  std::string FindTithiSpan(double jde, double index, double zone, double width);
+  // Start and end of the yoga of the moment jde whose yoga sum is s.
+  std::string FindYogaSpan(double jde, double s, double zone);
+
+  // The last converted date: year, month as two digits ("03") and day with a
+  // leading blank below 10 (" 5").
+  int varConvYear = 0;
+  std::string varConvMonth;
+  std::string varConvDay;
+  // Minus the ayanamsha at the moment of the current panchanga; the yoga
+  // search holds it fixed.
+  double varSiderealCorrection = 0;
+};
+
+}  // namespace qra::muhurtha
