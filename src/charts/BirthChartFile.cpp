@@ -1,9 +1,12 @@
 #include "charts/BirthChartFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -175,17 +178,22 @@ ChartFileReadResult ParseChartFile(std::string_view bytes) {
   if (bytes.empty()) return Failure(ChartFileStatus::Empty);
   if (IsBinary(bytes)) return Failure(ChartFileStatus::Binary);
 
+  // Values the file does not have stay empty.
   std::array<std::string, kChartFileLines> values;
   int count = 0;
   ItemReader reader(bytes);
   while (count < kChartFileLines) {
     const std::optional<Item> item = reader.Next();
     if (!item) break;
-    if (!IsChartValue(item->bytes)) return Failure(ChartFileStatus::Damaged, item->line);
+    if (!IsChartValue(item->bytes)) {
+      // A foreign or damaged file; after the fifteen input lines, only
+      // something this program did not write, which is left alone.
+      if (count < kChartFileInputLines) return Failure(ChartFileStatus::Damaged, item->line);
+      break;
+    }
     values[static_cast<std::size_t>(count)] = shell::UnscrambleText(platform::Win1252ToUtf8(item->bytes));
     ++count;
   }
-  if (count < kChartFileInputLines) return Failure(ChartFileStatus::Truncated, count);
 
   ChartFileReadResult r;
   BirthChartInput& in = r.input;
@@ -219,17 +227,37 @@ ChartFileReadResult ParseChartFile(std::string_view bytes) {
 }
 
 ChartFileReadResult ReadChartFile(const std::filesystem::path& path) {
+  // Opening a pipe or a device could wait for ever or touch hardware: only a
+  // regular file is opened, and only without waiting.
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    return Failure(ChartFileStatus::Unreadable, 0, std::strerror(EISDIR));
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec && status.type() != std::filesystem::file_type::not_found) {
+    return Failure(ChartFileStatus::Unreadable, 0, ec.message());
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Failure(ChartFileStatus::Unreadable, 0, std::strerror(errno));
+  if (status.type() != std::filesystem::file_type::not_found &&
+      status.type() != std::filesystem::file_type::regular) {
+    return Failure(ChartFileStatus::NotAFile);
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Failure(ChartFileStatus::Unreadable, 0, std::strerror(errno));
+  struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Failure(ChartFileStatus::Unreadable, 0, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return Failure(ChartFileStatus::NotAFile);
   // One byte more than allowed tells a file that is too large.
   std::string bytes(kChartFileMaxBytes + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return Failure(ChartFileStatus::Unreadable, 0, std::strerror(errno));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Failure(ChartFileStatus::Unreadable, 0, std::strerror(errno));
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
   return ParseChartFile(bytes);
 }
 
@@ -243,11 +271,9 @@ std::string ChartFileErrorText(const ChartFileReadResult& result) {
       return "The file is too large to be a chart file.";
     case ChartFileStatus::Empty:
       return "The chart file is empty.";
+    case ChartFileStatus::NotAFile:
     case ChartFileStatus::Binary:
       return "The file is not a chart file.";
-    case ChartFileStatus::Truncated:
-      return "The chart file is incomplete: it holds " + std::to_string(result.line) + " of its " +
-             std::to_string(kChartFileInputLines) + " lines.";
     case ChartFileStatus::Damaged:
       return "The file is not a chart file, or it is damaged (line " + std::to_string(result.line) + ").";
   }

@@ -5,7 +5,9 @@
 // the input window holds it; two more lines keep the time zone (its list text)
 // and the daylight-saving flag ("1" or "0"). Older readers stop after fifteen
 // lines; a file without the last two opens with the first zone and without
-// daylight saving, as a freshly opened input window shows them.
+// daylight saving, as a freshly opened input window shows them. A file of
+// fewer lines opens with the missing values empty, and lines after the
+// fifteenth that this program did not write are ignored.
 //
 // The file holds only the input, never results: opening recomputes the chart.
 #include <cstddef>
@@ -84,16 +86,16 @@ std::string ChartFileBytes(const BirthChartInput& input, std::vector<UnsavableCh
 enum class ChartFileStatus {
   Ok,
   Unreadable,  // the file could not be opened or read
+  NotAFile,    // a folder, a pipe, a device: nothing a chart is kept in
   TooLarge,    // more than kChartFileMaxBytes
   Empty,       // no bytes at all
   Binary,      // control bytes that no text file holds
-  Truncated,   // fewer than fifteen lines
-  Damaged,     // a line that no chart value scrambles to (a foreign or damaged file)
+  Damaged,     // one of the fifteen lines is no scrambled chart value (a foreign or damaged file)
 };
 
 struct ChartFileReadResult {
   ChartFileStatus status = ChartFileStatus::Ok;
-  int line = 0;        // Damaged: the first bad line (1-based); Truncated: lines found
+  int line = 0;        // Damaged: the first bad line (1-based)
   std::string detail;  // Unreadable: the system's reason
   BirthChartInput input;
   // The file kept a zone that is an entry of the zone list. Otherwise
@@ -112,7 +114,8 @@ struct ChartFileReadResult {
 // other than Ok, and then `input` holds nothing from the file.
 ChartFileReadResult ParseChartFile(std::string_view bytes);
 
-// Reads the file at `path` (at most kChartFileMaxBytes) and parses it.
+// Reads the file at `path` (at most kChartFileMaxBytes) and parses it. Only a
+// regular file is read: anything else is refused without waiting on it.
 ChartFileReadResult ReadChartFile(const std::filesystem::path& path);
 
 // A sentence that tells the user why a file did not open; empty for Ok.

@@ -1,6 +1,7 @@
 #include "charts/frmDisplayJanam.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include "charts/ui/SouthIndianChart.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
+#include "platform/SaveFile.h"
 #include "platform/Screen.h"
 #include "shell/ui/Openers.h"
 
@@ -116,6 +117,15 @@ QString FieldCaption(ChartFileField field) {
     case ChartFileField::DaylightSaving: return QStringLiteral("Daylight Saving Time");
   }
   return {};
+}
+
+// The file beside `path` with the same name and the given extension ("vkd",
+// "txt"); empty when there is no path yet.
+QString WithSuffix(const QString& path, const QString& suffix) {
+  if (path.isEmpty()) return {};
+  const QFileInfo info(path);
+  if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0) return path;
+  return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
 std::filesystem::path LocalPath(const QString& path) {
@@ -333,6 +343,7 @@ void frmDisplayJanam::BuildBody(QWidget* body) {
   for (const HeaderRow& row : kHeaderRows) {
     auto* label = new QLabel(QString::fromLatin1(row.prefix), body);
     label->setObjectName(QString::fromLatin1(row.name));
+    label->setTextFormat(Qt::PlainText);  // the user's and the chart file's texts, as they are
     label->setGeometry(kHeaderX, y, kHeaderWidth, 20);
     this->*row.label = label;
     y += 21;
@@ -347,6 +358,7 @@ void frmDisplayJanam::BuildBody(QWidget* body) {
     caption->setGeometry(8, y, 110, 20);
     auto* value = new QLabel(fraRevoz);
     value->setObjectName(QString::fromLatin1(row.name));
+    value->setTextFormat(Qt::PlainText);
     value->setGeometry(120, y, kHeaderWidth - 120, 20);
     value->setFont(bold);
     this->*row.value = value;
@@ -357,6 +369,7 @@ void frmDisplayJanam::BuildBody(QWidget* body) {
   lagnaPosition->setGeometry(8, 200, 110, 20);
   lblLagnaPosition = new QLabel(QStringLiteral(" "), fraRevoz);
   lblLagnaPosition->setObjectName(QStringLiteral("lblLagnaPosition"));
+  lblLagnaPosition->setTextFormat(Qt::PlainText);
   lblLagnaPosition->setGeometry(120, 200, 100, 20);
 
   fraWestern = new QGroupBox(QStringLiteral("Revoz Planetary Position"), body);
@@ -367,6 +380,7 @@ void frmDisplayJanam::BuildBody(QWidget* body) {
     PlanetName[i]->setObjectName(QStringLiteral("PlanetName_%1").arg(i));
     Planet[i] = new QLabel(fraWestern);
     Planet[i]->setObjectName(QStringLiteral("Planet_%1").arg(i));
+    Planet[i]->setTextFormat(Qt::PlainText);
     Planet[i]->setFont(bold);
     // Rows not in view lie below the frame's visible area.
     PlanetName[i]->setGeometry(8, 300 + static_cast<int>(i) * 22, 114, 20);
@@ -490,7 +504,14 @@ void frmDisplayJanam::mnuOpen_Click() {
   request.title = QStringLiteral("Select the source file ");
   request.filter = QStringLiteral("Quarvel Free Jyotish (*.vkd)");
   request.defaultSuffix = QStringLiteral("vkd");
-  request.initialPath = strChartFileName;
+  // The chart file of the last name chosen (never an exported text file), or
+  // its folder when there is no such chart file.
+  const QString chartFile = WithSuffix(strChartFileName, QStringLiteral("vkd"));
+  if (QFileInfo(chartFile).isFile()) {
+    request.initialPath = chartFile;
+  } else if (!strChartFileName.isEmpty()) {
+    request.initialPath = QFileInfo(strChartFileName).absolutePath();
+  }
   request.confirmOverwrite = false;
   const QString path = platform::ShowFileDialog(request, this);
   if (path.isEmpty()) return;
@@ -505,7 +526,14 @@ void frmDisplayJanam::mnuOpen_Click() {
     return;
   }
   auto& input = platform::Forms::Get<frmMainJanam>();
-  input.FillFields(read.input, read.zoneRead);
+  const QStringList notes = input.FillFields(read.input, read.zoneRead);
+  if (!notes.isEmpty()) {
+    // A later Save would keep what the window shows, not what the file held.
+    MsgBox(QStringLiteral("Some values of the chart file \"%1\" cannot be shown as they are:\n\n%2\n\n"
+                          "The chart is calculated with the values shown.")
+               .arg(QFileInfo(path).fileName(), notes.join(QLatin1Char('\n'))),
+           MsgIcon::Information);
+  }
   // The chart opened is the one kept in this file: Save writes it there.
   if (input.Calculate(ChartStyle::Unchanged)) strSavedChartFile = path;
 }
@@ -516,7 +544,7 @@ void frmDisplayJanam::mnuSaveAs_Click() {
   request.title = platform::kApplicationTitle;
   request.filter = QStringLiteral("Quarvel Free Janam Kundali (*.vkd)");
   request.defaultSuffix = QStringLiteral("vkd");
-  request.initialPath = strChartFileName;
+  request.initialPath = WithSuffix(strChartFileName, QStringLiteral("vkd"));
   request.confirmOverwrite = true;
   const QString path = platform::ShowFileDialog(request, this);
   if (path.isEmpty()) return;
@@ -550,14 +578,9 @@ bool frmDisplayJanam::WriteChartFile(const QString& path) {
 }
 
 bool frmDisplayJanam::WriteFileAtomically(const QString& path, const std::string& bytes, const QString& what) {
-  // The old file stays as it was until the new one is complete.
-  QSaveFile file(path);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok) ok = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-  if (ok) ok = file.commit();
-  if (ok) return true;
-  const QString reason = file.errorString();
-  file.cancelWriting();
+  // The old file stays as it was unless the new one is complete.
+  QString reason;
+  if (platform::SaveFileWhole(path, bytes, &reason)) return true;
   MsgBox(QStringLiteral("%1 to \"%2\".\n\n%3").arg(what, path, reason), MsgIcon::Critical);
   return false;
 }
@@ -570,7 +593,8 @@ void frmDisplayJanam::mnuExportChart_Click() {
   request.title = QStringLiteral("Select the destination text file ");
   request.filter = QStringLiteral("Export Chart As Text (*.txt)");
   request.defaultSuffix = QStringLiteral("txt");
-  request.initialPath = strChartFileName;
+  // A text file beside the chart, never the chart file itself.
+  request.initialPath = WithSuffix(strChartFileName, QStringLiteral("txt"));
   request.confirmOverwrite = true;
   const QString path = platform::ShowFileDialog(request, this);
   if (path.isEmpty()) return;
@@ -605,8 +629,13 @@ void frmDisplayJanam::mnuExportChart_Click() {
 }
 
 void frmDisplayJanam::mnuPrint_Click() {
-  const platform::PrintOutcome outcome = platform::PrintDocument(
-      this, QStringLiteral("Quarvel Janam Kundali"), [this](QPrinter& printer) { return PrintChart(printer); });
+  // The printer dialog offers no choice of pages and no printing into a file.
+  platform::PrintJob job;
+  job.documentName = QStringLiteral("Quarvel Janam Kundali");
+  job.pageRange = false;
+  job.printToFile = false;
+  const platform::PrintOutcome outcome =
+      platform::PrintDocument(this, job, [this](QPrinter& printer) { return PrintChart(printer); });
   switch (outcome) {
     case platform::PrintOutcome::NoPrinter:
       MsgBox(platform::PrintOutcomeMessage(outcome), MsgIcon::Information);

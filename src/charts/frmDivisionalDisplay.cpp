@@ -89,8 +89,9 @@ const QColor kGrey(128, 128, 128);
 const QColor kSignNumbers(255, 214, 96);
 const QColor kChartName(255, 236, 170);
 
+// The names of a box start at this size and shrink when the box is full
+// (nine names can fall into one Hora box).
 constexpr double kBoxPointSize = 8.5;
-constexpr double kSmallestBoxPointSize = 6.0;
 
 // The small picture in the centre of every chart: an eight-rayed sun.
 QPixmap CentrePicture(int side) {
@@ -124,7 +125,7 @@ struct frmDivisionalDisplay::ChartArea {
     Place(area.frame, kChartLeft, kChartTop, kChartSide, kChartSide);
     area.chart = Named(new ui::SouthIndianChart(area.frame, names), frameName + QStringLiteral("Picture"));
     area.chart->setGeometry(area.frame->rect());
-    // Lay the boxes out for this size now: their texts are fitted to them
+    // Lay the boxes out for this size now: their names are fitted to them
     // before the window is first shown.
     QResizeEvent resize(area.chart->size(), QSize());
     QCoreApplication::sendEvent(area.chart, &resize);
@@ -159,23 +160,6 @@ struct frmDivisionalDisplay::ChartArea {
     return area;
   }
 };
-
-namespace {
-
-// A box text in the chart's box: the font is made smaller when the names
-// would not fit into the box (nine names can fall into one Hora box).
-void SetChartBox(QLabel* box, const QString& caption) {
-  box->setText(ui::NormaliseLineBreaks(caption));
-  QFont font = box->font();
-  font.setPointSizeF(kBoxPointSize);
-  box->setFont(font);
-  while (font.pointSizeF() > kSmallestBoxPointSize && box->sizeHint().height() > box->height()) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-    box->setFont(font);
-  }
-}
-
-}  // namespace
 
 const std::array<QString, frmDivisionalDisplay::kChartCount>& frmDivisionalDisplay::strChartTitles() {
   static const std::array<QString, kChartCount> titles = {
@@ -263,6 +247,7 @@ void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
       auto* caption = Named(new QLabel(captions[i], frame), QStringLiteral("%1Caption_%2").arg(frameName).arg(i));
       Place(caption, 10, top, captionWidth, 20);
       auto* value = Named(new QLabel(frame), valueNames[i]);
+      value->setTextFormat(Qt::PlainText);  // names typed by the user, shown as typed
       value->setFont(bold);
       value->setStyleSheet(QStringLiteral("color: #000080;"));
       Place(value, 14 + captionWidth, top, kPanelWidth - 24 - captionWidth, 20);
@@ -364,10 +349,10 @@ void frmDivisionalDisplay::BuildRightPanel(QWidget* parent) {
   ChartArea rashi = ChartArea::Build(parent, QStringLiteral("fraBirthchart"), QStringLiteral("Rashi Chart"),
                                      {QStringLiteral("lblRashiBox"), QStringLiteral("Hno"), 0}, lblRandom, random);
   fraBirthchart = rashi.frame;
+  rashiChart_ = rashi.chart;
   for (int k = 0; k < kSignCount; ++k) {
     QLabel* box = rashi.chart->Box(k);
     box->setObjectName(QString::fromLatin1(kRashiBoxNames[static_cast<std::size_t>(k)]));
-    rashiBoxes_[static_cast<std::size_t>(k)] = box;
   }
 
   for (int c = 0; c < kChartCount; ++c) {
@@ -376,6 +361,7 @@ void frmDivisionalDisplay::BuildRightPanel(QWidget* parent) {
                                        {QStringLiteral("lblPlanet"), QStringLiteral("lblRashiPosition"), info.base},
                                        lblRandom, random);
     divisionalFrames_[static_cast<std::size_t>(c)] = chart.frame;
+    divisionalCharts_[static_cast<std::size_t>(c)] = chart.chart;
     for (int k = 0; k < kSignCount; ++k) {
       lblPlanet_[static_cast<std::size_t>(info.base + k)] = chart.chart->Box(k);
     }
@@ -437,7 +423,7 @@ void frmDivisionalDisplay::Form_Load() {
 }
 
 void frmDivisionalDisplay::ShowResult(const DivisionalResult& r) {
-  for (QLabel* box : rashiBoxes_) SetChartBox(box, QString());
+  rashiChart_->ClearBoxes();
   lblName->setText(Utf8(r.lblName));
   lblDOB->setText(Utf8(r.lblDOB));
   lblTOB->setText(Utf8(r.lblTOB));
@@ -448,7 +434,7 @@ void frmDivisionalDisplay::ShowResult(const DivisionalResult& r) {
   lblCountry->setText(Utf8(r.lblCountry));
   for (std::size_t i = 0; i < Planet.size(); ++i) Planet[i]->setText(Utf8(r.Planet[i]));
   lblAyanamsha->setText(Utf8(r.lblAyanamsha));
-  for (std::size_t k = 0; k < rashiBoxes_.size(); ++k) SetChartBox(rashiBoxes_[k], Utf8(r.rashiBoxes[k]));
+  for (int k = 0; k < kSignCount; ++k) rashiChart_->SetBoxText(k, Utf8(r.rashiBoxes[static_cast<std::size_t>(k)]));
   if (r.lblLagna) lblLagna->setText(Utf8(*r.lblLagna));
   lblNakshatra->setText(Utf8(r.lblNakshatra));
   lblLagnaPosition->setText(Utf8(r.lblLagnaPosition));
@@ -465,7 +451,10 @@ void frmDivisionalDisplay::DrawDivisionalCharts() {
 }
 
 void frmDivisionalDisplay::SetPlanetBox(int index, const QString& caption) {
-  SetChartBox(lblPlanet_[static_cast<std::size_t>(index)], caption);
+  for (std::size_t c = 0; c < kCharts.size(); ++c) {
+    const int sign = index - kCharts[c].base;
+    if (sign >= 0 && sign < kSignCount) divisionalCharts_[c]->SetBoxText(sign, caption);
+  }
 }
 
 void frmDivisionalDisplay::ShowDivisionalFrame(int chart) {

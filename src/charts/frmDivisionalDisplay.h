@@ -23,6 +23,10 @@ class QTabBar;
 
 namespace qra::charts {
 
+namespace ui {
+class SouthIndianChart;
+}  // namespace ui
+
 class frmDivisionalDisplay : public platform::Form {
   Q_OBJECT
 
@@ -95,7 +99,8 @@ class frmDivisionalDisplay : public platform::Form {
   QLabel* Label24 = nullptr;
   QFrame* fraBirthchart = nullptr;
   std::array<QFrame*, kChartCount> divisionalFrames_{};  // fraHora .. fraDwadasamsa
-  std::array<QLabel*, kSignCount> rashiBoxes_{};          // lblAries .. lblPisces
+  std::array<ui::SouthIndianChart*, kChartCount> divisionalCharts_{};
+  ui::SouthIndianChart* rashiChart_ = nullptr;
   std::array<QLabel*, Divisional_chart::kBoxCount> lblPlanet_{};
   std::array<QLabel*, 96> lblRandom{};
 

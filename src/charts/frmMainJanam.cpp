@@ -86,11 +86,18 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text, int
   return label;
 }
 
+// The start of a long text, for a message.
+QString Excerpt(const QString& text) {
+  constexpr qsizetype kShown = 40;
+  return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
+}
+
 // Selects the entry equal to `text` (exact, case-sensitive); no such entry
-// leaves the list where it was.
-void SelectEntry(QComboBox* list, const std::string& text) {
+// leaves the list where it was and returns false.
+bool SelectEntry(QComboBox* list, const std::string& text) {
   const int index = list->findText(FromUtf8(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (index >= 0) list->setCurrentIndex(index);
+  return index >= 0;
 }
 
 }  // namespace
@@ -292,20 +299,59 @@ BirthChartInput frmMainJanam::FieldsInput() const {
   return in;
 }
 
-void frmMainJanam::FillFields(const BirthChartInput& in, bool zoneRead) {
-  txtName->setText(FromUtf8(in.name));
-  txtLatDeg->setText(FromUtf8(in.latDeg));
-  txtLatMin->setText(FromUtf8(in.latMin));
-  txtLonDeg->setText(FromUtf8(in.lonDeg));
-  txtLonMin->setText(FromUtf8(in.lonMin));
-  txtCity->setText(FromUtf8(in.city));
-  txtState->setText(FromUtf8(in.state));
-  txtCountry->setText(FromUtf8(in.country));
-  SelectEntry(cboDate, in.day);
-  SelectEntry(cboMonth, in.month);
-  SelectEntry(cboYear, in.year);
-  SelectEntry(cboHour, in.hour);
-  SelectEntry(cboMinute, in.minute);
+QStringList frmMainJanam::FillFields(const BirthChartInput& in, bool zoneRead) {
+  QStringList notes;
+  struct TextField {
+    QLineEdit* box;
+    const std::string& value;
+    const char* caption;
+    bool number;
+  };
+  const TextField texts[] = {
+      {txtName, in.name, "Name", false},
+      {txtLatDeg, in.latDeg, "Latitude degrees", true},
+      {txtLatMin, in.latMin, "Latitude minutes", true},
+      {txtLonDeg, in.lonDeg, "Longitude degrees", true},
+      {txtLonMin, in.lonMin, "Longitude minutes", true},
+      {txtCity, in.city, "City", false},
+      {txtState, in.state, "State", false},
+      {txtCountry, in.country, "Country", false},
+  };
+  for (const TextField& field : texts) {
+    QString text = FromUtf8(field.value);
+    if (text.size() > field.box->maxLength()) {
+      // A number written with leading zeros is the number it reads as.
+      const std::optional<int> number = field.number ? WholeNumberInRange(field.value, 999999999) : std::nullopt;
+      if (number && QString::number(*number).size() <= field.box->maxLength()) {
+        text = QString::number(*number);
+      } else {
+        notes << QStringLiteral("%1: \"%2\" is longer than the box takes; only its first %3 characters are shown.")
+                     .arg(QString::fromLatin1(field.caption), Excerpt(text), QString::number(field.box->maxLength()));
+        text.truncate(field.box->maxLength());
+      }
+    }
+    field.box->setText(text);
+  }
+  struct ListField {
+    QComboBox* list;
+    const std::string& value;
+    const char* caption;
+  };
+  const ListField lists[] = {{cboDate, in.day, "Day"},
+                             {cboMonth, in.month, "Month"},
+                             {cboYear, in.year, "Year"},
+                             {cboHour, in.hour, "Hour"},
+                             {cboMinute, in.minute, "Minute"}};
+  for (const ListField& field : lists) {
+    if (SelectEntry(field.list, field.value)) continue;
+    const QString caption = QString::fromLatin1(field.caption);
+    if (field.value.empty()) {
+      notes << QStringLiteral("%1: the file holds none; the list stays on %2.").arg(caption, field.list->currentText());
+    } else {
+      notes << QStringLiteral("%1: \"%2\" is no entry of the list; the list stays on %3.")
+                   .arg(caption, Excerpt(FromUtf8(field.value)), field.list->currentText());
+    }
+  }
   optLat[in.north ? 0 : 1]->setChecked(true);
   optLong[in.east ? 0 : 1]->setChecked(true);
   // A file that kept no zone opens with the first zone and without daylight
@@ -313,6 +359,7 @@ void frmMainJanam::FillFields(const BirthChartInput& in, bool zoneRead) {
   const bool zoneKept = zoneRead && in.zoneIndex >= 0 && in.zoneIndex < cboTimeZone->count();
   cboTimeZone->setCurrentIndex(zoneKept ? in.zoneIndex : 0);
   chkDST->setChecked(zoneKept && in.daylightSaving);
+  return notes;
 }
 
 QWidget* frmMainJanam::FieldOf(BirthChartInputField field) const {

@@ -6,6 +6,7 @@
 // it; the chart window's Open command fills these fields from a chart file
 // and calculates the same way.
 #include <QString>
+#include <QStringList>
 
 #include "charts/BirthChartCalculation.h"
 #include "charts/BirthChartFile.h"
@@ -51,8 +52,10 @@ class frmMainJanam : public platform::Form {
   // Fills the fields from a chart file's input: texts as read, each list on
   // its entry equal to the text (a text that is no entry leaves the list
   // where it was), the direction options, and the zone and daylight-saving
-  // flag when the file kept its zone.
-  void FillFields(const BirthChartInput& input, bool zoneRead);
+  // flag when the file kept its zone. A number too long for its box is shown
+  // as the number it is ("0045" as "45"); other text too long for its box is
+  // cut. Returns a line for each value the fields did not take as it was.
+  QStringList FillFields(const BirthChartInput& input, bool zoneRead);
 
   QMenuBar* menuBar = nullptr;
   QAction* mnuCalculate = nullptr;

@@ -4,6 +4,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <utility>
 
 namespace qra::platform {
@@ -34,15 +37,48 @@ QString ShowFileDialog(const FileDialogRequest& request, QWidget* parent) {
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook) { return std::exchange(FileHook(), std::move(hook)); }
 
-PrintOutcome PrintDocument(QWidget* parent, const QString& documentName, const PrintRenderer& render) {
-  if (PrinterHook()) return PrinterHook()(documentName, render);
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob& job, QWidget* parent) {
+  auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+  dialog->setOption(QAbstractPrintDialog::PrintToFile, job.printToFile);
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, job.pageRange);
+  dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, job.pageRange);
+  dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+  return dialog;
+}
+
+PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRenderer& render) {
+  if (PrinterHook()) return PrinterHook()(job, render);
   if (QPrinterInfo::availablePrinters().isEmpty()) return PrintOutcome::NoPrinter;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(documentName);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
-  if (!printer.isValid()) return PrintOutcome::Failed;
-  return render(printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
+  std::unique_ptr<QPrinter> printer;
+  if (job.showDialog) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(job.documentName);
+    const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(*printer, job, parent);
+    if (dialog->exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+  } else {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) return PrintOutcome::NoPrinter;
+    printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+    printer->setDocName(job.documentName);
+  }
+  if (!printer->isValid()) return PrintOutcome::Failed;
+  return render(*printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+bool PrintTextDocument(const QTextDocument& document, QPrinter& printer) {
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  // Empty lines at the end would only push a page of their own out.
+  while (copy->blockCount() > 1 && copy->lastBlock().text().trimmed().isEmpty()) {
+    const int blocks = copy->blockCount();
+    const QTextBlock previous = copy->lastBlock().previous();
+    QTextCursor cursor(copy.get());
+    cursor.setPosition(previous.position() + previous.length() - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (copy->blockCount() >= blocks) break;
+  }
+  copy->print(&printer);
+  return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 PrintHook SetPrintHook(PrintHook hook) { return std::exchange(PrinterHook(), std::move(hook)); }

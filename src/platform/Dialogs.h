@@ -11,15 +11,23 @@
 //   request.defaultSuffix = "rtf";
 //   const QString path = ShowFileDialog(request, this);   // empty: cancelled
 //
-//   switch (PrintDocument(this, "Janam Kundali", [&](QPrinter& printer) {
+//   PrintJob job;
+//   job.documentName = "Quarvel Janam Kundali";        // dialog without page range or file output
+//   switch (PrintDocument(this, job, [&](QPrinter& printer) {
 //     QPainter painter(&printer);
 //     ... draw ...
 //     return true;                                      // false: printing failed
 //   })) { case PrintOutcome::NoPrinter: ... }
+//
+//   job.showDialog = false;                             // straight to the default printer
+//   PrintDocument(this, job, [&](QPrinter& printer) { return PrintTextDocument(*document, printer); });
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QPrintDialog;
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace qra::platform {
@@ -49,14 +57,31 @@ enum class PrintOutcome {
   Failed,     // the printer could not be started or the drawing failed
 };
 
-// Draws a document on a printer. Fills in the printer's document name.
+// What is printed and how the printer is chosen.
+struct PrintJob {
+  QString documentName;     // the printer's document name
+  bool showDialog = true;   // false: the default printer, without a dialog
+  bool pageRange = false;   // the dialog offers a choice of pages
+  bool printToFile = false; // the dialog offers printing into a file
+};
+
+// Draws a document on a printer; false when the drawing failed.
 using PrintRenderer = std::function<bool(QPrinter& printer)>;
 
-// Shows the printer dialog, then lets `render` draw on the chosen printer.
-PrintOutcome PrintDocument(QWidget* parent, const QString& documentName, const PrintRenderer& render);
+// Chooses the printer (the dialog of `job`, or the default printer), then
+// lets `render` draw on it.
+PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRenderer& render);
 
-// A test hook gets the document name and the renderer and decides the outcome.
-using PrintHook = std::function<PrintOutcome(const QString& documentName, const PrintRenderer& render)>;
+// The printer dialog PrintDocument shows for `job`, not yet shown.
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob& job, QWidget* parent = nullptr);
+
+// Prints a rich-text document as QTextDocument::print does (pages with their
+// numbers), leaving out empty lines at its end so that no page holds nothing
+// but its number. False when the printer failed.
+bool PrintTextDocument(const QTextDocument& document, QPrinter& printer);
+
+// A test hook gets the job and the renderer and decides the outcome.
+using PrintHook = std::function<PrintOutcome(const PrintJob& job, const PrintRenderer& render)>;
 PrintHook SetPrintHook(PrintHook hook);
 
 // The sentence shown to the user for an outcome other than Printed or

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -186,10 +189,6 @@ TEST(BirthChartFile, RefusesWhatCannotBeAChartFile) {
   controlValue.insert(0, "\x55");  // 85: scrambled code 0
   const BadFileCase cases[] = {
       {"empty", "", ChartFileStatus::Empty, 0},
-      {"one empty line", "\r\n", ChartFileStatus::Truncated, 1},
-      {"fourteen lines", Lines({"a", "1", "March", "1980", "7", "5", "28", "36", "North", "77", "12", "East",
-                                "City", "State"}),
-       ChartFileStatus::Truncated, 14},
       {"picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ChartFileStatus::Binary, 0},
       {"nul byte", good.substr(0, 20) + std::string(1, '\0') + good.substr(20), ChartFileStatus::Binary, 0},
       {"text export", "Name: Ravi\r\nDate of Birth: \r\n", ChartFileStatus::Damaged, 1},
@@ -205,6 +204,55 @@ TEST(BirthChartFile, RefusesWhatCannotBeAChartFile) {
     EXPECT_FALSE(ChartFileErrorText(r).empty()) << c.what;
     EXPECT_EQ(r.input, BirthChartInput{}) << c.what;
   }
+}
+
+// A short file opens with the missing values empty; after the fifteen input
+// lines, a line this program did not write is left alone.
+TEST(BirthChartFile, ShortFilesAndForeignLinesAfterTheInput) {
+  const std::string fifteen = Data("original_new_delhi.vkd");
+  const ChartFileReadResult blank = ParseChartFile("\r\n");
+  ASSERT_TRUE(blank.ok()) << ChartFileErrorText(blank);
+  BirthChartInput nothing;
+  nothing.north = false;
+  nothing.east = false;
+  EXPECT_EQ(blank.input, nothing);
+
+  const ChartFileReadResult fourteen = ParseChartFile(
+      Lines({"Ravi", "5", "March", "1980", "7", "5", "28", "36", "North", "77", "12", "East", "City", "State"}));
+  ASSERT_TRUE(fourteen.ok()) << ChartFileErrorText(fourteen);
+  EXPECT_EQ(fourteen.input.state, "State");
+  EXPECT_EQ(fourteen.input.country, "");
+  EXPECT_TRUE(fourteen.input.north);
+  EXPECT_FALSE(fourteen.zoneRead);
+
+  const ChartFileReadResult three = ParseChartFile(Lines({"Ravi", "5", "March"}));
+  ASSERT_TRUE(three.ok());
+  EXPECT_EQ(three.input.month, "March");
+  EXPECT_EQ(three.input.year, "");
+  EXPECT_FALSE(three.input.north);  // no ninth line: not "North"
+
+  struct Case {
+    const char* what;
+    std::string extra;
+    bool zoneRead;
+    bool dst;
+  } cases[] = {
+      {"a note of another program", "Saved by another program\r\n", false, false},
+      {"a note after the zone", Lines({"Yukon War Time,YWT,8.0"}) + "note\r\n", true, false},
+      {"binary-free junk", "\x20\x41\x42,\"x\"\r\n" + Lines({"1"}), false, false},
+  };
+  for (const Case& c : cases) {
+    const ChartFileReadResult r = ParseChartFile(fifteen + c.extra);
+    ASSERT_TRUE(r.ok()) << c.what << ": " << ChartFileErrorText(r);
+    EXPECT_EQ(r.input.country, "India") << c.what;
+    EXPECT_EQ(r.zoneRead, c.zoneRead) << c.what;
+    EXPECT_EQ(r.input.daylightSaving, c.dst) << c.what;
+  }
+  // Within the fifteen lines such a line still marks a foreign file.
+  std::string foreign = fifteen;
+  foreign.insert(LineStart(fifteen, 15), "Country: India\r\n");
+  EXPECT_EQ(ParseChartFile(foreign).status, ChartFileStatus::Damaged);
+  EXPECT_EQ(ParseChartFile(foreign).line, 15);
 }
 
 TEST(BirthChartFile, ItemRules) {
@@ -307,7 +355,23 @@ TEST(BirthChartFile, ReadsFromDisk) {
   const ChartFileReadResult r = ReadChartFile(missing);
   EXPECT_EQ(r.status, ChartFileStatus::Unreadable);
   EXPECT_NE(ChartFileErrorText(r).find("could not be read"), std::string::npos);
-  EXPECT_EQ(ReadChartFile(fs::temp_directory_path()).status, ChartFileStatus::Unreadable);
+}
+
+// Only regular files are read; a pipe, a device or a folder is refused at
+// once, never waited on.
+TEST(BirthChartFile, RefusesWhatIsNotARegularFile) {
+  const fs::path folder = fs::temp_directory_path() / ("qra-chart-test-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path fifo = folder / "pipe.vkd";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path link = folder / "link.vkd";
+  fs::create_symlink(fifo, link);
+  for (const fs::path& path : {fifo, link, fs::path("/dev/null"), fs::path("/dev/zero"), folder}) {
+    const ChartFileReadResult r = ReadChartFile(path);
+    EXPECT_EQ(r.status, ChartFileStatus::NotAFile) << path;
+    EXPECT_EQ(ChartFileErrorText(r), "The file is not a chart file.") << path;
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPixmap>
 #include <QPolygonF>
@@ -123,6 +124,83 @@ TEST(EastIndianChart, EachBoxSitsInItsPlaceAndThereAreNoNumbers) {
     EXPECT_TRUE(place.containsPoint(UnitCentreOf(chart, chart.Box(sign)), Qt::OddEvenFill)) << sign;
     EXPECT_EQ(chart.Box(sign)->objectName(), QStringLiteral("lblEast_%1").arg(sign));
   }
+}
+
+// The house of sign i in widget coordinates, worked out from the chart's
+// public geometry (grid cells and unit polygons).
+QPolygonF HouseInWidget(const ChartPicture& chart, int sign) {
+  const QRectF square = chart.ChartSquare();
+  QPolygonF unit;
+  if (dynamic_cast<const NorthIndianChart*>(&chart)) {
+    unit = NorthIndianChart::HouseOfSign(sign);
+  } else if (dynamic_cast<const EastIndianChart*>(&chart)) {
+    unit = EastIndianChart::PlaceOfSign(sign);
+  } else {
+    const QPoint cell = SouthIndianChart::CellOfSign(sign);
+    unit = QPolygonF(QRectF(cell.x() / 4.0, cell.y() / 4.0, 0.25, 0.25));
+  }
+  QPolygonF house;
+  for (const QPointF& p : unit) house << QPointF(square.left() + p.x() * square.width(), square.top() + p.y() * square.height());
+  return house;
+}
+
+bool Inside(const QPolygonF& house, const QRectF& r) {
+  for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+    if (!house.containsPoint(corner, Qt::OddEvenFill)) return false;
+  }
+  return true;
+}
+
+// Every name of a full box is drawn whole, inside its house, clear of the
+// sign number, at a readable size: all ten names in one sign, in every box of
+// the three styles at the size of the chart window.
+TEST(ChartPictures, EveryNameOfAFullBoxStaysInsideItsHouse) {
+  const QStringList names = {QStringLiteral("Asc"),   QStringLiteral("Surya"),   QStringLiteral("Chandra"),
+                             QStringLiteral("Budha"), QStringLiteral("Shukra"),  QStringLiteral("Mangala"),
+                             QStringLiteral("Guru"),  QStringLiteral("Shani"),   QStringLiteral("Rahu"),
+                             QStringLiteral("Ketu")};
+  SouthIndianChart south;
+  NorthIndianChart north;
+  EastIndianChart east;
+  for (ChartPicture* chart : std::initializer_list<ChartPicture*>{&south, &north, &east}) {
+    chart->resize(364, 364);
+    chart->show();
+    for (int sign = 0; sign < kChartSigns; ++sign) {
+      chart->ClearBoxes();
+      chart->SetBoxText(sign, names.join(QStringLiteral("\r\n")));
+      const BoxTextLayout& layout = chart->BoxLayout(sign);
+      const QPolygonF house = HouseInWidget(*chart, sign);
+      const QString where = chart->Box(sign)->objectName();
+      EXPECT_TRUE(layout.fits) << where.toStdString();
+      EXPECT_GE(layout.font.pointSizeF(), kMinimumBoxPointSize) << where.toStdString();
+      EXPECT_EQ(chart->Box(sign)->font().pointSizeF(), layout.font.pointSizeF());
+      QStringList shown;
+      const QFontMetricsF metrics(layout.font, chart);
+      for (const auto& item : layout.items) {
+        shown << item.text;
+        EXPECT_GE(item.rect.width(), metrics.horizontalAdvance(item.text) - 0.01) << where.toStdString();
+        EXPECT_TRUE(Inside(house, item.rect)) << where.toStdString() << " " << item.text.toStdString();
+        EXPECT_TRUE(QRectF(chart->Box(sign)->geometry()).contains(item.rect)) << where.toStdString();
+        if (const QLabel* number = chart->SignNumber(sign)) {
+          EXPECT_FALSE(QRectF(number->geometry()).intersects(item.rect)) << where.toStdString();
+        }
+      }
+      EXPECT_EQ(shown, names) << where.toStdString();
+      EXPECT_EQ(chart->BoxText(sign), names.join(QLatin1Char('\n')));
+    }
+    // For looking at: full boxes in houses of every shape.
+    chart->ClearBoxes();
+    for (int sign : {0, 2, 7, 10}) chart->SetBoxText(sign, names.join(QStringLiteral("\r\n")));
+    test::SaveScreenshot(chart, QStringLiteral("full-") + chart->Box(0)->objectName());
+  }
+  // Three names sit one below the other at the box's own size.
+  south.ClearBoxes();
+  south.SetBoxText(4, QStringLiteral("Asc\r\nSurya\r\nBudha"));
+  const BoxTextLayout& few = south.BoxLayout(4);
+  EXPECT_FALSE(few.wrapped);
+  EXPECT_EQ(few.font.pointSizeF(), 8.0);
+  ASSERT_EQ(few.items.size(), 3u);
+  EXPECT_LT(few.items[0].rect.bottom(), few.items[1].rect.top() + 1);
 }
 
 TEST(ChartPictures, DrawnChartsScreenshot) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -476,18 +477,72 @@ TEST_F(DivisionalWindows, ChartWindowModesTabsAndTexts) {
 TEST_F(DivisionalWindows, NineNamesInOneBoxStayReadableWithinIt) {
   frmDivisionalDisplay& w = Forms::Get<frmDivisionalDisplay>();
   QString all;
+  QStringList names;
   for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Rahu", "Ketu"}) {
     all += QStringLiteral("\r\n") + QString::fromLatin1(name);
+    names << QString::fromLatin1(name);
   }
   w.SetPlanetBox(3, all);  // the Hora chart's Cancer box
   w.SetPlanetBox(4, QStringLiteral("\r\nSun"));
   w.cmdDivisionalChart_Click();
   test::SaveScreenshot(w.Frame(), QStringLiteral("frmDivisionalDisplay_full_box"));
   const QLabel* full = w.lblPlanet(3);
-  EXPECT_LE(full->sizeHint().height(), full->height());
-  EXPECT_GE(full->font().pointSizeF(), 6.0);
+  EXPECT_EQ(full->text(), QLatin1Char('\n') + names.join(QLatin1Char('\n')));
+  const auto* chart = qobject_cast<const ui::ChartPicture*>(full->parentWidget());
+  ASSERT_NE(chart, nullptr);
+  const ui::BoxTextLayout& layout = chart->BoxLayout(3);
+  EXPECT_TRUE(layout.fits);
+  EXPECT_GE(full->font().pointSizeF(), ui::kMinimumBoxPointSize);
+  // Cancer's cell: column 3, row 1 of the grid.
+  const QRectF square = chart->ChartSquare();
+  const QRectF cell(square.left() + 3 * square.width() / 4, square.top() + square.height() / 4, square.width() / 4,
+                    square.height() / 4);
+  QStringList shown;
+  for (const auto& item : layout.items) {
+    shown << item.text;
+    EXPECT_TRUE(cell.contains(item.rect)) << item.text.toStdString();
+    EXPECT_FALSE(QRectF(chart->SignNumber(3)->geometry()).intersects(item.rect)) << item.text.toStdString();
+  }
+  EXPECT_EQ(shown, names);
+  // Names start at the top left of their cell.
+  ASSERT_FALSE(layout.items.empty());
+  EXPECT_LT(layout.items.front().rect.left() - cell.left(), 8);
+  EXPECT_LT(layout.items.front().rect.top() - cell.top(), 30);
   const QLabel* single = w.lblPlanet(4);
   EXPECT_GT(single->font().pointSizeF(), full->font().pointSizeF());
+}
+
+// What the user typed is shown as the characters typed, never as markup.
+TEST_F(DivisionalWindows, DetailLabelsShowMarkupAsText) {
+  frmDivisionalDisplay& w = Forms::Get<frmDivisionalDisplay>();
+  std::string tables;
+  for (int i = 0; i < 30; ++i) tables += "<table><tr><td>";
+  DivisionalResult r;
+  r.lblName = tables + "x";
+  r.lblDOB = "<b>March</b>/5/1980";
+  r.lblTOB = "<i>7:5</i>";
+  r.lblLatitude = "<u>28</u>";
+  r.lblLongitude = "<s>77</s>";
+  r.lblCity = "<img src=\"/etc/passwd\">";
+  r.lblState = "<a href=\"http://example.invalid\">Delhi</a>";
+  r.lblCountry = "India<br>&nbsp;";
+  QElapsedTimer timer;
+  timer.start();
+  w.ShowResult(r);
+  for (int page = 0; page < 3; ++page) {
+    Child<QTabBar>(w, "TabStrip2")->setCurrentIndex(page);
+    w.Frame()->grab();
+  }
+  EXPECT_LT(timer.elapsed(), 5000);
+  const std::pair<const char*, const std::string*> shown[] = {
+      {"lblName", &r.lblName},         {"lblDOB", &r.lblDOB},   {"lblTOB", &r.lblTOB},
+      {"lblLatitude", &r.lblLatitude}, {"lblLongitude", &r.lblLongitude}, {"lblCity", &r.lblCity},
+      {"lblState", &r.lblState},       {"lblCountry", &r.lblCountry}};
+  for (const auto& [name, text] : shown) {
+    auto* label = Child<QLabel>(w, name);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    EXPECT_EQ(label->text(), QString::fromStdString(*text)) << name;
+  }
 }
 
 TEST_F(DivisionalWindows, ChartTitlesAndDescriptionsKeepTheirBlanks) {

@@ -12,7 +12,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QToolBar>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +25,7 @@
 #include <iterator>
 
 #include "DialogHooks.h"
+#include "FileSizeLimit.h"
 #include "ScreenshotSupport.h"
 #include "TestHooks.h"
 #include "charts/BirthChartFile.h"
@@ -603,7 +608,7 @@ TEST_F(JanamWindows, OpenRefusesBadFilesAndLeavesTheChart) {
       {"missing", Path("missing.vkd"), [](const QString&) {}},
       {"folder", Path("folder.vkd"), [](const QString& p) { QDir().mkpath(p); }},
       {"empty", Path("empty.vkd"), [](const QString& p) { WriteBytes(p, ""); }},
-      {"short", Path("short.vkd"), [&](const QString& p) { WriteBytes(p, good.substr(0, 40)); }},
+      {"pipe", Path("pipe.vkd"), [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
       {"binary", Path("binary.vkd"), [](const QString& p) { WriteBytes(p, std::string("\x89PNG\r\n\x1a\n\0\0", 10)); }},
       {"foreign", Path("foreign.vkd"), [](const QString& p) { WriteBytes(p, "Name: Ravi\r\nCity: Delhi\r\n"); }},
   };
@@ -616,6 +621,9 @@ TEST_F(JanamWindows, OpenRefusesBadFilesAndLeavesTheChart) {
     ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
     EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
     EXPECT_TRUE(MessageLog::Texts()[0].contains(QFileInfo(c.path).fileName())) << c.what;
+    if (std::string_view(c.what) == "pipe") {
+      EXPECT_TRUE(MessageLog::Texts()[0].endsWith(QStringLiteral("The file is not a chart file."))) << c.what;
+    }
     EXPECT_EQ(PlanetTexts(d), before) << c.what;
     EXPECT_EQ(d.lblName->text(), QStringLiteral("Name: Ravi Kumar")) << c.what;
     EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>()) << c.what;
@@ -743,6 +751,11 @@ TEST_F(JanamWindows, PrintsTheChartIntoAPdf) {
   frmDisplayJanam& d = Chart();
   d.TB_ButtonClick(QStringLiteral("Print"));
   ASSERT_EQ(PrintLog::PdfFiles().size(), 1);
+  // The printer dialog offers no page range and no printing into a file.
+  ASSERT_EQ(PrintLog::Jobs().size(), 1u);
+  EXPECT_TRUE(PrintLog::Jobs()[0].showDialog);
+  EXPECT_FALSE(PrintLog::Jobs()[0].pageRange);
+  EXPECT_FALSE(PrintLog::Jobs()[0].printToFile);
   QFile pdf(PrintLog::PdfFiles()[0]);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   const QByteArray bytes = pdf.readAll();
@@ -819,6 +832,351 @@ TEST_F(JanamWindows, PlaceSearchAndLinks) {
   test::FlushDeletes();
   EXPECT_FALSE(Forms::IsLoaded<frmMainJanam>());
   EXPECT_TRUE(platform::PicMainVisible());
+}
+
+
+// 5 February 1962, 5:30 Indian time, New Delhi: eight names in Capricorn.
+Birth Crowded() {
+  Birth b = NewDelhi();
+  b.name = QStringLiteral("Eight In Capricorn");
+  b.day = QStringLiteral("5");
+  b.month = QStringLiteral("February");
+  b.year = QStringLiteral("1962");
+  b.hour = QStringLiteral("5");
+  b.minute = QStringLiteral("30");
+  return b;
+}
+
+// Every name of every box stays whole inside its house, in all three styles.
+void ExpectEveryNameShown(const ui::ChartPicture& chart) {
+  for (int sign = 0; sign < ui::kChartSigns; ++sign) {
+    const QString text = chart.BoxText(sign);
+    const ui::BoxTextLayout& layout = chart.BoxLayout(sign);
+    QStringList shown;
+    for (const auto& item : layout.items) {
+      shown << item.text;
+      EXPECT_TRUE(chart.BoxPlace(sign).shape.containsPoint(item.rect.center(), Qt::OddEvenFill));
+      EXPECT_TRUE(chart.Box(sign)->geometry().contains(item.rect.toRect().adjusted(1, 1, -1, -1)));
+    }
+    const QString where = chart.Box(sign)->objectName();
+    EXPECT_EQ(shown.join(QLatin1Char('\n')), text) << where.toStdString();
+    EXPECT_TRUE(layout.fits) << where.toStdString();
+    if (!text.isEmpty()) {
+      EXPECT_GE(layout.font.pointSizeF(), ui::kMinimumBoxPointSize) << where.toStdString();
+    }
+  }
+}
+
+TEST_F(JanamWindows, ACrowdedChartShowsEveryNameOnScreenAndInPrint) {
+  frmDisplayJanam& d = Chart(Crowded());
+  const QString capricorn = d.picSouthRasi->BoxText(9);
+  EXPECT_GE(capricorn.count(QLatin1Char('\n')) + 1, 8) << capricorn.toStdString();
+  EXPECT_TRUE(capricorn.contains(QStringLiteral("Shani")));
+  EXPECT_TRUE(capricorn.endsWith(QStringLiteral("Ketu")));
+  for (const ui::ChartPicture* chart : {static_cast<const ui::ChartPicture*>(d.picSouthRasi),
+                                        static_cast<const ui::ChartPicture*>(d.picNorthRasi),
+                                        static_cast<const ui::ChartPicture*>(d.picRashiEast)}) {
+    EXPECT_EQ(chart->BoxText(9), capricorn);
+    ExpectEveryNameShown(*chart);
+  }
+  test::SaveScreenshot(&d, QStringLiteral("frmDisplayJanam-1962-south"));
+  d.TB_ButtonClick(QStringLiteral("Print"));
+  d.cmdNorth_Click();
+  test::SaveScreenshot(&d, QStringLiteral("frmDisplayJanam-1962-north"));
+  d.TB_ButtonClick(QStringLiteral("Print"));
+  ASSERT_EQ(PrintLog::PdfFiles().size(), 2);
+  if (const char* dir = std::getenv("QRA_SCREENSHOT_DIR")) {
+    QFile::copy(PrintLog::PdfFiles()[0], QString::fromLocal8Bit(dir) + "/print-1962-south.pdf");
+    QFile::copy(PrintLog::PdfFiles()[1], QString::fromLocal8Bit(dir) + "/print-1962-north.pdf");
+  }
+}
+
+TEST_F(JanamWindows, CancelledDialogsWriteNothing) {
+  frmDisplayJanam& d = Chart();
+  strChartFileName = Path("before.vkd");
+  d.mnuSaveAs_Click();
+  d.mnuExportChart_Click();
+  d.mnuSave_Click();  // nothing saved yet: Save As, cancelled too
+  EXPECT_EQ(DialogLog::Requests().size(), 3u);
+  EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+  EXPECT_EQ(strChartFileName, Path("before.vkd"));
+  EXPECT_TRUE(strSavedChartFile.isEmpty());
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+}
+
+// A disk that fills up while a chart is saved or exported: the file there
+// before stays byte for byte, nothing else is left, and the user is told.
+TEST_F(JanamWindows, AFullDiskLeavesTheOldFileAsItWas) {
+  frmDisplayJanam& d = Chart();
+  const QString chart = Path("kept.vkd");
+  const QString text = Path("kept.txt");
+  const std::string oldChart = Fixture("zone_kept_rio.vkd");
+  const std::string oldText = "an earlier export\r\n";
+  WriteBytes(chart, oldChart);
+  WriteBytes(text, oldText);
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Save As over a chart file",
+       [&] {
+         DialogLog::QueuePath(chart);
+         d.mnuSaveAs_Click();
+       },
+       "The chart could not be saved"},
+      {"Save of the chart's own file",
+       [&] {
+         strSavedChartFile = chart;
+         d.mnuSave_Click();
+       },
+       "The chart could not be saved"},
+      {"Export over a text file",
+       [&] {
+         DialogLog::QueuePath(text);
+         d.mnuExportChart_Click();
+       },
+       "The chart could not be exported"},
+  };
+  for (const Case& c : cases) {
+    MessageLog::Clear();
+    strSavedChartFile.clear();
+    {
+      test::FileSizeLimit full(40);
+      ASSERT_TRUE(full.Active());
+      c.save();
+    }
+    ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
+    EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QString::fromLatin1(c.message))) << c.what;
+    EXPECT_EQ(FileBytes(chart), oldChart) << c.what;
+    EXPECT_EQ(FileBytes(text), oldText) << c.what;
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"kept.txt", "kept.vkd"})) << c.what;
+  }
+  EXPECT_TRUE(strSavedChartFile.isEmpty());  // a failed Save As records no file
+  // With room on the disk the same saves go through.
+  DialogLog::QueuePath(chart);
+  d.mnuSaveAs_Click();
+  EXPECT_EQ(FileBytes(chart), ChartFileBytes(d.ChartInput()));
+  EXPECT_EQ(strSavedChartFile, chart);
+}
+
+TEST_F(JanamWindows, FileDialogsProposeNamesOfTheirOwnKind) {
+  frmDisplayJanam& d = Chart();
+  const QString chart = Path("ravi.vkd");
+  DialogLog::QueuePath(chart);
+  d.mnuSaveAs_Click();
+  d.mnuExportChart_Click();  // cancelled
+  ASSERT_EQ(DialogLog::Requests().size(), 2u);
+  EXPECT_EQ(DialogLog::Requests()[1].initialPath, Path("ravi.txt"));
+  EXPECT_EQ(DialogLog::Requests()[1].filter, QStringLiteral("Export Chart As Text (*.txt)"));
+
+  DialogLog::QueuePath(Path("ravi.txt"));
+  d.mnuExportChart_Click();
+  EXPECT_EQ(strChartFileName, Path("ravi.txt"));
+  d.mnuOpen_Click();    // cancelled
+  d.mnuSaveAs_Click();  // cancelled
+  ASSERT_EQ(DialogLog::Requests().size(), 5u);
+  EXPECT_EQ(DialogLog::Requests()[3].initialPath, chart);  // the chart beside the text, not the text
+  EXPECT_EQ(DialogLog::Requests()[3].filter, QStringLiteral("Quarvel Free Jyotish (*.vkd)"));
+  EXPECT_EQ(DialogLog::Requests()[4].initialPath, chart);
+
+  // Without a chart file beside the last name, Open starts in its folder.
+  strChartFileName = Path("other.txt");
+  d.mnuOpen_Click();
+  EXPECT_EQ(DialogLog::Requests().back().initialPath, dir_.path());
+  strChartFileName.clear();
+  d.mnuOpen_Click();
+  EXPECT_TRUE(DialogLog::Requests().back().initialPath.isEmpty());
+}
+
+// A chart file of the fifteen input lines written by another program with a
+// line of its own after them, and a file of only fourteen lines.
+TEST_F(JanamWindows, OpensShortFilesAndIgnoresLinesNotOurs) {
+  const std::string fifteen = Fixture("original_new_delhi.vkd");
+  WriteBytes(Path("noted.vkd"), fifteen + "Written by another program\r\n");
+  frmDisplayJanam& d = Chart(Rio());
+  DialogLog::QueuePath(Path("noted.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join('|').toStdString();
+  EXPECT_EQ(d.lblName->text(), QStringLiteral("Name: Ravi Kumar"));
+  EXPECT_EQ(strSavedChartFile, Path("noted.vkd"));
+
+  // Fourteen lines: the country is missing, and the checks ask for it.
+  std::size_t end = 0;
+  for (int line = 0; line < 14; ++line) end = fifteen.find("\r\n", end) + 2;
+  WriteBytes(Path("short.vkd"), fifteen.substr(0, end));
+  DialogLog::QueuePath(Path("short.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Your Country name")});
+  auto* w = Forms::Find<frmMainJanam>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txtState->text(), QStringLiteral("Delhi"));
+  EXPECT_TRUE(w->txtCountry->text().isEmpty());
+  EXPECT_EQ(w->focusWidget(), w->txtCountry);
+}
+
+// Values the fields cannot take as the file holds them: a number with
+// leading zeros shows as the number it is; a list value that is no entry
+// leaves its list where it was and a long name is cut, each with a word.
+TEST_F(JanamWindows, OpeningSaysWhichValuesTheFieldsCouldNotTake) {
+  frmDisplayJanam& d = Chart();
+  BirthChartInput in = d.ChartInput();
+  in.latDeg = "0045";
+  in.lonMin = "007";
+  WriteBytes(Path("zeros.vkd"), ChartFileBytes(in));
+  DialogLog::QueuePath(Path("zeros.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join('|').toStdString();
+  EXPECT_EQ(d.ChartInput().latDeg, "45");
+  EXPECT_EQ(d.ChartInput().lonMin, "007");
+  EXPECT_EQ(d.lblLatitude->text(), QStringLiteral("Latitude: 45\u00B0 36' North"));
+
+  in = d.ChartInput();
+  in.year = "1850";
+  in.hour = "24";
+  in.day = "";
+  in.lonDeg = "1234";
+  in.name = std::string(40000, 'n');
+  WriteBytes(Path("odd.vkd"), ChartFileBytes(in));
+  MessageLog::Clear();
+  DialogLog::QueuePath(Path("odd.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  ASSERT_GE(MessageLog::Boxes().size(), 1u);
+  const QString note = MessageLog::Texts()[0];
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
+  EXPECT_TRUE(note.contains(QStringLiteral("odd.vkd"))) << note.toStdString();
+  for (const char* part : {"Year: \"1850\" is no entry of the list; the list stays on 1900.",
+                           "Hour: \"24\" is no entry of the list; the list stays on 0.",
+                           "Day: the file holds none; the list stays on 1.", "Name: \"nnnn",
+                           "only its first 32767 characters are shown.", "Longitude degrees: \"1234\""}) {
+    EXPECT_TRUE(note.contains(QString::fromLatin1(part))) << part << "\n" << note.left(2000).toStdString();
+  }
+  EXPECT_LT(note.size(), 2000);  // a long value is shown by its start
+  EXPECT_FALSE(note.contains(QStringLiteral("Month")));
+  EXPECT_FALSE(note.contains(QStringLiteral("Latitude degrees")));
+  // The chart is calculated with what the fields show.
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(d.ChartInput().year, "1900");
+  EXPECT_EQ(d.ChartInput().hour, "0");
+  EXPECT_EQ(d.ChartInput().day, "1");
+  EXPECT_EQ(d.ChartInput().lonDeg, "123");
+  EXPECT_EQ(d.ChartInput().name.size(), 32767u);
+  EXPECT_EQ(d.ChartInput().name.find_first_not_of('n'), std::string::npos);
+}
+
+// Names typed or read from a chart file are shown as the characters they are,
+// never as markup, and markup cannot slow the window down.
+TEST_F(JanamWindows, MarkupIsShownAsText) {
+  QString tables;
+  for (int i = 0; i < 30; ++i) tables += QStringLiteral("<table><tr><td>");
+  tables += QStringLiteral("x");
+  Birth b = NewDelhi();
+  b.name = tables;
+  b.city = QStringLiteral("<b>Bold</b> <img src=\"/etc/passwd\">");
+  b.state = QStringLiteral("<a href=\"http://example.invalid\">Delhi</a>");
+  b.country = QStringLiteral("India&nbsp;<br>");
+  QElapsedTimer timer;
+  timer.start();
+  frmDisplayJanam& d = Chart(b);
+  d.grab();  // lays out and paints every label
+  EXPECT_LT(timer.elapsed(), 5000);
+  const struct {
+    QLabel* label;
+    QString text;
+  } shown[] = {{d.lblName, QStringLiteral("Name: ") + tables},
+               {d.lblCity, QStringLiteral("City: ") + b.city},
+               {d.lblState, QStringLiteral("State: ") + b.state},
+               {d.lblCountry, QStringLiteral("Country: ") + b.country}};
+  for (const auto& row : shown) {
+    EXPECT_EQ(row.label->textFormat(), Qt::PlainText) << row.label->objectName().toStdString();
+    EXPECT_EQ(row.label->text(), row.text);
+  }
+  for (QLabel* label : d.findChildren<QLabel*>()) {
+    if (label->text().contains(QLatin1Char('<'))) {
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+  }
+
+  // The same from a chart file, with markup in every one of its lines.
+  BirthChartInput in = d.ChartInput();
+  in.name = "<i>R</i>";
+  in.day = "<b>5</b>";
+  in.month = "<u>March</u>";
+  in.year = "<s>1980</s>";
+  in.hour = "<p>7";
+  in.minute = "<hr>";
+  in.latDeg = "<b>";
+  in.latMin = "<i>";
+  in.lonDeg = "<u>";
+  in.lonMin = "<p>%1";
+  in.city = "<h1>Pune</h1>";
+  in.state = tables.toStdString();
+  in.country = "<img src=x>";
+  WriteBytes(Path("markup.vkd"), ChartFileBytes(in));
+  timer.restart();
+  DialogLog::QueuePath(Path("markup.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  EXPECT_LT(timer.elapsed(), 5000);
+  // The lists stay, the coordinate boxes hold no number: the checks stop at
+  // the latitude, and every box shows the file's characters.
+  ASSERT_EQ(MessageLog::Boxes().size(), 2u) << MessageLog::Texts().join('|').toStdString();
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("Month: \"<u>March</u>\"")));
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(
+      QStringLiteral("Longitude minutes: \"<p>%1\" is longer than the box takes; only its first 3 characters")));
+  EXPECT_EQ(MessageLog::Texts()[1], QStringLiteral("Please Enter Degree of Latitude"));
+  auto* w = Forms::Find<frmMainJanam>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txtName->text(), QStringLiteral("<i>R</i>"));
+  EXPECT_EQ(w->txtLatDeg->text(), QStringLiteral("<b>"));
+  EXPECT_EQ(w->txtState->text(), tables);
+  EXPECT_EQ(w->txtCountry->text(), QStringLiteral("<img src=x>"));
+
+  // With numbers where numbers belong the chart opens with the markup as text.
+  in = d.ChartInput();
+  in.name = tables.toStdString();
+  in.city = "<h1>Pune</h1>";
+  in.state = "<b>MH</b>";
+  in.country = "<img src=x>";
+  WriteBytes(Path("names.vkd"), ChartFileBytes(in));
+  MessageLog::Clear();
+  DialogLog::QueuePath(Path("names.vkd"));
+  d.mnuOpen_Click();
+  test::FlushDeletes();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join('|').toStdString();
+  EXPECT_EQ(d.lblName->text(), QStringLiteral("Name: ") + tables);
+  EXPECT_EQ(d.lblCity->text(), QStringLiteral("City: <h1>Pune</h1>"));
+  EXPECT_EQ(d.lblState->text(), QStringLiteral("State: <b>MH</b>"));
+  EXPECT_EQ(d.lblCountry->text(), QStringLiteral("Country: <img src=x>"));
+  d.grab();
+}
+
+// A chart whose lookups find nothing shows empty values, never those of the
+// chart shown before it.
+TEST_F(JanamWindows, NothingOfThePreviousChartStaysWhenALookupMisses) {
+  frmDisplayJanam& d = Chart();
+  ASSERT_FALSE(d.lblLagna->text().isEmpty());
+  ASSERT_FALSE(d.lblLord->text().isEmpty());
+  ASSERT_FALSE(d.lblPada->text().isEmpty());
+  BirthChart missing;
+  missing.strLookupSign = "xyz";
+  missing.strLookupNakshatra = "Nowhere";
+  missing.strRashiName = "Kanya";
+  d.ShowChart(d.ChartInput(), missing, ChartStyle::Unchanged);
+  EXPECT_TRUE(d.lblLagna->text().isEmpty());
+  EXPECT_TRUE(d.lblLord->text().isEmpty());
+  EXPECT_TRUE(d.lblPada->text().isEmpty());
+  EXPECT_EQ(d.lblNakshatra->text(), QStringLiteral("Nowhere"));
+  for (int sign = 0; sign < ui::kChartSigns; ++sign) {
+    EXPECT_TRUE(d.picSouthRasi->BoxText(sign).isEmpty()) << sign;
+    EXPECT_TRUE(d.picNorthRasi->BoxText(sign).isEmpty()) << sign;
+  }
 }
 
 }  // namespace

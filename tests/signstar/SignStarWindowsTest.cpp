@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,10 +14,17 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "DialogHooks.h"
+#include "FileSizeLimit.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/RtfWriter.h"
@@ -510,6 +518,25 @@ TEST_F(SignStarWindows, FailedSaveIsReported) {
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
   EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QStringLiteral("The report could not be saved")));
   EXPECT_FALSE(QFile::exists(path));
+
+  // A disk that fills up while the report is written keeps the old file.
+  MessageLog::Clear();
+  const QString existing = folder.filePath(QStringLiteral("leo.rtf"));
+  QFile old(existing);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the report saved before");
+  old.close();
+  test::DialogLog::QueuePath(existing);
+  {
+    test::FileSizeLimit full(200);
+    ASSERT_TRUE(full.Active());
+    Child<QPushButton>(report, "cmdSave")->click();
+  }
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("the report saved before"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("leo.rtf")});
 }
 
 TEST_F(SignStarWindows, PrintPrintsTheWholeReportOrSaysWhyNot) {
@@ -525,6 +552,10 @@ TEST_F(SignStarWindows, PrintPrintsTheWholeReportOrSaysWhyNot) {
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
   EXPECT_FALSE(RTB->textCursor().hasSelection());
   ASSERT_EQ(test::PrintLog::PdfFiles().size(), 1);
+  // Straight to the default printer: no dialog.
+  ASSERT_EQ(test::PrintLog::Jobs().size(), 1u);
+  EXPECT_FALSE(test::PrintLog::Jobs()[0].showDialog);
+  EXPECT_EQ(test::PrintLog::Jobs()[0].documentName, QStringLiteral("Quarvel Rashi"));
   QFile pdf(test::PrintLog::PdfFiles()[0]);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
@@ -560,6 +591,69 @@ TEST_F(SignStarWindows, LinkLabelsAndMenusOpenTheirPages) {
   for (const char* label : {"Label12", "Label14", "Label3"}) QTest::mouseClick(Child<QLabel>(report, label), Qt::LeftButton);
   EXPECT_EQ(test::UrlLog::Urls().size(), 6);
   EXPECT_EQ(test::UrlLog::Urls()[4], test::UrlLog::Urls()[5]);  // both open the home page
+}
+
+}  // namespace
+}  // namespace qra::signstar
+
+namespace qra::signstar {
+namespace {
+
+int PdfPages(const QString& path) {
+  QFile pdf(path);
+  if (!pdf.open(QIODevice::ReadOnly)) return -1;
+  return static_cast<int>(
+      QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+// Pages the document needs: printed by Qt with everything after its last
+// visible character left out.
+int PagesOfContent(const QTextDocument& document, const QString& file) {
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  const QString text = copy->toPlainText();
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  QTextCursor cursor(copy.get());
+  cursor.setPosition(static_cast<int>(end));
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  copy->print(&printer);
+  return PdfPages(file);
+}
+
+// No printed report ends on a page that holds only empty lines and its
+// number (Qt's own printing gives many nakshatra reports such a page).
+TEST_F(SignStarWindows, PrintedReportsEndWithTheirLastLine) {
+  QTemporaryDir folder;
+  struct Report {
+    const char* window;
+    std::function<void(std::string_view)> load;
+    std::vector<std::string> keys;
+  };
+  std::vector<std::string> signs, stars;
+  for (const SignInformation& row : SignInformationTable()) signs.push_back(row.EnglishName);
+  for (const NakshatraInformation& row : NakshatraInformationTable()) stars.push_back(row.Name);
+  const Report reports[] = {{"frmSaveLagna", LoadLagnaInformation, signs},
+                            {"frmSaveNakshatra", LoadNakshatraInformation, stars}};
+  int n = 0;
+  for (const Report& r : reports) {
+    for (const std::string& key : r.keys) {
+      Forms::Unload(r.window);
+      test::FlushDeletes();
+      r.load(key);
+      Form* report = Forms::Load(r.window);
+      test::PrintLog::Clear();
+      Child<QPushButton>(report, "cmdPrint")->click();
+      ASSERT_EQ(test::PrintLog::PdfFiles().size(), 1);
+      const int printed = PdfPages(test::PrintLog::PdfFiles()[0]);
+      const QTextDocument& document = *Child<QTextBrowser>(report, "RTB")->document();
+      const int needed = PagesOfContent(document, folder.filePath(QStringLiteral("%1.pdf").arg(++n)));
+      EXPECT_EQ(printed, needed) << r.window << " " << key;
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct State {
   platform::PrintOutcome outcome = platform::PrintOutcome::Printed;
   QStringList pdfs;
   QStringList documents;
+  std::vector<platform::PrintJob> jobs;
   std::unique_ptr<QTemporaryDir> printDir;
   int printed = 0;
 };
@@ -35,9 +36,11 @@ void DialogLog::Clear() {
 void PrintLog::SetOutcome(platform::PrintOutcome outcome) { TheState().outcome = outcome; }
 const QStringList& PrintLog::PdfFiles() { return TheState().pdfs; }
 const QStringList& PrintLog::DocumentNames() { return TheState().documents; }
+const std::vector<platform::PrintJob>& PrintLog::Jobs() { return TheState().jobs; }
 void PrintLog::Clear() {
   TheState().pdfs.clear();
   TheState().documents.clear();
+  TheState().jobs.clear();
   TheState().outcome = platform::PrintOutcome::Printed;
 }
 
@@ -51,15 +54,16 @@ void InstallDialogHooks() {
     state.paths.pop_front();
     return path;
   });
-  platform::SetPrintHook([](const QString& documentName, const platform::PrintRenderer& render) {
+  platform::SetPrintHook([](const platform::PrintJob& job, const platform::PrintRenderer& render) {
     State& state = TheState();
-    state.documents << documentName;
+    state.documents << job.documentName;
+    state.jobs.push_back(job);
     if (state.outcome != platform::PrintOutcome::Printed) return state.outcome;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = state.printDir->filePath(QStringLiteral("print-%1.pdf").arg(++state.printed));
     printer.setOutputFileName(file);
-    printer.setDocName(documentName);
+    printer.setDocName(job.documentName);
     if (!render(printer)) return platform::PrintOutcome::Failed;
     state.pdfs << file;
     return platform::PrintOutcome::Printed;

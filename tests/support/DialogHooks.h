@@ -31,6 +31,8 @@ class PrintLog {
   static void SetOutcome(platform::PrintOutcome outcome);
   static const QStringList& PdfFiles();
   static const QStringList& DocumentNames();
+  // Every print job asked for, in order (whatever its outcome).
+  static const std::vector<platform::PrintJob>& Jobs();
   static void Clear();
 };
 

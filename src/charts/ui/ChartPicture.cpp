@@ -1,5 +1,6 @@
 #include "charts/ui/ChartPicture.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -12,8 +13,34 @@ namespace {
 constexpr int kDefaultSide = 360;
 constexpr int kMargin = 2;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name) {
-  auto* label = new QLabel(parent);
+// A box label: keeps the box's whole text, and draws the names where the
+// chart laid them out.
+class ChartBoxLabel : public QLabel {
+ public:
+  explicit ChartBoxLabel(QWidget* parent) : QLabel(parent) {}
+
+  // Items in this label's coordinates.
+  void SetItems(std::vector<BoxTextLayout::Item> items) {
+    items_ = std::move(items);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const double ascent = QFontMetricsF(font(), this).ascent();
+    for (const BoxTextLayout::Item& item : items_) {
+      painter.drawText(QPointF(item.rect.left(), item.rect.top() + ascent), item.text);
+    }
+  }
+
+ private:
+  std::vector<BoxTextLayout::Item> items_;
+};
+
+QLabel* SetUpLabel(QLabel* label, const QString& name) {
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
@@ -23,6 +50,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name) {
   label->setContentsMargins(0, 0, 0, 0);
   return label;
 }
+
+QLabel* MakeLabel(QWidget* parent, const QString& name) { return SetUpLabel(new QLabel(parent), name); }
 
 QRect Rounded(const QRectF& r) { return r.toRect(); }
 
@@ -41,7 +70,7 @@ ChartPicture::ChartPicture(QWidget* parent, const ChartLabelNames& names) : QFra
   boxFont.setPointSizeF(8.0);
   for (int i = 0; i < kChartSigns; ++i) {
     const int index = names.firstIndex + i;
-    QLabel* box = MakeLabel(this, QStringLiteral("%1_%2").arg(names.box).arg(index));
+    QLabel* box = SetUpLabel(new ChartBoxLabel(this), QStringLiteral("%1_%2").arg(names.box).arg(index));
     box->setAlignment(Qt::AlignCenter);
     box->setFont(boxFont);
     boxes_[static_cast<std::size_t>(i)] = box;
@@ -55,6 +84,7 @@ ChartPicture::ChartPicture(QWidget* parent, const ChartLabelNames& names) : QFra
       signNumbers_[static_cast<std::size_t>(i)] = number;
     }
   }
+  boxFont_ = boxFont;
   title_ = MakeLabel(this, names.box + QStringLiteral("Title"));
   title_->setAlignment(Qt::AlignCenter);
   title_->setWordWrap(true);
@@ -71,7 +101,10 @@ void ChartPicture::SetBoxTexts(const ChartBoxTexts& texts) {
 }
 
 void ChartPicture::SetBoxText(int sign, const QString& text) {
-  if (QLabel* box = Box(sign)) box->setText(NormaliseLineBreaks(text));
+  if (QLabel* box = Box(sign)) {
+    box->setText(NormaliseLineBreaks(text));
+    LayoutBox(sign);
+  }
 }
 
 QString ChartPicture::BoxText(int sign) const {
@@ -86,7 +119,7 @@ ChartBoxTexts ChartPicture::BoxTexts() const {
 }
 
 void ChartPicture::ClearBoxes() {
-  for (QLabel* box : boxes_) box->clear();
+  for (int i = 0; i < kChartSigns; ++i) SetBoxText(i, QString());
 }
 
 QLabel* ChartPicture::Box(int sign) const {
@@ -107,11 +140,49 @@ void ChartPicture::SetTitle(const QString& title) {
 QString ChartPicture::Title() const { return title_->text(); }
 
 void ChartPicture::SetBoxAlignment(Qt::Alignment alignment) {
+  boxAlignment_ = alignment;
   for (QLabel* box : boxes_) box->setAlignment(alignment);
+  PlaceLabels();
 }
 
 void ChartPicture::SetBoxFont(const QFont& font) {
-  for (QLabel* box : boxes_) box->setFont(font);
+  boxFont_ = font;
+  PlaceLabels();
+}
+
+const BoxTextLayout& ChartPicture::BoxLayout(int sign) const {
+  static const BoxTextLayout none;
+  if (sign < 0 || sign >= kChartSigns) return none;
+  return layouts_[static_cast<std::size_t>(sign)];
+}
+
+BoxTextPlace ChartPicture::BoxPlace(int sign) const {
+  const QRectF square = ChartSquare();
+  BoxTextPlace place;
+  place.shape = BoxShape(sign, square);
+  place.anchor = BoxRect(sign, square).center();
+  if (HasSignNumbers()) place.keepClear.push_back(NumberRect(sign, square));
+  return place;
+}
+
+QPolygonF ChartPicture::BoxShape(int sign, const QRectF& square) const { return QPolygonF(BoxRect(sign, square)); }
+
+void ChartPicture::LayoutBox(int sign) {
+  auto* box = static_cast<ChartBoxLabel*>(boxes_[static_cast<std::size_t>(sign)]);
+  BoxTextLayout& layout = layouts_[static_cast<std::size_t>(sign)];
+  layout = LayoutBoxText(box->text(), BoxPlace(sign), boxFont_, boxAlignment_, this);
+  box->setFont(layout.font);
+  if (layout.items.empty()) {
+    box->setGeometry(Rounded(BoxRect(sign, ChartSquare())));
+    box->SetItems({});
+    return;
+  }
+  // The label covers the names; they are drawn in its coordinates.
+  const QRect area = layout.Bounds().toAlignedRect().adjusted(-1, -1, 1, 1);
+  box->setGeometry(area);
+  std::vector<BoxTextLayout::Item> items = layout.items;
+  for (BoxTextLayout::Item& item : items) item.rect.translate(-area.topLeft());
+  box->SetItems(std::move(items));
 }
 
 void ChartPicture::SetColours(const ChartColours& colours) {
@@ -152,7 +223,7 @@ QRectF ChartPicture::NumberRect(int /*sign*/, const QRectF& /*square*/) const { 
 void ChartPicture::PlaceLabels() {
   const QRectF square = ChartSquare();
   for (int i = 0; i < kChartSigns; ++i) {
-    boxes_[static_cast<std::size_t>(i)]->setGeometry(Rounded(BoxRect(i, square)));
+    LayoutBox(i);
     if (QLabel* number = signNumbers_[static_cast<std::size_t>(i)]) {
       number->setGeometry(Rounded(NumberRect(i, square)));
     }

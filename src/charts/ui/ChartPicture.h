@@ -9,6 +9,9 @@
 //
 // The boxes are borderless labels (QLabel, objectName <box name>_<index>)
 // whose text may run to several lines; "\n" and "\r\n" both break a line.
+// Every name of a box stays whole inside its house: the names shrink from the
+// box font down to kMinimumBoxPointSize and then share rows (see BoxText.h);
+// the label covers the names as they are laid out.
 // Charts that carry fixed sign numbers show "1" (Aries) to "12" (Pisces) in
 // labels of their own (objectName <number name>_<index>). The chart is drawn
 // in the largest square that fits the widget; labels follow its size.
@@ -17,6 +20,8 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+
+#include "charts/ui/BoxText.h"
 
 class QLabel;
 class QPainter;
@@ -67,7 +72,13 @@ class ChartPicture : public QFrame {
 
   // Where the box texts sit inside their boxes (default: centred).
   void SetBoxAlignment(Qt::Alignment alignment);
+  // The size the names of a box start at; they shrink from it when the box
+  // cannot hold them.
   void SetBoxFont(const QFont& font);
+  // How the names of box i are laid out now (widget coordinates).
+  const BoxTextLayout& BoxLayout(int sign) const;
+  // Where the names of box i may go (widget coordinates).
+  BoxTextPlace BoxPlace(int sign) const;
   void SetColours(const ChartColours& colours);
   const ChartColours& Colours() const { return colours_; }
 
@@ -85,8 +96,10 @@ class ChartPicture : public QFrame {
   // The drawing of the chart in `square` (lines only; the background is
   // filled before).
   virtual void DrawLines(QPainter& painter, const QRectF& square) const = 0;
-  // Where box i's text goes.
+  // Where box i's text centres, and where an empty box's label lies.
   virtual QRectF BoxRect(int sign, const QRectF& square) const = 0;
+  // The whole room of box i's text: its house (default: BoxRect).
+  virtual QPolygonF BoxShape(int sign, const QRectF& square) const;
   // Where sign number i goes (only called when the chart has numbers).
   virtual QRectF NumberRect(int sign, const QRectF& square) const;
   // The empty centre of the chart.
@@ -94,6 +107,8 @@ class ChartPicture : public QFrame {
 
   // Re-places the labels (after a change of the geometry rules).
   void PlaceLabels();
+  // Fits box i's text into its house and places its label over it.
+  void LayoutBox(int sign);
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -102,6 +117,9 @@ class ChartPicture : public QFrame {
   void ApplyColours();
 
   std::array<QLabel*, kChartSigns> boxes_{};
+  std::array<BoxTextLayout, kChartSigns> layouts_{};
+  QFont boxFont_;
+  Qt::Alignment boxAlignment_ = Qt::AlignCenter;
   std::array<QLabel*, kChartSigns> signNumbers_{};
   QLabel* title_ = nullptr;
   ChartColours colours_;

@@ -72,6 +72,12 @@ void EastIndianChart::DrawLines(QPainter& painter, const QRectF& square) const {
   painter.drawRect(square.adjusted(1, 1, -1, -1));
 }
 
+QPolygonF EastIndianChart::BoxShape(int sign, const QRectF& square) const {
+  QPolygonF shape;
+  for (const QPointF& corner : PlaceOfSign(sign)) shape << Scaled(corner, square);
+  return shape;
+}
+
 QRectF EastIndianChart::BoxRect(int sign, const QRectF& square) const {
   const QPolygonF place = PlaceOfSign(sign);
   if (place.isEmpty()) return {};

@@ -79,6 +79,12 @@ void NorthIndianChart::DrawLines(QPainter& painter, const QRectF& square) const 
   painter.drawRect(square.adjusted(1, 1, -1, -1));
 }
 
+QPolygonF NorthIndianChart::BoxShape(int sign, const QRectF& square) const {
+  QPolygonF shape;
+  for (const QPointF& corner : HouseOfSign(sign)) shape << Scaled(corner, square);
+  return shape;
+}
+
 QRectF NorthIndianChart::BoxRect(int sign, const QRectF& square) const {
   const QPolygonF house = HouseOfSign(sign);
   if (house.isEmpty()) return {};

@@ -83,6 +83,11 @@ QRectF SouthIndianChart::BoxRect(int sign, const QRectF& square) const {
   return r;
 }
 
+QPolygonF SouthIndianChart::BoxShape(int sign, const QRectF& square) const {
+  // The whole cell; the sign number is kept clear of the names.
+  return QPolygonF(CellRect(sign, square).adjusted(kPad / 2, kPad / 2, -kPad / 2, -kPad / 2));
+}
+
 QRectF SouthIndianChart::NumberRect(int sign, const QRectF& square) const {
   const QRectF cell = CellRect(sign, square).adjusted(kPad, kPad / 2, -kPad, -kPad / 2);
   const bool right = numberCorner_ == Qt::BottomRightCorner || numberCorner_ == Qt::TopRightCorner;

@@ -44,6 +44,7 @@ class SouthIndianChart : public ChartPicture {
  protected:
   void DrawLines(QPainter& painter, const QRectF& square) const override;
   QRectF BoxRect(int sign, const QRectF& square) const override;
+  QPolygonF BoxShape(int sign, const QRectF& square) const override;
   QRectF NumberRect(int sign, const QRectF& square) const override;
   QRectF CentreOf(const QRectF& square) const override;
 

@@ -3,17 +3,16 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <memory>
 #include <string>
 
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/RtfWriter.h"
+#include "platform/SaveFile.h"
 #include "shell/ui/Openers.h"
 
 #include "shell/ui/RichTextLinks.h"
@@ -26,26 +25,6 @@ constexpr int kBodyHeight = 560;
 
 using platform::MsgBox;
 using platform::MsgIcon;
-
-// Writes the whole file or nothing: an existing file is replaced only when
-// every byte has been written.
-bool SaveFileAtomically(const QString& path, const std::string& bytes, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -103,7 +82,7 @@ void SignStarReportForm::cmdSave_Click() {
   if (path.isEmpty()) return;  // cancelled: nothing written, no message
 
   QString error;
-  if (!SaveFileAtomically(path, platform::WriteRtf(report_), error)) {
+  if (!platform::SaveFileWhole(path, platform::WriteRtf(report_), &error)) {
     MsgBox(QStringLiteral("The report could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
            MsgIcon::Critical);
   }
@@ -115,12 +94,12 @@ void SignStarReportForm::cmdPrint_Click() {
   cursor.clearSelection();
   RTB->setTextCursor(cursor);
 
-  const platform::PrintOutcome outcome =
-      platform::PrintDocument(this, Caption(), [this](QPrinter& printer) {
-        std::unique_ptr<QTextDocument> document(RTB->document()->clone());
-        document->print(&printer);
-        return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
-      });
+  // Straight to the default printer, without a dialog.
+  platform::PrintJob job;
+  job.documentName = Caption();
+  job.showDialog = false;
+  const platform::PrintOutcome outcome = platform::PrintDocument(
+      this, job, [this](QPrinter& printer) { return platform::PrintTextDocument(*RTB->document(), printer); });
   if (outcome == platform::PrintOutcome::NoPrinter || outcome == platform::PrintOutcome::Failed) {
     MsgBox(platform::PrintOutcomeMessage(outcome), MsgIcon::Critical);
   }
