@@ -23,11 +23,9 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -926,12 +924,12 @@ void frmMuhurthaMain::cmdSave_Click() {
   QTextCursor cursor = RTB->textCursor();
   cursor.clearSelection();
   RTB->setTextCursor(cursor);
-  const qra::platform::PrintOutcome outcome =
-      qra::platform::PrintDocument(this, Caption(), [this](QPrinter& printer) {
-        std::unique_ptr<QTextDocument> document(RTB->document()->clone());
-        document->print(&printer);
-        return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
-      });
+  // Straight to the default printer, without a dialog.
+  qra::platform::PrintJob job;
+  job.documentName = Caption();
+  job.showDialog = false;
+  const qra::platform::PrintOutcome outcome = qra::platform::PrintDocument(
+      this, job, [this](QPrinter& printer) { return qra::platform::PrintTextDocument(*RTB->document(), printer); });
   if (outcome == qra::platform::PrintOutcome::NoPrinter || outcome == qra::platform::PrintOutcome::Failed) {
     MsgBox(qra::platform::PrintOutcomeMessage(outcome), MsgIcon::Critical);
   }

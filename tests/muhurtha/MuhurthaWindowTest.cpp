@@ -746,6 +746,8 @@ TEST_F(MuhurthaWindow, TonsuringFromTheActivityPageToAPrintedReport) {
   w->cmdSave->click();
   ASSERT_EQ(qra::test::PrintLog::PdfFiles().size(), 1);
   EXPECT_GT(QFileInfo(qra::test::PrintLog::PdfFiles()[0]).size(), 1000);
+  ASSERT_EQ(qra::test::PrintLog::Jobs().size(), 1u);
+  EXPECT_FALSE(qra::test::PrintLog::Jobs()[0].showDialog);  // the default printer, no dialog
   EXPECT_FALSE(w->RTB->textCursor().hasSelection());
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
 
