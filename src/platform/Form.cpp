@@ -4,6 +4,9 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cxxabi.h>
@@ -74,6 +77,57 @@ std::function<MainWindowHost&()>& Provider() {
 }
 
 }  // namespace
+
+// The inside of an MDI child's frame: the form in a scroll area without a
+// border of its own. The scroll bars appear only while the frame is smaller
+// than the form. It passes the frame's close box on to the form, keeps the
+// frame's caption and icon those of the form, and has the form fitted again
+// whenever the MDI area changes size.
+class FormScroller : public QScrollArea {
+ public:
+  FormScroller(Form* form, MainWindowHost& host) : form_(form), area_(host.MdiArea()), host_(&host) {
+    setObjectName(form->objectName() + QStringLiteral("_Scroller"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // the focus goes to the form's controls, as without it
+    setWidgetResizable(true);
+    setWidget(form);
+    form->installEventFilter(this);
+    area_->viewport()->installEventFilter(this);
+  }
+
+  // The room for the frame in the MDI area.
+  QSize Room() const { return area_ ? host_->ChildAreaSize() : QSize(); }
+
+  // The form's own size, so that the frame's natural size is the form's.
+  QSize sizeHint() const override { return form_ ? form_->sizeHint() : QScrollArea::sizeHint(); }
+
+  int ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (form_ && !form_->close()) {
+      event->ignore();
+    } else {
+      event->accept();
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && watched == form_) {
+      if (event->type() == QEvent::WindowTitleChange) frame->setWindowTitle(form_->windowTitle());
+      if (event->type() == QEvent::WindowIconChange) frame->setWindowIcon(form_->windowIcon());
+    } else if (form_ && area_ && watched == area_->viewport() && event->type() == QEvent::Resize) {
+      form_->FitIntoArea();
+    }
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<Form> form_;
+  QPointer<QMdiArea> area_;
+  MainWindowHost* host_;  // owns the area
+};
 
 // ---- Form -------------------------------------------------------------------
 
@@ -150,9 +204,13 @@ double Form::Height() const {
   return PixelsToTwipsY(frame->isWindow() ? frame->frameGeometry().height() : frame->height());
 }
 
-void Form::SetLeft(double twips) { Frame()->move(TwipsToPixelsX(twips), Frame()->y()); }
-void Form::SetTop(double twips) { Frame()->move(Frame()->x(), TwipsToPixelsY(twips)); }
-void Form::Move(double left, double top) { Frame()->move(TwipsToPixelsX(left), TwipsToPixelsY(top)); }
+void Form::SetLeft(double twips) { Move(twips, Top()); }
+void Form::SetTop(double twips) { Move(Left(), twips); }
+
+void Form::Move(double left, double top) {
+  Frame()->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+  FitIntoArea();
+}
 
 double Form::ClientWidth() const { return PixelsToTwipsX(width()); }
 double Form::ClientHeight() const { return PixelsToTwipsY(height()); }
@@ -160,10 +218,49 @@ double Form::ClientHeight() const { return PixelsToTwipsY(height()); }
 void Form::SetClientSizeTwips(double width, double height) {
   clientSize_ = QSize(TwipsToPixelsX(width), TwipsToPixelsY(height));
   resize(clientSize_);
-  if (subWindow_) subWindow_->resize(subWindow_->sizeHint());
+  FitIntoArea();
 }
 
-void Form::PlaceAtTopCentre() { Move(CentredLeft(ScreenWidthTwips(), Width()), 0.0); }
+void Form::FitIntoArea() {
+  QMdiSubWindow* frame = subWindow_.data();
+  auto* scroller = frame ? dynamic_cast<FormScroller*>(frame->widget()) : nullptr;
+  if (!scroller || !frame->mdiArea() || frame->isMaximized() || frame->isMinimized()) return;
+
+  // The form keeps its size; the scroll area never squeezes it.
+  setMinimumSize(sizeHint());
+  const QSize room = scroller->Room();
+  QSize size = frame->sizeHint();  // the form and the frame around it
+  if (room.isEmpty()) {
+    frame->resize(size);
+    return;
+  }
+  // A scroll bar in one direction takes room from the other.
+  bool vertical = false;
+  bool horizontal = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!vertical && size.height() > room.height()) {
+      vertical = true;
+      size.rwidth() += scroller->ScrollBarExtent();
+    }
+    if (!horizontal && size.width() > room.width()) {
+      horizontal = true;
+      size.rheight() += scroller->ScrollBarExtent();
+    }
+  }
+  size = size.boundedTo(room);
+  const int left = std::clamp(frame->x(), 0, std::max(0, room.width() - size.width()));
+  const int top = std::clamp(frame->y(), 0, std::max(0, room.height() - size.height()));
+  frame->setGeometry(left, top, size.width(), size.height());
+}
+
+void Form::PlaceAtTopCentre() {
+  if (const auto* scroller = subWindow_ ? dynamic_cast<const FormScroller*>(subWindow_->widget()) : nullptr) {
+    const double roomWidth = PixelsToTwipsX(scroller->Room().width());
+    Move(std::max(0.0, CentredLeft(roomWidth, Width())), 0.0);
+    return;
+  }
+  Move(CentredLeft(ScreenWidthTwips(), Width()), 0.0);
+}
 
 void Form::CentreOnScreen() {
   Move(CentredLeft(ScreenWidthTwips(), Width()), CentredLeft(ScreenHeightTwips(), Height()));
@@ -245,13 +342,17 @@ Form* Forms::Load(std::string_view name, const Factory& fallback) {
 
   if (form->kind_ == FormKind::MdiChild) {
     MainWindowHost& host = MainWindow();
+    // Shown first, so that its area has its size when the child places itself.
+    host.EnsureShown();
     auto* sub = new QMdiSubWindow;
     sub->setObjectName(QString::fromStdString(key) + QStringLiteral("_Frame"));
-    sub->setWidget(form);
+    sub->setWidget(new FormScroller(form, host));
+    sub->setWindowTitle(form->windowTitle());
+    sub->setWindowIcon(form->windowIcon());
     host.MdiArea()->addSubWindow(sub);
     sub->hide();
     form->subWindow_ = sub;
-    if (form->clientSize_.isValid()) sub->resize(sub->sizeHint());
+    form->FitIntoArea();
   }
 
   form->Form_Load();
@@ -318,6 +419,8 @@ void Forms::SetModalNonBlocking(bool nonBlocking) { TheRegistry().modalNonBlocki
 bool Forms::ModalNonBlocking() { return TheRegistry().modalNonBlocking; }
 
 // ---- main window ------------------------------------------------------------
+
+QSize MainWindowHost::ChildAreaSize() { return MdiArea()->viewport()->size(); }
 
 MainWindowHost& MainWindow() {
   if (Provider()) return Provider()();

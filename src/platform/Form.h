@@ -34,6 +34,16 @@
 // Geometry is in twips (Left, Top, Width, Height, Move, SetClientSizeTwips);
 // an MDI child's left and top count from the top left of the MDI area.
 //
+// An MDI child always lies wholly inside the main window's area for child
+// windows: its frame is never larger than the area and never placed beyond
+// it. A window larger than the area keeps its layout and size inside a
+// scroll area, and its frame shrinks to the area with scroll bars. This is
+// done again whenever the area changes size (main window restored, resized
+// or maximised, bars shown or hidden) and whenever code moves or sizes the
+// window, so every window, a new one included, gets it without code of its
+// own. The launcher page of the main window does not count: the area is
+// taken as it is while that page is hidden.
+//
 // Kinds of window (given to the Form constructor):
 //  - FormKind::MdiChild (the default): a child window inside the main window's
 //    MDI area, visible as soon as it is loaded (the main window is loaded and
@@ -70,6 +80,8 @@ class QEventLoop;
 namespace qra::platform {
 
 enum class FormKind { MdiChild, TopLevel };
+class FormScroller;
+class MainWindowHost;
 
 class Form : public QWidget {
   Q_OBJECT
@@ -112,7 +124,9 @@ class Form : public QWidget {
   double ClientHeight() const;
   void SetClientSizeTwips(double width, double height);
 
-  // The calculator windows' placement: left = (screen width - Width()) / 2, top = 0.
+  // The calculator windows' placement: horizontally centred, top = 0. An MDI
+  // child is centred in the main window's area for child windows, a
+  // top-level window on the screen.
   void PlaceAtTopCentre();
   // Centred on the screen (About and exit screen, top-level windows only).
   void CentreOnScreen();
@@ -136,6 +150,11 @@ class Form : public QWidget {
 
  private:
   friend class Forms;
+  friend class FormScroller;
+
+  // An MDI child: its frame sized to its natural size but no larger than the
+  // main window's area, and moved wholly inside that area.
+  void FitIntoArea();
 
   FormKind kind_;
   QPointer<QMdiSubWindow> subWindow_;
@@ -218,6 +237,9 @@ class MainWindowHost {
   virtual bool PicMainVisible() const = 0;
   // Shows the main window when it is not visible yet (a child needs it).
   virtual void EnsureShown() = 0;
+  // The room for child windows: the MDI area as it is while no launcher
+  // page or other bar that comes and goes takes part of it.
+  virtual QSize ChildAreaSize();
 };
 
 MainWindowHost& MainWindow();

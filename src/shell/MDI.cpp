@@ -29,12 +29,12 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-// Places a widget's left edge so that it is centred on the screen width
-// (not the window's), computed in single precision on twips.
-void CentreOnScreenWidth(QWidget* widget) {
-  const float screenWidth = static_cast<float>(platform::ScreenWidthTwips());
+// Places a widget's left edge so that it is centred on a width of
+// `outerWidth` pixels, computed in single precision on twips.
+void CentreOn(int outerWidth, QWidget* widget) {
+  const float outer = static_cast<float>(platform::PixelsToTwipsX(outerWidth));
   const float width = static_cast<float>(platform::PixelsToTwipsX(widget->width()));
-  const float left = (screenWidth - width) / 2;
+  const float left = (outer - width) / 2;
   widget->move(platform::TwipsToPixelsX(left), widget->y());
 }
 
@@ -126,6 +126,13 @@ MDI::MDI() : Form(platform::FormKind::TopLevel) {
   bars->addWidget(picMain);
   bars->addWidget(mdiArea, 1);
   bars->addWidget(Picture2);
+
+  // Never so narrow that the launcher buttons are cut off, nor so low that
+  // no room is left for a window under the bars.
+  constexpr int kMargin = 8;
+  constexpr int kLeastChildRoom = 160;
+  setMinimumSize(fraContainer->width() + 2 * kMargin, mainWindow->menuBar()->sizeHint().height() +
+                                                          Picture1->height() + Picture2->height() + kLeastChildRoom);
 }
 
 void MDI::BuildMenus() {
@@ -278,20 +285,40 @@ void MDI::EnsureShown() {
   if (!isVisible()) Show();
 }
 
-void MDI::Form_Load() {
-  CentreOnScreenWidth(lblHeading);
-  CentreOnScreenWidth(lblURL);
-  CentreOnScreenWidth(fraContainer);
-  for (LinkLabel* caption : lblCaptions) CentreOnScreenWidth(caption);
-  cmdExit->move(platform::TwipsToPixelsX(static_cast<float>(platform::ScreenWidthTwips()) - 2000.0f), cmdExit->y());
+QSize MDI::ChildAreaSize() {
+  QSize room = mdiArea->viewport()->size();
+  if (PicMainVisible()) room.rheight() += picMain->height();
+  return room;
+}
+
+void MDI::Form_Load() { PlaceBarItems(); }
+
+void MDI::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  PlaceBarItems();
+}
+
+// Everything is placed by the window's own width, so that nothing is cut
+// off in a window narrower than the screen.
+void MDI::PlaceBarItems() {
+  const int outer = width();
+  CentreOn(outer, lblHeading);
+  CentreOn(outer, lblURL);
+  CentreOn(outer, fraContainer);
+  for (LinkLabel* caption : lblCaptions) CentreOn(outer, caption);
+  cmdExit->move(platform::TwipsToPixelsX(static_cast<float>(platform::PixelsToTwipsX(outer)) - 2000.0f), cmdExit->y());
   // The advert keeps clear of the Exit button, on two lines where it must.
+  lblFullBrand->setWordWrap(false);
+  lblFullBrand->setMinimumSize(0, 0);
+  lblFullBrand->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  lblFullBrand->adjustSize();
   const int room = cmdExit->x() - lblFullBrand->x() - 16;
   if (room > 0 && lblFullBrand->width() > room) {
     lblFullBrand->setWordWrap(true);
     lblFullBrand->setFixedWidth(room);
     lblFullBrand->setFixedHeight(qMin(Picture2->height(), lblFullBrand->heightForWidth(room)));
-    lblFullBrand->move(lblFullBrand->x(), (Picture2->height() - lblFullBrand->height()) / 2);
   }
+  lblFullBrand->move(lblFullBrand->x(), (Picture2->height() - lblFullBrand->height()) / 2);
 }
 
 void MDI::Form_Unload(bool& /*cancel*/) {
@@ -318,8 +345,7 @@ void MDI::Launch(int index) {
   Form* window = Forms::Load(entry.windowName, [&entry] {
     return new PlaceholderForm(platform::FormKind::MdiChild, Text(entry.windowCaption));
   });
-  const float screenWidth = static_cast<float>(platform::ScreenWidthTwips());
-  window->Move((screenWidth - static_cast<float>(window->Width())) / 2, 0.0);
+  window->PlaceAtTopCentre();  // in the area for child windows
   window->Show();
   SetPicMainVisible(false);
 }

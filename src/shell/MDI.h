@@ -49,6 +49,8 @@ class MDI : public platform::Form, public platform::MainWindowHost {
   void SetPicMainVisible(bool visible) override;
   bool PicMainVisible() const override;
   void EnsureShown() override;
+  // The MDI area with the launcher page hidden.
+  QSize ChildAreaSize() override;
 
   QMainWindow* mainWindow;
   QMdiArea* mdiArea;
@@ -98,12 +100,16 @@ class MDI : public platform::Form, public platform::MainWindowHost {
  protected:
   void Form_Load() override;                  // MDIForm_Load
   void Form_Unload(bool& cancel) override;    // MDIForm_Unload
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus();
   void BuildTopBar();
   void BuildLauncherPage();
   void BuildBottomBar();
+  // Centres the top-bar items and the captions on the window's width and
+  // puts Exit near its right edge.
+  void PlaceBarItems();
   static void ClearCalculatorWindows();
 };
 

@@ -126,36 +126,40 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
   const bool zoneMissing =
       zoneRule == ZoneRule::BothRequired ? (hourBlank || minuteBlank) : (hourBlank && minuteBlank);
   if (zoneMissing) return refuse(Critical(kZoneMessage, InputField::ZoneHour));
+  // A zone lies within 13 hours and 59 minutes of Greenwich.
   if (hourBlank) {
     values.zoneHours = 0;
-  } else if (const auto hours = ParseZoneMagnitude(texts.zoneHour)) {
+  } else if (const auto hours = ParseZoneMagnitude(texts.zoneHour); hours && *hours <= kMaxZoneHours) {
     values.zoneHours = *hours;
   } else {
     return refuse(Critical(kZoneMessage, InputField::ZoneHour));
   }
   if (minuteBlank) {
     values.zoneMinutes = 0;
-  } else if (const auto minutes = ParseZoneMagnitude(texts.zoneMinute)) {
+  } else if (const auto minutes = ParseZoneMagnitude(texts.zoneMinute); minutes && *minutes <= kMaxMinutes) {
     values.zoneMinutes = *minutes;
   } else {
     return refuse(Critical(kZoneMessage, InputField::ZoneMinute));
   }
 
+  // Coordinates of a place on the Earth: a blank box, a text that is no
+  // whole number and a number out of range get the same message.
   struct Coordinate {
     const std::string& text;
     std::int16_t& value;
+    int maximum;
     std::string_view message;
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {texts.lonDeg, values.lonDeg, kLonDegMessage, InputField::LonDeg},
-      {texts.lonMin, values.lonMin, kLonMinMessage, InputField::LonMin},
-      {texts.latDeg, values.latDeg, kLatDegMessage, InputField::LatDeg},
-      {texts.latMin, values.latMin, kLatMinMessage, InputField::LatMin},
+      {texts.lonDeg, values.lonDeg, kMaxLongitudeDegrees, kLonDegMessage, InputField::LonDeg},
+      {texts.lonMin, values.lonMin, kMaxMinutes, kLonMinMessage, InputField::LonMin},
+      {texts.latDeg, values.latDeg, kMaxLatitudeDegrees, kLatDegMessage, InputField::LatDeg},
+      {texts.latMin, values.latMin, kMaxMinutes, kLatMinMessage, InputField::LatMin},
   };
   for (const Coordinate& coordinate : coordinates) {
     const auto number = ParseCoordinateNumber(coordinate.text);
-    if (!number) return refuse(Critical(coordinate.message, coordinate.field));
+    if (!number || *number > coordinate.maximum) return refuse(Critical(coordinate.message, coordinate.field));
     coordinate.value = *number;
   }
 

@@ -10,9 +10,11 @@
 //   if (check.problem) { show check.problem->message, focus check.problem->focus; return; }
 //   RunSignStarCalculation(SignStarKind::Lagna, check.values);
 //
-// Every number field is converted here, and a text that does not convert
-// (or lies outside -32768..32767) is refused with the message of its field,
-// so the engine always gets all fourteen inputs of this calculation.
+// Every number field is converted here, and a text that does not convert or
+// lies outside its range (latitude 0..89 degrees, longitude 0..179 degrees,
+// minutes 0..59, zone 0..13 hours and 0..59 minutes) is refused with the
+// message of its field, so the engine always gets all fourteen inputs of this
+// calculation, for a place and zone that exist.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,6 +66,12 @@ struct BirthInputValues {
   friend bool operator==(const BirthInputValues&, const BirthInputValues&) = default;
 };
 
+// The largest values the boxes take.
+inline constexpr int kMaxLatitudeDegrees = 89;
+inline constexpr int kMaxLongitudeDegrees = 179;
+inline constexpr int kMaxMinutes = 59;
+inline constexpr int kMaxZoneHours = 13;
+
 // How the zone boxes are required: the Lagna and Rashi windows want both, the
 // Nakshatra window one of them (the other blank box counts as 0).
 enum class ZoneRule { BothRequired, EitherSuffices };
@@ -86,8 +94,9 @@ struct BirthInputCheck {
   BirthInputValues values;              // complete only when there is no problem
 };
 
-// The checks in their order: name, zone, longitude degrees and minutes,
-// latitude degrees and minutes, then the date.
+// The checks in their order: name, zone (hours, then minutes), longitude
+// degrees and minutes, latitude degrees and minutes, then the date. An
+// out-of-range zone minute sends the focus to the minute box.
 BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule);
 
 // The date check of every input window, with the calendar's own leap years

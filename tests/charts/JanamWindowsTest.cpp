@@ -152,7 +152,9 @@ TEST_F(JanamWindows, InputWindowControlsListsAndPlacement) {
   EXPECT_EQ(w.Caption(), QStringLiteral("Quarvel Janam Kundali"));
   EXPECT_EQ(w.objectName(), QStringLiteral("frmMainJanam"));
   EXPECT_DOUBLE_EQ(w.Top(), 0.0);
-  EXPECT_NEAR(w.Left(), (platform::ScreenWidthTwips() - w.Width()) / 2, 15.0);
+  // Centred in the main window's area for child windows.
+  EXPECT_NEAR(w.Left(), (platform::PixelsToTwipsX(platform::MainWindow().ChildAreaSize().width()) - w.Width()) / 2,
+              15.0);
 
   struct ListCase {
     QComboBox* list;

@@ -144,9 +144,11 @@ TEST_F(FormTest, MdiChildIsVisibleInTheMainWindowAsSoonAsLoaded) {
   EXPECT_TRUE(qra::platform::MainWindow().MainWidget()->isVisible());
   EXPECT_EQ(input.windowTitle(), QStringLiteral("Test Input"));
 
-  // Placed by its load handler: left = (screen width - window width) / 2, top = 0.
-  EXPECT_DOUBLE_EQ(qra::platform::ScreenWidthTwips(), 15360.0);
-  EXPECT_NEAR(input.Left(), (15360.0 - input.Width()) / 2, 15.0);
+  // Placed by its load handler: centred in the MDI area, top = 0.
+  const double areaWidth =
+      qra::platform::PixelsToTwipsX(qra::platform::MainWindow().MdiArea()->viewport()->width());
+  EXPECT_GT(areaWidth, input.Width());
+  EXPECT_NEAR(input.Left(), (areaWidth - input.Width()) / 2, 15.0);
   EXPECT_EQ(input.Top(), 0.0);
   EXPECT_GE(input.Width(), 6000.0);
 

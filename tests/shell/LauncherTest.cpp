@@ -94,7 +94,9 @@ TEST_F(LauncherTest, EachEntryOpensItsInputWindowPlacedAndHidesTheLauncherPage) 
       EXPECT_EQ(window->SubWindow()->mdiArea(), mdi->mdiArea);
       EXPECT_FALSE(mdi->PicMainVisible());
       EXPECT_TRUE(mdi->Picture1->isVisible());  // the buttons stay
-      EXPECT_NEAR(window->Left(), (15360.0 - window->Width()) / 2, 15.0);
+      // Centred in the area for child windows, which spans the main window.
+      EXPECT_EQ(mdi->mdiArea->width(), mdi->width());
+      EXPECT_NEAR(window->Left(), (qra::platform::PixelsToTwipsX(mdi->mdiArea->width()) - window->Width()) / 2, 15.0);
       EXPECT_EQ(window->Top(), 0.0);
     }
   }
@@ -152,12 +154,24 @@ TEST_F(LauncherTest, HoverUnderlinesLinksUntilThePageIsCrossed) {
   EXPECT_TRUE(underlined().empty());
 }
 
-TEST_F(LauncherTest, ItemsAreCentredOnTheScreenWidth) {
-  // Screen 15360 twips (1024 pixels at 96 dpi): the Exit button's left edge at 13360.
-  EXPECT_EQ(mdi->cmdExit->x(), qra::platform::TwipsToPixelsX(13360));
-  for (QWidget* item : std::initializer_list<QWidget*>{mdi->lblHeading, mdi->lblURL, mdi->fraContainer,
-                                                       mdi->lblCaptions[0], mdi->lblCaptions[1], mdi->lblCaptions[9]}) {
-    EXPECT_NEAR(item->x(), (1024 - item->width()) / 2.0, 1.0) << item->objectName().toStdString();
+TEST_F(LauncherTest, ItemsAreCentredOnTheWindowsOwnWidth) {
+  // On a screen 1024 pixels (15360 twips) wide, in a main window of 1024 and
+  // of 990 pixels, and again after growing to 1366: the bar items follow the
+  // window, and the Exit button's left edge stays 2000 twips from its right.
+  for (const int width : {1024, 990, 1366}) {
+    mdi->setWindowState(Qt::WindowNoState);
+    mdi->resize(width, 700);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mdi->width(), width);
+    EXPECT_EQ(mdi->cmdExit->x(), qra::platform::TwipsToPixelsX(width * 15.0 - 2000)) << width;
+    EXPECT_LE(mdi->cmdExit->geometry().right(), mdi->Picture2->width()) << width;
+    EXPECT_LT(mdi->lblFullBrand->geometry().right(), mdi->cmdExit->x()) << width;
+    for (QWidget* item : std::initializer_list<QWidget*>{mdi->lblHeading, mdi->lblURL, mdi->fraContainer,
+                                                         mdi->lblCaptions[0], mdi->lblCaptions[1],
+                                                         mdi->lblCaptions[9]}) {
+      EXPECT_NEAR(item->x(), (width - item->width()) / 2.0, 1.0) << item->objectName().toStdString() << " " << width;
+      EXPECT_GE(item->x(), 0) << item->objectName().toStdString() << " " << width;
+    }
   }
   EXPECT_EQ(mdi->Picture1->height(), 104);  // 1560 twips
   EXPECT_EQ(mdi->picMain->height(), 561);   // 8415 twips

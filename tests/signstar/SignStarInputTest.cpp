@@ -85,6 +85,40 @@ TEST(SignStarInput, RefusesTheFirstBadFieldWithItsMessage) {
        critical("Please Enter Minute of Latitude", InputField::LatMin)},
       {"latitude minutes with a fraction", [](BirthInputTexts& t) { t.latMin = "3.5"; }, both,
        critical("Please Enter Minute of Latitude", InputField::LatMin)},
+      // Places and zones that do not exist; the limits themselves pass (below).
+      {"latitude of 90 degrees", [](BirthInputTexts& t) { t.latDeg = "90"; }, both,
+       critical("Please Enter Degree of Latitude", InputField::LatDeg)},
+      {"latitude of 95 degrees", [](BirthInputTexts& t) { t.latDeg = " 95"; }, either,
+       critical("Please Enter Degree of Latitude", InputField::LatDeg)},
+      {"longitude of 180 degrees", [](BirthInputTexts& t) { t.lonDeg = "180"; }, both,
+       critical("Please Enter Degree of Longitude", InputField::LonDeg)},
+      {"60 minutes of longitude", [](BirthInputTexts& t) { t.lonMin = "60"; }, both,
+       critical("Please Enter Minute of Longitude", InputField::LonMin)},
+      {"60 minutes of latitude", [](BirthInputTexts& t) { t.latMin = "060"; }, both,
+       critical("Please Enter Minute of Latitude", InputField::LatMin)},
+      {"zone of 14 hours", [](BirthInputTexts& t) { t.zoneHour = "14"; }, both, critical(kZone, InputField::ZoneHour)},
+      {"zone of -14 hours", [](BirthInputTexts& t) { t.zoneHour = "-14"; }, either,
+       critical(kZone, InputField::ZoneHour)},
+      {"zone of 13.5 hours rounds to 14", [](BirthInputTexts& t) { t.zoneHour = "13.5"; }, both,
+       critical(kZone, InputField::ZoneHour)},
+      {"zone of 60 minutes", [](BirthInputTexts& t) { t.zoneMinute = "60"; }, both,
+       critical(kZone, InputField::ZoneMinute)},
+      {"zone of 60 minutes, hour blank", [](BirthInputTexts& t) {
+         t.zoneHour = "";
+         t.zoneMinute = "60";
+       }, either, critical(kZone, InputField::ZoneMinute)},
+      {"zone range before the coordinates",
+       [](BirthInputTexts& t) {
+         t.zoneHour = "20";
+         t.latDeg = "95";
+       },
+       both, critical(kZone, InputField::ZoneHour)},
+      {"longitude range before latitude",
+       [](BirthInputTexts& t) {
+         t.lonMin = "75";
+         t.latDeg = "95";
+       },
+       both, critical("Please Enter Minute of Longitude", InputField::LonMin)},
       {"coordinates before the date",
        [](BirthInputTexts& t) {
          t.latMin = "";
@@ -146,8 +180,39 @@ TEST(SignStarInput, AcceptedInputBecomesTheEngineInputs) {
        [](BirthInputValues& v) { v.zoneMinutes = 0; }},
       {"blank zone hour counts as 0", [](BirthInputTexts& t) { t.zoneHour = ""; }, ZoneRule::EitherSuffices,
        [](BirthInputValues& v) { v.zoneHours = 0; }},
-      {"latitude of 95 degrees", [](BirthInputTexts& t) { t.latDeg = "95"; }, ZoneRule::BothRequired,
-       [](BirthInputValues& v) { v.latDeg = 95; }},
+      {"the largest place and zone",
+       [](BirthInputTexts& t) {
+         t.latDeg = "89";
+         t.latMin = "59";
+         t.lonDeg = "179";
+         t.lonMin = "59";
+         t.zoneHour = "-13";
+         t.zoneMinute = "59";
+       },
+       ZoneRule::BothRequired,
+       [](BirthInputValues& v) {
+         v.latDeg = 89;
+         v.latMin = 59;
+         v.lonDeg = 179;
+         v.lonMin = 59;
+         v.zoneHours = 13;
+         v.zoneMinutes = 59;
+       }},
+      {"zone of 13.4 hours rounds to 13", [](BirthInputTexts& t) { t.zoneHour = "13.4"; }, ZoneRule::BothRequired,
+       [](BirthInputValues& v) { v.zoneHours = 13; }},
+      {"zero everywhere",
+       [](BirthInputTexts& t) {
+         t.latDeg = "0";
+         t.latMin = "00";
+         t.lonDeg = "000";
+         t.lonMin = "0";
+         t.zoneHour = "0";
+         t.zoneMinute = "0";
+       },
+       ZoneRule::BothRequired,
+       [](BirthInputValues& v) {
+         v.latDeg = v.latMin = v.lonDeg = v.lonMin = v.zoneHours = v.zoneMinutes = 0;
+       }},
       {"West, South and daylight saving",
        [](BirthInputTexts& t) {
          t.east = false;

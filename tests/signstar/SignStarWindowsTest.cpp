@@ -26,6 +26,8 @@
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
 #include "TestHooks.h"
+#include "engine/Engine.h"
+#include "engine/Instances.h"
 #include "platform/Form.h"
 #include "platform/RtfWriter.h"
 #include "shell/ui/PlaceSearch.h"
@@ -196,6 +198,84 @@ TEST_F(SignStarWindows, RefusedInputShowsItsMessageAndStays) {
   EXPECT_FALSE(Forms::IsLoaded("frmResultNakshatra"));
 }
 
+// A place or zone that cannot exist is refused with its field's message and
+// focus, in every window, and the engine never runs with it.
+TEST_F(SignStarWindows, ImpossiblePlacesAndZonesNeverReachTheEngine) {
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"txtLatD", "95", "Please Enter Degree of Latitude", "txtLatD"},
+      {"txtLatD", "90", "Please Enter Degree of Latitude", "txtLatD"},
+      {"txtLonD", "180", "Please Enter Degree of Longitude", "txtLonD"},
+      {"txtLonM", "60", "Please Enter Minute of Longitude", "txtLonM"},
+      {"txtLatM", "75", "Please Enter Minute of Latitude", "txtLatM"},
+      {"txtZoneHour", "14", "Please Enter Hour and Minute of Time Zone", "txtZoneHour"},
+      {"txtZoneMinute", "60", "Please Enter Hour and Minute of Time Zone", "txtZoneMinute"},
+  };
+  const std::pair<const Calculator*, engine::Engine& (*)()> calculators[] = {
+      {&kLagna, &engine::modLagnaEphemeris},
+      {&kRashi, &engine::modRashiEphemeris},
+      {&kNakshatra, &engine::modEphemeris}};
+  for (const auto& [calculator, engineOf] : calculators) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(calculator->input) + " " + c.box + " " + c.text);
+      MessageLog::Clear();
+      engine::Engine& engine = engineOf();
+      engine.intLatDeg = -1;  // a marker: the engine inputs are not written
+      engine.varAscendantText = "marker";
+      Form* input = OpenFilled(*calculator);
+      Child<QLineEdit>(input, c.box)->setText(QString::fromLatin1(c.text));
+      Child<QLineEdit>(input, "txtName")->setFocus();
+      Child<QPushButton>(input, calculator->calculate)->click();
+      ASSERT_EQ(MessageLog::Texts(), QStringList{QString::fromLatin1(c.message)});
+      EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+      EXPECT_EQ(input->focusWidget()->objectName(), QString::fromLatin1(c.focus));
+      EXPECT_EQ(engine.intLatDeg, -1);
+      EXPECT_EQ(engine.varAscendantText, "marker");
+      EXPECT_FALSE(Forms::IsLoaded(calculator->result));
+      Forms::Unload(*input);
+    }
+  }
+}
+
+// The hemisphere options reach the engine as picked, each pair on its own.
+TEST_F(SignStarWindows, HemisphereOptionsReachTheEngine) {
+  const std::pair<const Calculator*, engine::Engine& (*)()> calculators[] = {
+      {&kLagna, &engine::modLagnaEphemeris},
+      {&kRashi, &engine::modRashiEphemeris},
+      {&kNakshatra, &engine::modEphemeris}};
+  const struct {
+    const char* longitude;
+    const char* latitude;
+    bool east;
+    bool south;
+  } picks[] = {{"optLong_1", "optLat_1", false, true},  // West, South
+               {"optLong_0", "optLat_1", true, true},   // East, South
+               {"optLong_1", "optLat_0", false, false},  // West, North
+               {"optLong_0", "optLat_0", true, false}};  // East, North
+  for (const auto& [calculator, engineOf] : calculators) {
+    for (const auto& pick : picks) {
+      SCOPED_TRACE(std::string(calculator->input) + " " + pick.longitude + " " + pick.latitude);
+      Form* input = OpenFilled(*calculator);
+      Child<QRadioButton>(input, pick.longitude)->click();
+      Child<QRadioButton>(input, pick.latitude)->click();
+      Child<QPushButton>(input, calculator->calculate)->click();
+      test::FlushDeletes();
+      ASSERT_TRUE(Forms::IsLoaded(calculator->result));
+      const engine::Engine& engine = engineOf();
+      EXPECT_EQ(engine.bEastLongitude != 0, pick.east);
+      EXPECT_EQ(engine.bSouthLatitude != 0, pick.south);
+      EXPECT_EQ(engine.intLatDeg, 28);
+      EXPECT_EQ(engine.intLonDeg, 77);
+      test::UnloadAllForms();
+    }
+  }
+}
+
 TEST_F(SignStarWindows, CoordinateBoxesTakeOnlyDigits) {
   Form* input = Forms::Load("frmMainRashi");
   for (const char* name : {"txtLatD", "txtLatM", "txtLonD", "txtLonM"}) {
@@ -267,6 +347,10 @@ TEST_F(SignStarWindows, PlaceSearchNeedsCityStateAndCountry) {
   button->click();
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
   EXPECT_EQ(shell::strSearchCity, QStringLiteral("Pune"));
+  // Only blanks are cut off.
+  Child<QLineEdit>(input, "txtMCity")->setText(QStringLiteral(" \tPune\t "));
+  button->click();
+  EXPECT_EQ(shell::strSearchCity, QStringLiteral("\tPune\t"));
   EXPECT_EQ(shell::strSearchState, QStringLiteral("Maharashtra"));
   EXPECT_EQ(shell::strSearchCountry, QStringLiteral("India"));
   EXPECT_TRUE(Forms::IsLoaded("frmBrowser"));

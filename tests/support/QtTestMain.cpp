@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -22,8 +24,18 @@ class ClearLogs : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Windows under test never reach a real display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Windows under test never reach a real display. The pretended screen is
+  // roomy, so that a window's pictures show all of it; tests of how windows
+  // fit a smaller screen size the main window themselves.
+  QTemporaryDir screenFolder;
+  const QString screenFile = screenFolder.filePath(QStringLiteral("screen.json"));
+  QFile screen(screenFile);
+  if (screen.open(QIODevice::WriteOnly)) {
+    screen.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.close();
+  }
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile.toStdString()).c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/PositionText.h"
 #include "platform/MsgBox.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
@@ -267,9 +268,13 @@ void SignStarInputForm::cmdBrowser_Click() {
       return;
     }
   }
-  shell::strSearchCity = txtMCity->text().trimmed();
-  shell::strSearchState = txtMState->text().trimmed();
-  shell::strSearchCountry = txtMCountry->text().trimmed();
+  // Only blanks are cut off; a tab or line break pasted into a box stays.
+  auto trimmed = [](const QLineEdit* box) {
+    return QString::fromStdString(std::string(engine::TrimBlanks(ToUtf8(box->text()))));
+  };
+  shell::strSearchCity = trimmed(txtMCity);
+  shell::strSearchState = trimmed(txtMState);
+  shell::strSearchCountry = trimmed(txtMCountry);
   shell::ShowPlaceSearch();
 }
 
