@@ -70,8 +70,8 @@ namespace {
 
 // The window's body and its parts, in pixels of a 96 dpi screen.
 constexpr int kBodyWidth = 760;
-constexpr int kBodyHeight = 532;
-constexpr int kPageHeight = 472;
+constexpr int kBodyHeight = 460;
+constexpr int kPageHeight = 404;
 constexpr int kBannerHeight = 58;
 
 const QString kCaption = QStringLiteral("Quarvel Dadevovu Duvizevod");
@@ -266,13 +266,13 @@ void frmMuhurthaMain::BuildActivityPage() {
   picOptions = new QFrame(picMainScreen);
   picOptions->setObjectName(QStringLiteral("picOptions"));
   picOptions->setFrameShape(QFrame::StyledPanel);
-  picOptions->setGeometry(PxRect(8, 66, 226, 396));
+  picOptions->setGeometry(PxRect(8, 64, 226, 334));
   picOptions->setMouseTracking(true);
   picOptions->installEventFilter(this);
   for (int i = 0; i < 12; ++i) {
-    if (i > 0) MakeLine(picOptions, QStringLiteral("Line%1").arg(i), PxRect(8, 4 + i * 32, 210, 2));
+    if (i > 0) MakeLine(picOptions, QStringLiteral("Line%1").arg(i), PxRect(8, 3 + i * 27, 210, 2));
     LinkLabel* label = MakeClickableLabel(picOptions, QStringLiteral("lblMainOptions_%1").arg(i),
-                                          Q(qra::muhurtha::kCategoryCaptions[static_cast<std::size_t>(i)]), PxRect(12, 9 + i * 32, 206, 22));
+                                          Q(qra::muhurtha::kCategoryCaptions[static_cast<std::size_t>(i)]), PxRect(12, 6 + i * 27, 206, 22));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -285,19 +285,19 @@ void frmMuhurthaMain::BuildActivityPage() {
   MakeParagraph(picMainScreen, QStringLiteral("lblInstructions"),
                 QStringLiteral("Select one of the options from the list of activities for which the Muhurtha or "
                                "Electional time needs to be found."),
-                PxRect(248, 70, 500, 36));
+                PxRect(248, 66, 500, 36));
   lstOptions = new QListWidget(picMainScreen);
   lstOptions->setObjectName(QStringLiteral("lstOptions"));
-  lstOptions->setGeometry(PxRect(248, 110, 500, 262));
+  lstOptions->setGeometry(PxRect(248, 104, 500, 222));
   lstOptions->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(lstOptions, &QListWidget::itemChanged, this, [this] {
     if (!fillingList_) lstOptions_Click();
   });
   MakeLabel(picMainScreen, QStringLiteral("lblProceed"), QStringLiteral("Click on Next to Proceed"),
-            PxRect(248, 384, 300, 20));
+            PxRect(248, 338, 300, 20));
 
-  cmdBack[0] = MakeButton(picMainScreen, QStringLiteral("cmdBack_0"), QStringLiteral("Back"), PxRect(560, 420, 90, 30));
-  cmdNext[0] = MakeButton(picMainScreen, QStringLiteral("cmdNext_0"), QStringLiteral("Next"), PxRect(658, 420, 90, 30));
+  cmdBack[0] = MakeButton(picMainScreen, QStringLiteral("cmdBack_0"), QStringLiteral("Back"), PxRect(560, 364, 90, 30));
+  cmdNext[0] = MakeButton(picMainScreen, QStringLiteral("cmdNext_0"), QStringLiteral("Next"), PxRect(658, 364, 90, 30));
 }
 
 namespace {
@@ -384,7 +384,7 @@ ZoneFrame BuildZoneFrame(QWidget* page, const QString& suffix, const QRect& rect
 void frmMuhurthaMain::BuildChosenMomentPage() {
   picSearchMode = NewPage(QStringLiteral("picSearchMode"), true);
   QGroupBox* frame = MakeFrame(picSearchMode, QStringLiteral("fraMuhurthaDetails"),
-                               QStringLiteral("Enter Chosen Muhurtha / Election Details"), PxRect(8, 64, 744, 352));
+                               QStringLiteral("Enter Chosen Muhurtha / Election Details"), PxRect(8, 62, 744, 336));
 
   MakeLabel(frame, QStringLiteral("lblDate_Muhurtha"), QStringLiteral("Date"), PxRect(kCaptionLeft, 31, 86, 20));
   cboMuhurthaMonth = MakeList(frame, QStringLiteral("cboMuhurthaMonth"), PxRect(kFieldLeft, 28, 110, 24));
@@ -418,14 +418,14 @@ void frmMuhurthaMain::BuildChosenMomentPage() {
   chkDST_Muhurtha = zone.dst;
   lblTZHelp_Muhurtha = zone.help;
 
-  cmdBack[1] = MakeButton(picSearchMode, QStringLiteral("cmdBack_1"), QStringLiteral("Back"), PxRect(560, 428, 90, 30));
-  cmdNext[1] = MakeButton(picSearchMode, QStringLiteral("cmdNext_1"), QStringLiteral("Next"), PxRect(658, 428, 90, 30));
+  cmdBack[1] = MakeButton(picSearchMode, QStringLiteral("cmdBack_1"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
+  cmdNext[1] = MakeButton(picSearchMode, QStringLiteral("cmdNext_1"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
 }
 
 void frmMuhurthaMain::BuildBirthPage() {
   picBirthDetails = NewPage(QStringLiteral("picBirthDetails"), true);
   QGroupBox* frame = MakeFrame(picBirthDetails, QStringLiteral("fraBirthDetails"),
-                               QStringLiteral("Enter Birth Details of Native"), PxRect(8, 64, 744, 352));
+                               QStringLiteral("Enter Birth Details of Native"), PxRect(8, 62, 744, 336));
 
   MakeLabel(frame, QStringLiteral("lblName_Birth"), QStringLiteral("Name"), PxRect(kCaptionLeft, 31, 86, 20));
   txtBirthName = MakeTextBox(frame, QStringLiteral("txtBirthName"), PxRect(kFieldLeft, 28, 316, 24));
@@ -468,15 +468,15 @@ void frmMuhurthaMain::BuildBirthPage() {
   chkDST_Birth = zone.dst;
   lblTZHelp_Birth = zone.help;
 
-  cmdBack[2] = MakeButton(picBirthDetails, QStringLiteral("cmdBack_2"), QStringLiteral("Back"), PxRect(560, 428, 90, 30));
-  cmdNext[2] = MakeButton(picBirthDetails, QStringLiteral("cmdNext_2"), QStringLiteral("Next"), PxRect(658, 428, 90, 30));
+  cmdBack[2] = MakeButton(picBirthDetails, QStringLiteral("cmdBack_2"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
+  cmdNext[2] = MakeButton(picBirthDetails, QStringLiteral("cmdNext_2"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
 }
 
 void frmMuhurthaMain::BuildWaitPage() {
   picMessage = NewPage(QStringLiteral("picMessage"), false);
   Label5 = MakeParagraph(picMessage, QStringLiteral("Label5"),
                          QStringLiteral("Please wait while Quarvel Dadevovu Duvizevod is generating the result...."),
-                         PxRect(80, 200, 600, 60));
+                         PxRect(80, 190, 600, 60));
   Label5->setAlignment(Qt::AlignCenter);
   QFont big = Label5->font();
   big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -492,10 +492,10 @@ namespace {
 void BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
                      const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture) {
   QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(),
-                                 PxRect(392, 36, 96, 132));
+                                 PxRect(392, 30, 96, 132));
   pictureBox->setPixmap(picture.scaled(pictureBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   QLabel* heading = MakeLabel(page, page->objectName() + QStringLiteral("_Heading"),
-                              QStringLiteral("Quarvel Dadevovu Duvizevod Report"), PxRect(10, 6, 380, 24));
+                              QStringLiteral("Quarvel Dadevovu Duvizevod Report"), PxRect(10, 4, 380, 22));
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -503,13 +503,13 @@ void BuildDetailPage(QWidget* page, const QString& valueName, const char* const 
   SetForeColor(heading, QColor(128, 0, 0));
   for (int i = 0; i < 13; ++i) {
     QLabel* caption = MakeLabel(page, page->objectName() + QStringLiteral("_Caption_%1").arg(i),
-                                QString::fromLatin1(captions[i]), PxRect(10, 38 + i * 24, 170, 20));
+                                QString::fromLatin1(captions[i]), PxRect(10, 30 + i * 21, 170, 20));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
     caption->setFont(captionFont);
     const QString text = designValue.isEmpty() ? QString::fromLatin1(captions[i]) : designValue;
     values[static_cast<std::size_t>(i)] =
-        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(186, 38 + i * 24, 200, 20));
+        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(186, 30 + i * 21, 200, 20));
   }
 }
 
@@ -520,7 +520,7 @@ void frmMuhurthaMain::BuildResultPages() {
 
   TS = new QTabBar(picMuhurthaResult);
   TS->setObjectName(QStringLiteral("TS"));
-  TS->setGeometry(PxRect(8, 62, 500, 28));
+  TS->setGeometry(PxRect(8, 60, 500, 26));
   TS->setExpanding(false);
   TS->addTab(QStringLiteral("Birth Details"));
   TS->addTab(QStringLiteral("Muhurtha Details"));
@@ -532,7 +532,7 @@ void frmMuhurthaMain::BuildResultPages() {
 
   picResultPages = new QStackedWidget(picMuhurthaResult);
   picResultPages->setObjectName(QStringLiteral("picResultPages"));
-  picResultPages->setGeometry(PxRect(8, 90, 500, 378));
+  picResultPages->setGeometry(PxRect(8, 86, 500, 314));
   picResultPages->setFrameShape(QFrame::StyledPanel);
   auto subPage = [this](const char* name) {
     auto* page = new QWidget(picResultPages);
@@ -548,7 +548,7 @@ void frmMuhurthaMain::BuildResultPages() {
                                                  "Vaar"};
   BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(), lblResultBirth,
                   qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth));
-  cmdBack[3] = MakeButton(picResultBirth, QStringLiteral("cmdBack_3"), QStringLiteral("Back"), PxRect(398, 340, 90, 30));
+  cmdBack[3] = MakeButton(picResultBirth, QStringLiteral("cmdBack_3"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
 
   picMuhurthaDetails = subPage("picMuhurthaDetails");
   static const char* const kMuhurthaCaptions[13] = {
@@ -559,31 +559,31 @@ void frmMuhurthaMain::BuildResultPages() {
                   QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
                   qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha));
   cmdBack[5] =
-      MakeButton(picMuhurthaDetails, QStringLiteral("cmdBack_5"), QStringLiteral("Back"), PxRect(398, 340, 90, 30));
+      MakeButton(picMuhurthaDetails, QStringLiteral("cmdBack_5"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
 
   picResultMuhurtha = subPage("picResultMuhurtha");
   RTB = new QTextBrowser(picResultMuhurtha);
   RTB->setObjectName(QStringLiteral("RTB"));
-  RTB->setGeometry(PxRect(6, 6, 486, 318));
+  RTB->setGeometry(PxRect(6, 6, 486, 262));
   RTB->setReadOnly(true);
   RTB->setOpenLinks(false);
   RTB->setOpenExternalLinks(false);
   RTB->setUndoRedoEnabled(false);
-  cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 334, 90, 30));
+  cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 276, 90, 30));
   cmdBack[4] =
-      MakeButton(picResultMuhurtha, QStringLiteral("cmdBack_4"), QStringLiteral("Back"), PxRect(102, 334, 90, 30));
-  SmallIcon(picResultMuhurtha, QStringLiteral("imgLabel2"), qra::muhurtha::LinkIcon(), 202, 333);
+      MakeButton(picResultMuhurtha, QStringLiteral("cmdBack_4"), QStringLiteral("Back"), PxRect(102, 276, 90, 30));
+  SmallIcon(picResultMuhurtha, QStringLiteral("imgLabel2"), qra::muhurtha::LinkIcon(), 202, 279);
   Label2 = MakeLinkLabel(picResultMuhurtha, QStringLiteral("Label2"),
                          QStringLiteral("For a detailed analysis of your Muhurtha by our astrologers, visit our web "
                                         "site."),
-                         PxRect(222, 330, 270, 40));
+                         PxRect(222, 276, 270, 36));
 
   // The verdict beside the pages, whichever page is in front.
   QGroupBox* fraResult =
-      MakeFrame(picMuhurthaResult, QStringLiteral("fraResult"), QStringLiteral("Result"), PxRect(516, 62, 236, 406));
+      MakeFrame(picMuhurthaResult, QStringLiteral("fraResult"), QStringLiteral("Result"), PxRect(516, 58, 236, 342));
   auto* scroll = new QScrollArea(fraResult);
   scroll->setObjectName(QStringLiteral("scrResult"));
-  scroll->setGeometry(PxRect(6, 22, 224, 378));
+  scroll->setGeometry(PxRect(6, 22, 224, 314));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -811,7 +811,7 @@ TEST(MuhurthaWindowScreens, EveryPageAt1366x768) {
   qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
   auto& mdi = Forms::Get<qra::shell::MDI>();
   mdi.setWindowState(Qt::WindowNoState);
-  mdi.resize(1366, 738);
+  mdi.resize(1366, 768 - 70);  // maximised under a title bar and above a task bar
   mdi.Show();
   mdi.cmdCallMainForm[2]->click();
   auto* window = Forms::Find<frmMuhurthaMain>();
