@@ -19,7 +19,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "DialogHooks.h"
@@ -794,6 +796,45 @@ TEST_F(MuhurthaWindow, ActivityWithoutRulesSaysSoAndClearsTheReport) {
   EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
   EXPECT_EQ(w->lblResult->text().toStdString(), qra::muhurtha::NotJudgedYetCaption("Marriage"));
   EXPECT_TRUE(w->RTB->toPlainText().isEmpty());
+}
+
+TEST_F(MuhurthaWindow, ChosenYearBeforeTheBirthYearGivesTheGuardMessageOnly) {
+  EnterTonsuring(w);
+  Choose(w->cboYear, "2011");  // born after the chosen moment of 2010
+  const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->RTB->toPlainText().toStdString(), qra::muhurtha::kYearGuardMessage);
+  EXPECT_TRUE(w->RTB->document()->firstBlock().begin().fragment().charFormat().font().bold());
+  EXPECT_EQ(w->lblResult->text(), QString());
+}
+
+// What the driver cannot compute is said, and the user stays on the birth
+// page with the earlier results untouched (the checks let no such text pass;
+// here a zone label is spoiled directly).
+TEST_F(MuhurthaWindow, MomentThatCannotBeComputedIsReportedOnTheBirthPage) {
+  EnterTonsuring(w);
+  const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
+  w->cmdNext[2]->click();
+  ASSERT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  const qra::muhurtha::MomentResults before = qra::muhurtha::modMuhurtha().context.strBirthResults;
+  const QString caption = w->lblResult->text();
+
+  w->BringToFront(w->picBirthDetails);
+  w->lblZoneHour_Muhurtha->setText(QStringLiteral("five"));
+  Choose(w->cboYear, "1990");
+  int pauses = 0;
+  frmMuhurthaMain::SetWaitPause([&](int) { ++pauses; });
+  MessageLog::Clear();
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  EXPECT_EQ(pauses, 0);
+  EXPECT_EQ(w->PageInFront(), w->picBirthDetails);
+  ASSERT_EQ(MessageLog::Texts().size(), 1);
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strBirthResults, before);
+  EXPECT_EQ(w->lblResult->text(), caption);
 }
 
 // ---- pictures ---------------------------------------------------------------
