@@ -27,16 +27,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaReport.h"
 #include "muhurtha/MuhurthaTimeZones.h"
 #include "muhurtha/rules/Catalogue.h"
-#include "muhurtha/rules/MuhurthaState.h"
-#include "muhurtha/ui/Pictures.h"
 #include "muhurtha/frmMuhurthaTimeZone.h"
+#include "muhurtha/rules/MuhurthaState.h"
 #include "muhurtha/ui/MuhurthaControls.h"
+#include "muhurtha/ui/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
@@ -60,7 +59,6 @@ using qra::muhurtha::ui::MakeParagraph;
 using qra::muhurtha::ui::MakeTextBox;
 using qra::muhurtha::ui::Px;
 using qra::muhurtha::ui::PxRect;
-using qra::muhurtha::ui::ForeColor;
 using qra::muhurtha::ui::SetForeColor;
 using qra::platform::MsgBox;
 using qra::platform::MsgIcon;
