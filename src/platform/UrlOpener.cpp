@@ -4,12 +4,19 @@
 #include <QUrl>
 #include <utility>
 
+#include "platform/MsgBox.h"
+
 namespace qra::platform {
 namespace {
 
 UrlOpenerHook& Hook() {
   static UrlOpenerHook hook;
   return hook;
+}
+
+DesktopOpener& Desktop() {
+  static DesktopOpener opener;
+  return opener;
 }
 
 }  // namespace
@@ -20,9 +27,15 @@ void OpenUrl(const QString& address) {
     return;
   }
   // The address is already encoded where it needs to be; keep it as written.
-  QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+  const QUrl url(address, QUrl::TolerantMode);
+  const bool opened = Desktop() ? Desktop()(url) : QDesktopServices::openUrl(url);
+  if (!opened) {
+    MsgBox(QStringLiteral("No web browser could be started to open this address:\n\n") + address, MsgIcon::Critical);
+  }
 }
 
 UrlOpenerHook SetUrlOpenerHook(UrlOpenerHook hook) { return std::exchange(Hook(), std::move(hook)); }
+
+DesktopOpener SetDesktopOpener(DesktopOpener opener) { return std::exchange(Desktop(), std::move(opener)); }
 
 }  // namespace qra::platform

@@ -1,38 +1,27 @@
 #include "shell/frmBrowser.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QResizeEvent>
 #include <QUrl>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <sched.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "platform/Twips.h"
+#include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "platform/Twips.h"
+#include "shell/BrowserAddress.h"
 #include "shell/SearchEngine.h"
+#include "shell/browser/WebBrowserLibrary.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -40,10 +29,6 @@ QRA_REGISTER_FORM_AS(qra::shell::frmBrowser, frmBrowser)
 
 namespace qra::shell {
 namespace {
-
-// The browser reads its settings when its first page is made, the OpenGL
-// sharing before the QApplication exists: prepare both as the program starts.
-const bool kPreparedAtStart = (PrepareWebBrowser(), true);
 
 const QString kProgramCaption = QStringLiteral("Quarvel Revoz Astrology v1.95");
 const QString kBlankPage = QStringLiteral("about:blank");
@@ -57,79 +42,6 @@ constexpr double kAddressLabelLeft = 60;
 constexpr double kAddressBoxLeft = 780;
 constexpr double kBrowserLeft = 50;
 constexpr double kBrowserMargin = 100;  // right and bottom, as Form_Resize leaves them
-
-void AppendChromiumFlag(const QByteArray& flag, const QByteArray& unlessPresent) {
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (flags.contains(unlessPresent)) return;
-  if (!flags.isEmpty()) flags += ' ';
-  flags += flag;
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
-// Settings that depend on the display, known only once the QApplication runs:
-// without a real display the browser draws in software.
-void PrepareWebBrowserForDisplay() {
-  const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-    AppendChromiumFlag("--disable-gpu", "--disable-gpu");
-  }
-}
-
-// Where the browser looks for its helper program, in its own order.
-QString HelperProgram() {
-  const QString name = QStringLiteral("QtWebEngineProcess");
-  const QString fromEnvironment = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-  if (!fromEnvironment.isEmpty()) return QFileInfo::exists(fromEnvironment) ? fromEnvironment : QString();
-  const QString folders[] = {QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath),
-                             QCoreApplication::applicationDirPath()};
-  for (const QString& folder : folders) {
-    const QString candidate = folder + QLatin1Char('/') + name;
-    if (QFileInfo::exists(candidate)) return candidate;
-  }
-  return {};
-}
-
-bool SandboxWanted() {
-  return !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
-         !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox") &&
-         !qEnvironmentVariableIsSet("CHROME_DEVEL_SANDBOX");
-}
-
-// The browser's sandbox needs new user, process and network namespaces;
-// without them the browser would end the whole program. Tried once, in a
-// child process that does nothing else.
-bool NamespacesAllowed() {
-  static const bool allowed = [] {
-    const pid_t child = fork();
-    if (child < 0) return true;  // cannot tell: let the browser try
-    if (child == 0) _exit(unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET) == 0 ? 0 : 1);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-      if (errno != EINTR) return true;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }();
-  return allowed;
-}
-
-// The page of the view: keeps the pages' script messages off the console and
-// opens pages meant for a new window in this one.
-class BrowserPage : public QWebEnginePage {
- public:
-  using QWebEnginePage::QWebEnginePage;
-
- protected:
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& /*message*/,
-                                int /*lineNumber*/, const QString& /*sourceID*/) override {}
-};
-
-class BrowserView : public QWebEngineView {
- public:
-  using QWebEngineView::QWebEngineView;
-
- protected:
-  QWebEngineView* createWindow(QWebEnginePage::WebWindowType /*type*/) override { return this; }
-};
 
 // ---- toolbar pictures ------------------------------------------------------
 
@@ -210,33 +122,9 @@ QIcon ToolPicture(std::size_t index) {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
-
-// ---- start-up ---------------------------------------------------------------
-
-void PrepareWebBrowser() {
-  static bool prepared = false;
-  if (prepared) return;
-  prepared = true;
-  if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // The browser's start-up report. QT_LOGGING_RULES of the user's own still wins.
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
-  // The sandbox refuses to run as root; ordinary users keep it.
-  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  }
-  AppendChromiumFlag("--log-level=3", "--log-level");
-}
-
-QString WebBrowserProblem() {
-  if (HelperProgram().isEmpty()) {
-    return QStringLiteral("Its helper program QtWebEngineProcess was not found.");
-  }
-  if (SandboxWanted() && !NamespacesAllowed()) {
-    return QStringLiteral("This system does not allow the browser's sandbox (user namespaces are switched off).");
-  }
-  return {};
-}
 
 // ---- window -----------------------------------------------------------------
 
@@ -281,7 +169,13 @@ frmBrowser::frmBrowser() : Form(platform::FormKind::TopLevel) {
   Dock();
 }
 
-frmBrowser::~frmBrowser() = default;
+// The browser goes first, while this window can still hear what it reports.
+frmBrowser::~frmBrowser() {
+  if (!browser_) return;
+  QWidget* page = browser_->Widget();
+  browser_ = nullptr;
+  delete page;
+}
 
 void frmBrowser::BuildToolBar() {
   tbToolBar = new QToolBar(this);
@@ -305,18 +199,14 @@ void frmBrowser::BuildToolBar() {
   auto* row = new QHBoxLayout(Picture1);
   row->setContentsMargins(8, 0, 8, 0);
   row->setSpacing(24);
-  Label61 = new QLabel(
+  Label61 = new LinkLabel(
+      QStringLiteral("Label61"),
       QStringLiteral("The Most Popular Online Velmora Forum. Best Resource For Everything Velmora. Visit Velmora Now"),
       Picture1);
-  Label61->setObjectName(QStringLiteral("Label61"));
-  Label61->setTextFormat(Qt::PlainText);
   Label61->setWordWrap(true);
-  Label61->setCursor(Qt::PointingHandCursor);
-  QFont link = Label61->font();
-  link.setUnderline(true);
-  Label61->setFont(link);
+  Label61->SetUnderline(true);
   Label61->setStyleSheet(QStringLiteral("color: #0000cc;"));
-  Label61->installEventFilter(this);
+  connect(Label61, &LinkLabel::clicked, this, [this] { Label61_Click(); });
   Label1 = new QLabel(QStringLiteral("Quarvel Free Jyotish"), Picture1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setTextFormat(Qt::PlainText);
@@ -328,9 +218,14 @@ void frmBrowser::BuildToolBar() {
   row->addWidget(Label1);
 }
 
+// The browser's library is loaded when the first place search opens. When
+// it cannot be started, a label in the page area says why.
 void frmBrowser::BuildBrowser() {
-  const QString problem = WebBrowserProblem();
-  if (!problem.isEmpty()) {
+  QString problem;
+  browser_ = CreateWebBrowser(this, *this, problem);
+  if (browser_) {
+    brwWebBrowser = browser_->Widget();
+  } else {
     auto* message = new QLabel(this);
     message->setText(QStringLiteral("The place search cannot be shown: the web browser could not be started.\n\n") +
                      problem);
@@ -339,25 +234,6 @@ void frmBrowser::BuildBrowser() {
     message->setFrameShape(QFrame::StyledPanel);
     message->setAutoFillBackground(true);
     brwWebBrowser = message;
-  } else {
-    PrepareWebBrowser();
-    PrepareWebBrowserForDisplay();
-    view_ = new BrowserView(this);
-    view_->setPage(new BrowserPage(QWebEngineProfile::defaultProfile(), view_));
-    QWebEnginePage* page = view_->page();
-    connect(page, &QWebEnginePage::loadingChanged, this,
-            [this](const QWebEngineLoadingInfo& info) { OnLoadingChanged(info); });
-    connect(page, &QWebEnginePage::urlChanged, this, [this] { navigationPending_ = false; });
-    connect(page, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-              navigationPending_ = false;
-              loading_ = false;
-              if (status != QWebEnginePage::NormalTerminationStatus) {
-                ShowBrowserMessage(
-                    QStringLiteral("The page could not be shown: the browser's page process ended unexpectedly."));
-              }
-            });
-    brwWebBrowser = view_;
   }
   brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
   brwWebBrowser->move(platform::TwipsToPixelsX(kBrowserLeft), 0);
@@ -406,43 +282,60 @@ void frmBrowser::Form_Resize() {
   if (lblBrowserMessage_) lblBrowserMessage_->setGeometry(brwWebBrowser->geometry());
 }
 
-QString frmBrowser::LocationName() const { return view_ ? view_->title() : QString(); }
+QString frmBrowser::LocationName() const { return browser_ ? browser_->Title() : QString(); }
 
-QString frmBrowser::LocationURL() const { return view_ ? view_->url().toString() : QString(); }
+QString frmBrowser::LocationURL() const { return browser_ ? browser_->Url().toString() : QString(); }
 
-bool frmBrowser::Busy() const { return view_ && (navigationPending_ || loading_); }
+bool frmBrowser::Busy() const { return browser_ && (navigationPending_ || loading_); }
+
+QUrl frmBrowser::AddressOf(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return {};
+  return QUrl::fromUserInput(trimmed);
+}
 
 void frmBrowser::Navigate(const QString& address) {
-  if (!view_) return;
-  const QString text = address.trimmed();
-  const QUrl url = QUrl::fromUserInput(text);
-  if (text.isEmpty() || !url.isValid()) return;
+  if (!browser_) return;
+  const QUrl url = AddressOf(address);
+  if (!url.isValid() || !AllowNavigation(url)) return;
   navigationPending_ = true;
-  view_->load(url);
+  browser_->Load(url);
 }
+
+bool frmBrowser::AllowNavigation(const QUrl& url) { return IsBrowserPage(url.toString().toStdString()); }
 
 // A page has finished loading (or failed, and shows the browser's error page),
 // or its loading was stopped.
 // The browser stays busy until these notifications have been handled.
-void frmBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+void frmBrowser::PageLoadingChanged(PageLoading state, const QUrl& url) {
   navigationPending_ = false;
-  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+  if (state == PageLoading::Started) {
     loading_ = true;
     if (lblBrowserMessage_) lblBrowserMessage_->hide();
     return;
   }
-  loading_ = view_->page()->isLoading();  // another page may be on its way already
-  switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
+  loading_ = browser_ && browser_->IsLoading();  // another page may be on its way already
+  switch (state) {
+    case PageLoading::Started:
       break;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
+    case PageLoading::Stopped:
       brwWebBrowser_DownloadComplete();
       break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-    case QWebEngineLoadingInfo::LoadFailedStatus:
+    case PageLoading::Succeeded:
+    case PageLoading::Failed:
       brwWebBrowser_DownloadComplete();
-      brwWebBrowser_DocumentComplete(info.url().toString());
+      brwWebBrowser_DocumentComplete(url.toString());
       break;
+  }
+}
+
+void frmBrowser::PageUrlChanged(const QUrl& /*url*/) { navigationPending_ = false; }
+
+void frmBrowser::PageProcessEnded(bool unexpectedly) {
+  navigationPending_ = false;
+  loading_ = false;
+  if (unexpectedly) {
+    ShowBrowserMessage(QStringLiteral("The page could not be shown: the browser's page process ended unexpectedly."));
   }
 }
 
@@ -474,13 +367,14 @@ void frmBrowser::brwWebBrowser_DocumentComplete(const QString& address) {
 }
 
 // Writes the form into the blank page's body, puts the search text into the
-// field "q" and presses "sa". Names are looked up ignoring case.
+// query field and presses the submit button. Names are looked up ignoring
+// case.
 void frmBrowser::SubmitSearchForm() {
-  if (!view_) return;
-  const QJsonArray arguments{Text1->toPlainText(), searchText_};
+  if (!browser_) return;
+  const QJsonArray arguments{Text1->toPlainText(), searchText_, Latin1(kSearchFieldName), Latin1(kSearchButtonName)};
   const QString script =
       QStringLiteral(
-          "(function (page, text) {"
+          "(function (page, text, field, button) {"
           "  document.body.innerHTML = page;"
           "  function byName(name) {"
           "    var all = document.body.getElementsByTagName('*');"
@@ -490,21 +384,31 @@ void frmBrowser::SubmitSearchForm() {
           "    }"
           "    return null;"
           "  }"
-          "  byName('Q').value = text;"
-          "  byName('Sa').click();"
+          "  byName(field).value = text;"
+          "  byName(button).click();"
           "}).apply(null, ") +
       QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
-  view_->page()->runJavaScript(script);
+  browser_->RunScript(script);
 }
 
 void frmBrowser::brwWebBrowser_DownloadComplete() {
-  if (view_) SetCaption(LocationName());
+  if (browser_) SetCaption(LocationName());
 }
 
+// Only web pages are opened; any other typed address (a local file, another
+// program's address) is refused with a word.
 void frmBrowser::cboAddress_Click() {
   if (historyUpdate_) return;
+  const QString text = cboAddress->currentText();
+  const QUrl url = AddressOf(text);
+  if (browser_ && url.isValid() && !AllowNavigation(url)) {
+    platform::MsgBox(QStringLiteral("Only web pages (http:// and https:// addresses) can be opened here:\n\n") +
+                         text.trimmed(),
+                     platform::MsgIcon::Information);
+    return;
+  }
   timTimer->start();
-  Navigate(cboAddress->currentText());
+  Navigate(text);
 }
 
 void frmBrowser::cboAddress_KeyPress(int& KeyAscii) {
@@ -513,21 +417,20 @@ void frmBrowser::cboAddress_KeyPress(int& KeyAscii) {
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
   timTimer->start();
-  if (!view_) return;
-  QWebEngineHistory* history = view_->history();
+  if (!browser_) return;
   if (key == QLatin1String("Back")) {
-    if (history->canGoBack()) {
+    if (browser_->CanGoBack()) {
       navigationPending_ = true;
-      view_->back();
+      browser_->Back();
     }
   } else if (key == QLatin1String("Forward")) {
-    if (history->canGoForward()) {
+    if (browser_->CanGoForward()) {
       navigationPending_ = true;
-      view_->forward();
+      browser_->Forward();
     }
   } else if (key == QLatin1String("Refresh")) {
     navigationPending_ = true;
-    view_->reload();
+    browser_->Reload();
   } else if (key == QLatin1String("Home")) {
     Navigate(FromUtf8(BrowserHomePage()));
   } else if (key == QLatin1String("Search")) {
@@ -536,13 +439,13 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     timTimer->stop();
     navigationPending_ = false;
     loading_ = false;
-    view_->stop();
+    browser_->Stop();
     SetCaption(LocationName());
   }
 }
 
 void frmBrowser::timTimer_Timer() {
-  if (!view_) {
+  if (!browser_) {
     timTimer->stop();
     return;
   }
@@ -576,13 +479,6 @@ bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       int keyAscii = 13;
       cboAddress_KeyPress(keyAscii);
-      return true;
-    }
-  }
-  if (watched == Label61 && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && Label61->rect().contains(mouse->position().toPoint())) {
-      Label61_Click();
       return true;
     }
   }

@@ -10,14 +10,13 @@
 // Callers open it through ShowPlaceSearch(); it is a top-level window that may
 // outlive the main window. The engine's addresses are in shell/SearchEngine.h.
 //
-// The embedded browser is Qt WebEngine. PrepareWebBrowser() sets what it needs
-// before the QApplication exists; it runs by itself when the program starts
-// (this file's library is linked whole into the program) and may be called
-// again from main() at no cost:
-//
-//   int main(int argc, char** argv) {
-//     qra::shell::PrepareWebBrowser();
-//     QApplication app(argc, argv);
+// The embedded browser (Qt WebEngine) is loaded from a library of its own
+// when the first place search opens (shell/browser/WebBrowserLibrary.h), so
+// the program does not carry it before. It shows web pages only: http and
+// https addresses and the blank page; a typed address of any other kind is
+// refused with a message, and any other navigation a page starts (file:,
+// mailto: and other programs' addresses) is refused without one. Nothing is
+// handed from a page to the desktop.
 //
 // When the browser cannot be started the window still opens and says why in
 // place of the page.
@@ -30,26 +29,12 @@
 #include <QWidget>
 
 #include "platform/Form.h"
-
-class QWebEngineView;
-class QWebEngineLoadingInfo;
+#include "shell/browser/WebBrowser.h"
+#include "shell/ui/LinkLabel.h"
 
 namespace qra::shell {
 
-// Before QApplication: shares OpenGL contexts (the browser draws through
-// them), runs the browser without its sandbox when the program runs as root
-// (the sandbox refuses root; ordinary users keep it), and keeps the browser's
-// start-up report and log lines off the console. Settings the user has made
-// in QTWEBENGINE_CHROMIUM_FLAGS, QTWEBENGINE_DISABLE_SANDBOX and
-// QT_LOGGING_RULES are kept. Runs once; later calls do nothing.
-void PrepareWebBrowser();
-
-// Why the embedded browser cannot be started here, or an empty text when it
-// can: its helper program is missing, or this system allows the sandbox no
-// user namespaces.
-QString WebBrowserProblem();
-
-class frmBrowser : public platform::Form {
+class frmBrowser : public platform::Form, private WebBrowserClient {
   Q_OBJECT
 
  public:
@@ -58,7 +43,7 @@ class frmBrowser : public platform::Form {
 
   QToolBar* tbToolBar;
   QWidget* Picture1;     // on the toolbar: the advert and the other program's name
-  QLabel* Label61;       // advert, opens the home page
+  LinkLabel* Label61;    // advert, opens the home page
   QLabel* Label1;        // name of another program of ours
   QWidget* picAddress;   // under the toolbar: "&Address:" and the address box
   QLabel* lblAddress;
@@ -67,8 +52,8 @@ class frmBrowser : public platform::Form {
   QPlainTextEdit* Text1;   // hidden: the search form page
   QTimer* timTimer;        // 5 ms, shows "Working..." while the browser is busy
 
-  // The web view, nullptr when the browser could not be started.
-  QWebEngineView* WebView() const { return view_; }
+  // The browser, nullptr when it could not be started.
+  WebBrowser* Browser() const { return browser_; }
   // "Latitude Longitude " + city + " " + state + " " + country, set when loaded.
   QString SearchText() const { return searchText_; }
   // Page title and address as the caption and the history show them.
@@ -92,15 +77,21 @@ class frmBrowser : public platform::Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the browser reports.
+  void PageLoadingChanged(PageLoading state, const QUrl& url) override;
+  void PageUrlChanged(const QUrl& url) override;
+  void PageProcessEnded(bool unexpectedly) override;
+  bool AllowNavigation(const QUrl& url) override;
+
   void BuildToolBar();
   void BuildBrowser();
   void Dock();
+  static QUrl AddressOf(const QString& text);
   void Navigate(const QString& address);
   void SubmitSearchForm();
-  void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void ShowBrowserMessage(const QString& text);
 
-  QWebEngineView* view_ = nullptr;
+  WebBrowser* browser_ = nullptr;  // owned by its widget brwWebBrowser
   QAction* toolSeparator_ = nullptr;
   QLabel* lblBrowserMessage_ = nullptr;  // over the page when its process has ended
   QString searchText_;

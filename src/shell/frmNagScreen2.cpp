@@ -167,8 +167,12 @@ void frmNagScreen2::Form_Load() {
   appealIndex_ = static_cast<int>(QRandomGenerator::global()->generateDouble() * 4);
   Label2->setText(QString::fromUtf8(kAppealTexts[static_cast<std::size_t>(appealIndex_)]));
   CentreOnScreen();
-  // Above all windows, also those of other programs, without taking the focus.
+  // Above all windows, also those of other programs; unlike other windows
+  // kept on top it takes the keyboard when it shows, on its Exit button (the
+  // placeholders of the boxes stay until the user enters a box).
   SetStaysOnTop(true);
+  setAttribute(Qt::WA_ShowWithoutActivating, false);
+  cmdClose->setFocus();
 }
 
 void frmNagScreen2::Form_Unload(bool& /*cancel*/) { QuitApplication(); }

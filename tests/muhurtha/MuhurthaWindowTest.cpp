@@ -770,13 +770,14 @@ TEST_F(MuhurthaWindow, PrintingWithoutAPrinterSaysSo) {
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
 }
 
-TEST_F(MuhurthaWindow, ActivityWithoutRulesSaysSoAndClearsTheReport) {
+TEST_F(MuhurthaWindow, SecondJudgementReplacesTheFirst) {
   // A first judgement leaves a report and a verdict.
   EnterTonsuring(w);
   const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
   w->cmdNext[2]->click();
   ASSERT_FALSE(w->RTB->toPlainText().isEmpty());
-  // Then Marriage, whose rules are not written yet.
+  const QString firstCaption = w->lblResult->text();
+  // Then Marriage, judged by its own rules.
   w->cmdBack[3]->click();
   w->lblMainOptions_Click(1);
   ToggleCheck(w->lstOptions, 1);
@@ -794,8 +795,13 @@ TEST_F(MuhurthaWindow, ActivityWithoutRulesSaysSoAndClearsTheReport) {
   w->cmdNext[2]->click();
   frmMuhurthaMain::SetWaitPause(previous);
   EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
-  EXPECT_EQ(w->lblResult->text().toStdString(), qra::muhurtha::NotJudgedYetCaption("Marriage"));
-  EXPECT_TRUE(w->RTB->toPlainText().isEmpty());
+  const qra::muhurtha::Evaluation& evaluation = qra::muhurtha::modMuhurtha().evaluation;
+  EXPECT_EQ(evaluation.status, qra::muhurtha::EvaluationStatus::Judged);
+  EXPECT_EQ(w->lblResult->text().toStdString(), evaluation.lblResult);
+  EXPECT_NE(w->lblResult->text(), firstCaption);
+  const QString report = w->RTB->toPlainText();
+  EXPECT_TRUE(report.contains(QStringLiteral("\nMarriage\n"))) << report.left(200).toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral("Tonsuring of Head")));
 }
 
 TEST_F(MuhurthaWindow, ChosenYearBeforeTheBirthYearGivesTheGuardMessageOnly) {

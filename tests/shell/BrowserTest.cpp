@@ -1,16 +1,17 @@
 // The place-search window against a small web site on 127.0.0.1 that stands
 // in for the search engine. No page of the tests leaves this machine.
 #include <QAbstractItemView>
+#include <QDesktopServices>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QWebEngineView>
+#include <csignal>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/Screen.h"
 #include "shell/SearchEngine.h"
 #include "shell/Sites.h"
+#include "shell/browser/WebBrowserLibrary.h"
 #include "shell/frmBrowser.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -44,14 +46,15 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kPageTimeou
   return QTest::qWaitFor(condition, timeoutMs);
 }
 
-// The fields of a form sent with "get": "+" is a blank, and the engine is
-// told to read the bytes as ISO-8859-1.
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The fields of a form sent with "get": "+" is a blank, the bytes are UTF-8.
 Fields FormFields(const QString& target) {
   Fields fields;
   const QByteArray query = target.section(QLatin1Char('?'), 1).toLatin1();
   const auto decode = [](QByteArray bytes) {
     bytes.replace('+', ' ');
-    return QString::fromLatin1(QByteArray::fromPercentEncoding(bytes));
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
   };
   for (const QByteArray& part : query.split('&')) {
     const int equals = part.indexOf('=');
@@ -60,9 +63,35 @@ Fields FormFields(const QString& target) {
   return fields;
 }
 
-// The stand-in search engine: "/custom" answers with the title
-// "Results: " + q, "/" and "/search" are its home and search pages,
-// "/page/<x>" has the title "Page <x>", and "/slow" never answers.
+// The stand-in search engine: the search path answers a query with the title
+// "Results: " + q and is the search page without one, "/" is the home page,
+// "/page/<x>" has the title "Page <x>", "/links" holds links of other
+// schemes (see LinksPage), and "/slow" never answers.
+// The page "/links": one link a row, kLinkHeight pixels high, from the top of
+// the page (its heading is hidden). Row 0 leads to "/page/ok"; the others
+// are addresses the browser must neither open nor hand to the desktop. A
+// click on row n first sets the page's title to "Clicked n".
+constexpr int kLinkHeight = 40;
+const char* const kRefusedLinks[] = {
+    "mailto:someone@example.com?attach=/etc/passwd",
+    "qra-test:open?file=/etc/passwd",
+    "file:///etc/hostname",
+    "data:text/html,<title>Data</title>",
+    "javascript:void(location.href='file:///etc/hostname')",
+};
+
+QString LinksPage() {
+  QString page = QStringLiteral("<style>h1 { display: none; }</style>");
+  QStringList links{QStringLiteral("/page/ok")};
+  for (const char* link : kRefusedLinks) links << QString::fromLatin1(link);
+  for (int row = 0; row < links.size(); ++row) {
+    page += QStringLiteral("<a href=\"%1\" onclick=\"document.title = 'Clicked %2'\">%1</a>")
+                .arg(links[row].toHtmlEscaped())
+                .arg(row);
+  }
+  return page;
+}
+
 class LocalSite {
  public:
   LocalSite() {
@@ -78,8 +107,13 @@ class LocalSite {
   QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
   QString Address(const QString& path) const { return Base() + path; }
 
-  // The request targets (path and query) received so far, oldest first.
-  const QStringList& Requests() const { return requests_; }
+  // The request targets (path and query) received so far, oldest first,
+  // without the browser's own asks for the site's icon.
+  QStringList Requests() const {
+    QStringList pages = requests_;
+    pages.removeAll(QStringLiteral("/favicon.ico"));
+    return pages;
+  }
   QStringList RequestsFor(const QString& path) const {
     QStringList found;
     for (const QString& target : requests_) {
@@ -104,25 +138,31 @@ class LocalSite {
 
     int status = 200;
     QString title;
-    if (path == QLatin1String("/custom")) {
+    QString content = QStringLiteral("<p>18&deg; 31' N, 73&deg; 52' E</p>");
+    if (path == Latin1(qra::shell::kSearchFormPath) && target.contains(QLatin1Char('?'))) {
       QString q;
       for (const auto& [name, value] : FormFields(target)) {
-        if (name == QLatin1String("q")) q = value;
+        if (name == Latin1(qra::shell::kSearchFieldName)) q = value;
       }
       title = QStringLiteral("Results: ") + q;
-    } else if (path == QLatin1String("/")) {
-      title = QStringLiteral("Findwell Home");
-    } else if (path == QLatin1String("/search")) {
-      title = QStringLiteral("Findwell Search");
+    } else if (path == Latin1(qra::shell::kBrowserSearchPath)) {
+      title = QStringLiteral("Engine Search");
+    } else if (path == Latin1(qra::shell::kBrowserHomePath)) {
+      title = QStringLiteral("Engine Home");
     } else if (path.startsWith(QLatin1String("/page/"))) {
       title = QStringLiteral("Page ") + path.mid(6);
+    } else if (path == QLatin1String("/links")) {
+      title = QStringLiteral("Links");
+      content = LinksPage();
     } else {
       status = 404;
       title = QStringLiteral("Not found");
     }
     const QByteArray body = (QStringLiteral("<html><head><title>") + title.toHtmlEscaped() +
-                             QStringLiteral("</title></head><body><h1>") + title.toHtmlEscaped() +
-                             QStringLiteral("</h1><p>18&deg; 31' N, 73&deg; 52' E</p></body></html>"))
+                             QStringLiteral("</title><style>body { margin: 0; } a { display: block; height: ") +
+                             QString::number(kLinkHeight) + QStringLiteral("px; }</style></head><body><h1>") +
+                             title.toHtmlEscaped() + QStringLiteral("</h1>") + content +
+                             QStringLiteral("</body></html>"))
                                 .toUtf8();
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
                           "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
@@ -199,6 +239,7 @@ class Browser : public ::testing::Test {
   }
 
   QString Page(const QString& name) const { return site_->Address(QStringLiteral("/page/") + name); }
+  static QString SearchPath() { return Latin1(qra::shell::kSearchFormPath); }
 
   std::unique_ptr<LocalSite> site_;
 };
@@ -216,30 +257,19 @@ TEST_F(Browser, EverySearchLoadsAFreshWindowAndSendsTheFormOnceWithThePlace) {
   QPointer<frmBrowser> previous;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.q.toStdString());
-    const qsizetype before = site_->RequestsFor(QStringLiteral("/custom")).size();
+    const qsizetype before = site_->RequestsFor(SearchPath()).size();
     frmBrowser* window = Search(c.city, c.state, c.country);
     ASSERT_NE(window, nullptr);
     EXPECT_NE(window, previous.data());  // the earlier place's window is gone
     previous = window;
     EXPECT_EQ(window->SearchText(), c.q);
 
-    const QStringList sent = site_->RequestsFor(QStringLiteral("/custom")).mid(before);
+    const QStringList sent = site_->RequestsFor(SearchPath()).mid(before);
     ASSERT_EQ(sent.size(), 1);
-    const Fields expected = {
-        {"q", c.q},
-        {"sa", "Search"},
-        {"client", QString::fromLatin1(qra::shell::kSearchPublisherId.data())},
-        {"forid", "1"},
-        {"ie", "ISO-8859-1"},
-        {"oe", "ISO-8859-1"},
-        {"cof",
-         "GALT:#008000;GL:1;DIV:#336699;VLC:663399;AH:center;BGC:FFFFFF;LBGC:336699;ALC:0000FF;LC:0000FF;"
-         "T:000000;GFNT:0000FF;GIMP:0000FF;FORID:1;"},
-        {"hl", "en"},
-    };
+    const Fields expected = {{"q", c.q}, {"sa", "Search"}};
     EXPECT_EQ(FormFields(sent[0]), expected);
     EXPECT_EQ(History(*window), QStringList{window->LocationURL()});
-    EXPECT_TRUE(window->LocationURL().startsWith(site_->Address(QStringLiteral("/custom?q="))));
+    EXPECT_TRUE(window->LocationURL().startsWith(site_->Address(SearchPath() + QStringLiteral("?q="))));
   }
 }
 
@@ -256,7 +286,7 @@ TEST_F(Browser, FormIsSentOnlyOncePerLoading) {
   Go(*window, Page("x"));
   ASSERT_TRUE(Shows(*window, "Page x"));
   EXPECT_EQ(History(*window), (QStringList{Page("x"), results}));
-  EXPECT_EQ(site_->RequestsFor(QStringLiteral("/custom")).size(), 1);
+  EXPECT_EQ(site_->RequestsFor(SearchPath()).size(), 1);
 }
 
 TEST_F(Browser, HistoryListsEachAddressOnceMostRecentFirst) {
@@ -329,9 +359,9 @@ TEST_F(Browser, ToolbarButtonsBrowse) {
   const Press presses[] = {
       {"Back", results, {}},
       {"Forward", "Page a", {}},
-      {"Home", "Findwell Home", "/"},
-      {"Search", "Findwell Search", "/search"},
-      {"Refresh", "Findwell Search", "/search"},
+      {"Home", "Engine Home", Latin1(qra::shell::kBrowserHomePath)},
+      {"Search", "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
+      {"Refresh", "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.key);
@@ -396,7 +426,9 @@ TEST_F(Browser, SaysSoWhenThePageProcessEndsAndBrowsesOn) {
   ASSERT_NE(window, nullptr);
   const auto message = [&] { return window->findChild<QLabel*>(QStringLiteral("lblBrowserMessage")); };
 
-  Go(*window, QStringLiteral("chrome://crash"));  // ends the page's process
+  const qint64 process = window->Browser()->PageProcessId();
+  ASSERT_GT(process, 0);
+  ASSERT_EQ(::kill(static_cast<pid_t>(process), SIGKILL), 0);  // the page's process ends
   ASSERT_TRUE(WaitFor([&] { return message() && message()->isVisible(); }));
   EXPECT_TRUE(message()->text().contains("ended unexpectedly"));
   EXPECT_EQ(message()->geometry(), window->brwWebBrowser->geometry());
@@ -407,33 +439,152 @@ TEST_F(Browser, SaysSoWhenThePageProcessEndsAndBrowsesOn) {
 }
 
 TEST_F(Browser, OpensAndSaysSoWhenTheBrowserCannotStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt, mendIt;
+    const char* named;  // the missing part, named in the message
+  };
   const QByteArray helper = qgetenv("QTWEBENGINEPROCESS_PATH");
-  qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
-  SetPlace("Pune", "Maharashtra", "India");
-  qra::shell::ShowPlaceSearch();
-  if (helper.isEmpty()) {
-    qunsetenv("QTWEBENGINEPROCESS_PATH");
-  } else {
-    qputenv("QTWEBENGINEPROCESS_PATH", helper);
+  const Case cases[] = {
+      {"no helper program", [] { qputenv("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess"); },
+       [&] { helper.isEmpty() ? qunsetenv("QTWEBENGINEPROCESS_PATH") : qputenv("QTWEBENGINEPROCESS_PATH", helper); },
+       "QtWebEngineProcess"},
+      {"no library", [] { qra::shell::SetWebBrowserLibraryPath("/nonexistent/libqra-webbrowser.so"); },
+       [] { qra::shell::SetWebBrowserLibraryPath({}); }, "libqra-webbrowser.so"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.breakIt();
+    SetPlace("Pune", "Maharashtra", "India");
+    qra::shell::ShowPlaceSearch();
+    c.mendIt();
+
+    frmBrowser* window = Forms::Find<frmBrowser>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Browser(), nullptr);
+    auto* message = qobject_cast<QLabel*>(window->brwWebBrowser);
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().contains("could not be started"));
+    EXPECT_TRUE(message->text().contains(QLatin1String(c.named))) << message->text().toStdString();
+
+    // The address box and the toolbar do nothing, and nothing fails.
+    Go(*window, Page("a"));
+    for (QAction* action : window->tbToolBar->actions()) action->trigger();
+    EXPECT_TRUE(WaitFor([&] { return !window->timTimer->isActive(); }, 5000));
+    EXPECT_EQ(window->Caption(), "Quarvel Revoz Astrology v1.95");
+    EXPECT_TRUE(History(*window).isEmpty());
+    EXPECT_TRUE(site_->Requests().isEmpty());
+    qra::test::UnloadAllForms();
   }
+}
 
-  frmBrowser* window = Forms::Find<frmBrowser>();
+TEST_F(Browser, TypedAddressesOtherThanWebPagesAreRefused) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->WebView(), nullptr);
-  auto* message = qobject_cast<QLabel*>(window->brwWebBrowser);
-  ASSERT_NE(message, nullptr);
-  EXPECT_TRUE(message->isVisible());
-  EXPECT_TRUE(message->text().contains("could not be started"));
-  EXPECT_TRUE(message->text().contains("QtWebEngineProcess"));
+  const QString results = window->LocationURL();
+  const QString hostAndPort = site_->Base().mid(QStringLiteral("http://").size());
 
-  // The address box and the toolbar do nothing, and nothing fails.
-  Go(*window, Page("a"));
-  for (QAction* action : window->tbToolBar->actions()) action->trigger();
-  EXPECT_TRUE(WaitFor([&] { return !window->timTimer->isActive(); }, 5000));
-  EXPECT_EQ(window->Caption(), "Quarvel Revoz Astrology v1.95");
-  EXPECT_TRUE(History(*window).isEmpty());
-  EXPECT_TRUE(site_->Requests().isEmpty());
+  struct Case {
+    QString typed;
+    QString opens;  // the page title shown, empty when refused
+  };
+  const Case cases[] = {
+      {"file:///etc/hostname", {}},
+      {"/etc/hostname", {}},  // a path is a local file
+      {"FILE:///etc/passwd", {}},
+      {"mailto:someone@example.com?attach=/etc/passwd", {}},
+      {"qra-test:open", {}},
+      {"javascript:document.title='x'", {}},
+      {"data:text/html,<title>Data</title>", {}},
+      {"chrome://version", {}},
+      {"view-source:" + Page("a"), {}},
+      {hostAndPort + "/page/b", "Page b"},  // a web address without its scheme
+      {"  " + Page("c") + "  ", "Page c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    qra::test::MessageLog::Clear();
+    const QString before = window->LocationURL();
+    const qsizetype requests = site_->Requests().size();
+    Go(*window, c.typed);
+    if (c.opens.isEmpty()) {
+      ASSERT_EQ(qra::test::MessageLog::Boxes().size(), 1u);
+      EXPECT_TRUE(qra::test::MessageLog::Boxes()[0].text.startsWith("Only web pages"));
+      EXPECT_TRUE(qra::test::MessageLog::Boxes()[0].text.endsWith(c.typed.trimmed()));
+      EXPECT_FALSE(window->Busy());
+      EXPECT_FALSE(window->timTimer->isActive());
+      QTest::qWait(200);
+      EXPECT_EQ(window->LocationURL(), before);
+      EXPECT_EQ(site_->Requests().size(), requests);
+    } else {
+      EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
+      EXPECT_TRUE(Shows(*window, c.opens)) << window->Caption().toStdString();
+    }
+  }
+  EXPECT_FALSE(History(*window).join(u' ').contains(QLatin1String("file:")));
+  EXPECT_TRUE(History(*window).contains(results));
+}
+
+// Records what is handed to the desktop for the schemes of the refused links.
+class DesktopLog : public QObject {
+  Q_OBJECT
+
+ public:
+  DesktopLog() {
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
+  }
+  ~DesktopLog() override {
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  QStringList opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened << url.toString(); }
+
+ private:
+  static constexpr const char* kSchemes[] = {"mailto", "qra-test", "file", "data", "javascript"};
+};
+
+TEST_F(Browser, PagesOpenOnlyWebPagesAndHandNothingToTheDesktop) {
+  const DesktopLog desktop;
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  QWidget* page = window->brwWebBrowser->focusProxy();
+  ASSERT_NE(page, nullptr);
+  // Clicks row `row` until the page has seen the click (or, for the web
+  // link, has gone on to the page it leads to).
+  const auto click = [&](int row) {
+    const auto seen = [&] {
+      const QString title = window->LocationName();
+      return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
+    };
+    for (int attempt = 0; attempt < 20 && !seen(); ++attempt) {
+      QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(20, row * kLinkHeight + kLinkHeight / 2));
+      WaitFor(seen, 500);
+    }
+    return seen();
+  };
+
+  const QString links = site_->Address(QStringLiteral("/links"));
+  for (int row = 1; row <= static_cast<int>(std::size(kRefusedLinks)); ++row) {
+    SCOPED_TRACE(kRefusedLinks[row - 1]);
+    Go(*window, links);
+    ASSERT_TRUE(Shows(*window, "Links")) << window->Caption().toStdString();
+    ASSERT_TRUE(click(row));
+    QTest::qWait(300);  // time for whatever the click would start
+    EXPECT_FALSE(window->Busy());
+    EXPECT_EQ(window->LocationURL(), links);
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+    // Web links still open.
+    ASSERT_TRUE(click(0));
+    EXPECT_TRUE(Shows(*window, "Page ok")) << window->Caption().toStdString();
+  }
+  EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());  // a page's refusals are silent
+  for (const QString& entry : History(*window)) EXPECT_TRUE(entry.startsWith(site_->Base())) << entry.toStdString();
 }
 
 }  // namespace
+
+#include "BrowserTest.moc"

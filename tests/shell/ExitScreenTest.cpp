@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTest>
@@ -59,11 +60,31 @@ TEST_F(ExitScreenTest, ShowsOneAppealAboveAllWindows) {
   ASSERT_LE(nag->AppealIndex(), 3);
   EXPECT_EQ(nag->Label2->text(), QString::fromUtf8(qra::shell::kAppealTexts[static_cast<std::size_t>(nag->AppealIndex())]));
   EXPECT_TRUE(nag->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(nag->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(nag->txtName->text(), QStringLiteral("Your Name"));
   EXPECT_EQ(nag->txtMessage->toPlainText(), QStringLiteral("Your Message"));
   EXPECT_NEAR(nag->ClientWidth(), 11115, 15);
   EXPECT_NEAR(nag->ClientHeight(), 4725, 15);
+}
+
+TEST_F(ExitScreenTest, TakesTheKeyboardWhenShownOverTheMainWindow) {
+  qra::test::UnloadAllForms();
+  qra::shell::MDI& main = Forms::Get<qra::shell::MDI>();
+  main.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  qra::test::ResetQuitRequests();
+  main.cmdExit->click();  // the exit screen takes over
+  nag = Forms::Find<frmNagScreen2>();
+  ASSERT_NE(nag, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(nag));
+  EXPECT_EQ(QApplication::activeWindow(), nag);
+  EXPECT_EQ(QApplication::focusWidget(), nag->cmdClose);
+  EXPECT_TRUE(nag->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // The boxes keep their placeholders until the user enters one.
+  EXPECT_EQ(nag->txtName->text(), QStringLiteral("Your Name"));
+  EXPECT_EQ(nag->txtEmail->text(), QStringLiteral("Your Email Address"));
+  // Keys go to the exit screen: Space presses its focused Exit button.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(qra::test::QuitRequests(), 1);
 }
 
 TEST_F(ExitScreenTest, LinksAndCheckBoxOpenPages) {

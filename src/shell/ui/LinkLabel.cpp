@@ -1,6 +1,7 @@
 #include "shell/ui/LinkLabel.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 namespace qra::shell {
 
@@ -18,9 +19,17 @@ void LinkLabel::SetUnderline(bool underline) {
   setFont(f);
 }
 
+// Presses and releases belong to the label alone; they do not reach the
+// window beneath.
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton) emit clicked();
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  if (std::exchange(pressed_, false) && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 // The move belongs to the label alone; it does not reach the page beneath.

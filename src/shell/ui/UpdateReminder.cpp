@@ -40,7 +40,9 @@ void CheckUpdateReminder(QDate today) {
   const platform::MsgAnswer answer = platform::MsgBox(
       QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
       platform::MsgIcon::Information, platform::MsgButtons::YesNo);
-  SaveScrambledSetting(kDurationKey, todayText);
+  // The reminder ends at a step that fails: a date that cannot be stored
+  // opens no page either.
+  if (!SaveScrambledSetting(kDurationKey, todayText)) return;
   if (answer == platform::MsgAnswer::Yes) GoToDownloadPage();
 }
 

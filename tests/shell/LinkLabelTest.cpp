@@ -1,0 +1,161 @@
+// Link labels act like buttons: a click is a press on the label and a release
+// over it, and it comes at the release. And an address the desktop cannot
+// open is reported.
+#include <QTest>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "TestHooks.h"
+#include "platform/Form.h"
+#include "platform/Screen.h"
+#include "platform/UrlOpener.h"
+#include "shell/MDI.h"
+#include "shell/frmAbout.h"
+#include "shell/frmNagScreen2.h"
+#include "shell/ui/LinkLabel.h"
+#include "shell/ui/Openers.h"
+
+namespace {
+
+using qra::platform::Forms;
+using qra::shell::LinkLabel;
+using qra::test::MessageLog;
+using qra::test::UrlLog;
+
+class LinkLabels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
+  }
+  void TearDown() override {
+    qra::test::UnloadAllForms();
+    qra::platform::SetScreenOverride(std::nullopt);
+  }
+};
+
+// Where a label lives, and what its click does: opens `address`, or loads
+// the window `launches`.
+struct Link {
+  const char* name;
+  std::function<LinkLabel*()> label;
+  const char* address;
+  const char* launches = nullptr;
+};
+
+std::vector<Link> EveryLink() {
+  using qra::shell::frmAbout;
+  using qra::shell::frmNagScreen2;
+  using qra::shell::MDI;
+  const auto mdi = [] {
+    MDI& main = Forms::Get<MDI>();
+    main.Show();
+    main.SetPicMainVisible(true);
+    return &main;
+  };
+  const auto about = [] {
+    frmAbout& window = Forms::Get<frmAbout>();
+    window.Show();
+    return &window;
+  };
+  const auto nag = [] {
+    frmNagScreen2& window = Forms::Get<frmNagScreen2>();
+    window.Show();
+    return &window;
+  };
+  return {
+      {"lblURL", [=] { return mdi()->lblURL; }, "http://www.quarvel-revoz.example"},
+      {"lblFullBrand", [=] { return mdi()->lblFullBrand; }, "http://help.quarvel-revoz.example/fully-branded.html"},
+      {"lblCaptions_3", [=] { return mdi()->lblCaptions[3]; }, nullptr, "frmMainJanam"},
+      {"lblCaptions_8", [=] { return mdi()->lblCaptions[8]; }, nullptr, "frmMainNakshatra"},
+      {"lblHomePage", [=] { return about()->lblHomePage; }, "http://www.quarvel-revoz.example"},
+      {"lblCoBrand", [=] { return about()->lblCoBrand; }, "http://help.quarvel-revoz.example/fully-branded.html"},
+      {"lblGoToHome", [=] { return nag()->lblGoToHome; }, "http://www.quarvel-revoz.example/velmorasoftwares"},
+  };
+}
+
+bool Clicked(const Link& link) {
+  if (link.address) return UrlLog::Urls() == QStringList{QString::fromLatin1(link.address)};
+  return Forms::IsLoaded(link.launches);
+}
+
+bool Untouched(const Link& link) {
+  return UrlLog::Urls().isEmpty() && (!link.launches || !Forms::IsLoaded(link.launches));
+}
+
+TEST_F(LinkLabels, ClickAtTheReleaseOverTheLabelOnly) {
+  struct Gesture {
+    const char* what;
+    bool clicks;
+    std::function<void(LinkLabel*)> act;
+  };
+  const Gesture gestures[] = {
+      {"press and release over it", true,
+       [](LinkLabel* l) {
+         const QPoint inside = l->rect().center();
+         QTest::mousePress(l, Qt::LeftButton, {}, inside);
+         QTest::mouseRelease(l, Qt::LeftButton, {}, inside);
+       }},
+      {"release at its last pixel", true,
+       [](LinkLabel* l) {
+         QTest::mousePress(l, Qt::LeftButton, {}, QPoint(1, 1));
+         QTest::mouseRelease(l, Qt::LeftButton, {}, l->rect().bottomRight());
+       }},
+      {"press only", false, [](LinkLabel* l) { QTest::mousePress(l, Qt::LeftButton, {}, l->rect().center()); }},
+      {"pressed on it, released elsewhere", false,
+       [](LinkLabel* l) {
+         QTest::mousePress(l, Qt::LeftButton, {}, l->rect().center());
+         QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(l->width() + 5, l->height() / 2));
+       }},
+      {"released on it, pressed elsewhere", false,
+       [](LinkLabel* l) { QTest::mouseRelease(l, Qt::LeftButton, {}, l->rect().center()); }},
+      {"right button", false, [](LinkLabel* l) { QTest::mouseClick(l, Qt::RightButton, {}, l->rect().center()); }},
+  };
+  for (const Link& link : EveryLink()) {
+    for (const Gesture& gesture : gestures) {
+      SCOPED_TRACE(std::string(link.name) + ": " + gesture.what);
+      qra::test::UnloadAllForms();
+      UrlLog::Clear();
+      LinkLabel* label = link.label();
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->objectName(), QLatin1String(link.name));
+      ASSERT_TRUE(label->isVisible());
+      gesture.act(label);
+      if (gesture.clicks) {
+        EXPECT_TRUE(Clicked(link)) << UrlLog::Urls().join(u' ').toStdString();
+      } else {
+        EXPECT_TRUE(Untouched(link)) << UrlLog::Urls().join(u' ').toStdString();
+      }
+    }
+  }
+}
+
+TEST(UrlOpener, SaysSoWhenTheDesktopCannotOpenAnAddress) {
+  const qra::platform::UrlOpenerHook recorder = qra::platform::SetUrlOpenerHook({});
+  QList<QUrl> asked;
+  for (const bool opens : {false, true}) {
+    SCOPED_TRACE(opens);
+    MessageLog::Clear();
+    asked.clear();
+    qra::platform::SetDesktopOpener([&](const QUrl& url) {
+      asked << url;
+      return opens;
+    });
+    qra::shell::GoToDonatePage();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].toString(), "http://help.quarvel-revoz.example/donate.html");
+    if (opens) {
+      EXPECT_TRUE(MessageLog::Boxes().empty());
+    } else {
+      ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+      EXPECT_EQ(MessageLog::Boxes()[0].icon, qra::platform::MsgIcon::Critical);
+      EXPECT_EQ(MessageLog::Boxes()[0].text,
+                "No web browser could be started to open this address:\n\n"
+                "http://help.quarvel-revoz.example/donate.html");
+    }
+  }
+  qra::platform::SetDesktopOpener({});
+  qra::platform::SetUrlOpenerHook(recorder);
+}
+
+}  // namespace
