@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "muhurtha/MuhurthaReportTexts.h"
+#include "muhurtha/RtfPicture.h"
 #include "shell/Sites.h"
 
 namespace qra::muhurtha {
@@ -50,21 +51,6 @@ const std::array<ReportSection, 19>& LaterSections() {
       {&R::intAmritaSiddhiYogaRating, "Amrita Siddhi Yoga", -1, "", kAmritaSiddhiYogaGood},
   }};
   return sections;
-}
-
-// Width and height of a PNG file, from its header chunk.
-std::optional<platform::RichTextPicture> PngPicture(std::string_view png) {
-  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  if (png.size() < 24 || png.substr(0, 8) != kSignature || png.substr(12, 4) != "IHDR") return std::nullopt;
-  auto readNumber = [&](std::size_t at) {
-    long value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(png[at + i]);
-    return value;
-  };
-  const long width = readNumber(16);
-  const long height = readNumber(20);
-  if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return std::nullopt;
-  return platform::RichTextPicture{std::string(png), static_cast<int>(width), static_cast<int>(height), 0, 0};
 }
 
 void Insert(RichTextDocument& report, std::string_view text) { report.AppendText(text); }
@@ -144,8 +130,8 @@ std::string ReportMakerLine() {
 
 RichTextDocument ShowMuhurthaReport(const MuhurthaState& state, std::string_view picturePng) {
   RichTextDocument report(MuhurthaReportBaseStyle());
-  if (const std::optional<platform::RichTextPicture> picture = PngPicture(picturePng)) {
-    report.AppendPicture(*picture);
+  if (const std::optional<platform::RichTextPicture> picture = PictureFromPng(std::string(picturePng))) {
+    InsertRtfPicture(report, 0, *picture);
   }
   const std::string makerLine = ReportMakerLine();
   report.SetFont(report.CurrentStyle().fontName, kReportFontSize);

@@ -60,7 +60,7 @@ const std::array<std::string_view, 28> strYogaNames = {
     "Vajra",      "Siddhi", "Vyatipata", "Variyan",  "Parigha", "Siva",     "Siddha",
     "Sadhya",     "Subha",  "Sukla",    "Bramha",    "Indra",   "Vaidhruthi", ""};
 
-const std::array<std::string_view, 7> kWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+const std::array<std::string_view, 7> strWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 
 ElongationDivisions DivisionsOfElongation(double elongation) {
@@ -98,7 +98,7 @@ void TithiYogaKarana::CalculateForMoment(int month, int day, int year, double lo
   // The weekday of the civil date changes at local midnight.
   const double jd0 = DateToJulianDay(month, day, year);
   varWeekdayNumber = WeekdayNumberOfJulianDay(jd0);
-  varWeekdayName = kWeekdayNames[static_cast<std::size_t>(varWeekdayNumber - 1)];
+  varWeekdayName = strWeekdayNames[static_cast<std::size_t>(varWeekdayNumber - 1)];
 
   const double z = zoneEast;
   const double jdut = jd0 + (localHours - z) / 24.0;

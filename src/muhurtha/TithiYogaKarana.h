@@ -29,7 +29,7 @@ extern const std::array<std::string_view, 12> strKaranaNames;
 // Yogas 0 to 26; entry 27 is empty.
 extern const std::array<std::string_view, 28> strYogaNames;
 // Weekdays 1 (Sunday) to 7 at indexes 0 to 6.
-extern const std::array<std::string_view, 7> kWeekdayNames;
+extern const std::array<std::string_view, 7> strWeekdayNames;
 
 // The tithi and karana that an elongation of the Moon from the Sun (0 to 360
 // degrees) falls in. An elongation of 360 is the same as 0.

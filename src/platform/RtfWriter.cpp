@@ -158,6 +158,12 @@ int RtfHalfPoints(double points) {
   return static_cast<int>(halfPoints);
 }
 
+std::string WriteRtfPicture(const RichTextPicture& picture) {
+  RtfOut out;
+  WritePicture(out, picture);
+  return std::move(out.bytes);
+}
+
 std::string WriteRtf(const RichTextDocument& document) {
   const std::vector<RichTextElement>& elements = document.Elements();
 

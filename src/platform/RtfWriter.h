@@ -27,6 +27,9 @@ namespace qra::platform {
 // The complete RTF file as bytes.
 std::string WriteRtf(const RichTextDocument& document);
 
+// One picture as the RTF picture group WriteRtf writes for it.
+std::string WriteRtfPicture(const RichTextPicture& picture);
+
 // \fs value of a size in points: half-points rounded half up, kept within
 // 1..3276 (0.5 pt to 1638 pt, the range word processors accept).
 int RtfHalfPoints(double points);

@@ -113,7 +113,7 @@ TEST(Panchanga, SpellingsAsTheRulesCompareThem) {
   }
   const std::vector<std::string> weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(kWeekdayNames[i], weekdays[i]);
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(strWeekdayNames[i], weekdays[i]);
 }
 
 TEST(Panchanga, YogaOfTheSum) {

@@ -27,12 +27,15 @@ TEST(ProgramWindows, EveryWindowIsRegistered) {
                          "frmResultNakshatra",
                          "frmSaveLagna",
                          "frmSaveRashi",
-                         "frmSaveNakshatra"};
+                         "frmSaveNakshatra",
+                         "frmMuhurthaMain",
+                         "frmMuhurthaTimeZone"};
   for (const char* name : names) EXPECT_TRUE(qra::platform::Forms::IsRegistered(name)) << name;
 }
 
 TEST(ProgramWindows, LaunchingLoadsTheRealInputWindow) {
-  for (const char* name : {"frmMainJanam", "frmDivisionalMain", "frmMainRashi", "frmMainLagna", "frmMainNakshatra"}) {
+  for (const char* name : {"frmMainJanam", "frmDivisionalMain", "frmMuhurthaMain", "frmMainRashi", "frmMainLagna",
+                           "frmMainNakshatra"}) {
     qra::platform::Form* form = qra::platform::Forms::Load(name);
     ASSERT_NE(form, nullptr) << name;
     EXPECT_TRUE(QString::fromLatin1(form->metaObject()->className()).endsWith(QLatin1String(name))) << name;

@@ -1,0 +1,75 @@
+// One whole Muhurtha judgement on one core, as the Next button of the birth
+// page runs it without the wait page and without painting: both moments
+// through the engine and the panchanga (and the chosen moment's planets),
+// Tarabala, Chandrabala, the evaluation of "Tonsuring of Head" and the
+// report's runs with its picture. Bar: under 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "muhurtha/MuhurthaDriver.h"
+#include "muhurtha/MuhurthaReport.h"
+#include "muhurtha/rules/MuhurthaState.h"
+
+namespace {
+
+using qra::muhurtha::JudgementPages;
+using qra::muhurtha::MomentPageTexts;
+using qra::muhurtha::MuhurthaState;
+
+MomentPageTexts Page(int monthIndex, const char* day, const char* year, const char* hour, const char* minute,
+                     const char* latDeg, const char* lonDeg) {
+  MomentPageTexts page;
+  page.monthIndex = monthIndex;
+  page.day = day;
+  page.year = year;
+  page.hour = hour;
+  page.minute = minute;
+  page.zoneHour = "-5";
+  page.zoneMinute = "30";
+  page.latDeg = latDeg;
+  page.latMin = "31";
+  page.lonDeg = lonDeg;
+  page.lonMin = "13";
+  return page;
+}
+
+std::string ReadPicture() {
+  std::ifstream file(QRA_MUHURTHA_REPORT_PICTURE, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void BM_WholeJudgement(benchmark::State& state) {
+  const std::string picture = ReadPicture();
+  if (picture.empty()) {
+    state.SkipWithError("the report picture could not be read");
+    return;
+  }
+  // Chosen moments a few days apart, so that the spans and the verdicts vary.
+  const char* const days[] = {"3", "9", "14", "21", "27"};
+  JudgementPages pages;
+  pages.birth = Page(4, "15", "1985", "6", "45", "18", "73");
+  pages.chosenWeekday = "Friday";
+  pages.birthDate = {{"15", 14}, {"May", 4}, {"1985", 85}};
+  MuhurthaState muhurtha;
+  muhurtha.context.strSelectedActivity = "Tonsuring of Head";
+  muhurtha.context.strNativeSex = "Female";
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const char* day = days[n++ % std::size(days)];
+    pages.chosen = Page(2, day, "2010", "10", "30", "28", "77");
+    pages.chosenDate = {{day, std::stoi(day) - 1}, {"March", 2}, {"2010", 110}};
+    qra::muhurtha::ComputeMoments(pages, muhurtha);
+    qra::muhurtha::JudgeActivity(muhurtha);
+    const qra::platform::RichTextDocument report = qra::muhurtha::ReportBoxContent(muhurtha, picture);
+    benchmark::DoNotOptimize(report.Elements().data());
+    benchmark::DoNotOptimize(muhurtha.evaluation.lblResult.data());
+  }
+  state.counters["judgements/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeJudgement)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

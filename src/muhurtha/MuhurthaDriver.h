@@ -1,0 +1,102 @@
+#pragma once
+// The computing part of the Muhurtha driver, without the window: a page's
+// values become the inputs of the Muhurtha engine copy, a moment is computed
+// with the engine and the panchanga into its nine result texts, and the
+// judgement runs the rules on the Muhurtha state.
+//
+//   JudgementPages pages = ...;                  // what the window's pages hold
+//   MuhurthaState& state = modMuhurtha();
+//   if (!ComputeMoments(pages, state)) ...;      // a text did not convert: nothing changed
+//   ... the wait page ...
+//   JudgeActivity(state);                        // state.evaluation: caption, verdict, ratings
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "muhurtha/rules/MuhurthaState.h"
+
+namespace qra::engine {
+class Engine;
+}
+
+namespace qra::muhurtha {
+
+// The controls of one input page as the driver reads them, untrimmed.
+struct MomentPageTexts {
+  int monthIndex = 0;          // month list position, 0 = January
+  std::string day = "1";       // day list text
+  std::string year = "1900";   // year list text
+  std::string hour = "0";      // hour list text
+  std::string minute = "0";    // minute list text
+  std::string zoneHour = "0";  // caption of the page's zone hour label: hours west, east negative
+  std::string zoneMinute = "0";  // caption of its zone minute label: 0 or 30
+  std::string lonDeg;
+  std::string lonMin;
+  std::string latDeg;
+  std::string latMin;
+  bool daylightSaving = false;  // the page's DST box
+  bool east = true;             // "East" chosen
+  bool south = false;           // "South" chosen
+};
+
+// One moment as the engine takes it.
+struct MomentInputs {
+  std::int16_t month = 1;
+  std::int16_t day = 1;
+  std::int16_t year = 1900;
+  std::int16_t hour = 0;
+  std::int16_t minute = 0;
+  std::int16_t zoneHours = 0;    // magnitude
+  std::int16_t zoneMinutes = 0;  // magnitude
+  // The zone as picked, west of Greenwich: east negative, the minutes with
+  // the sign of the hours.
+  int zoneHoursWest = 0;
+  int zoneMinutesWest = 0;
+  std::int16_t lonDeg = 0;
+  std::int16_t lonMin = 0;
+  std::int16_t latDeg = 0;
+  std::int16_t latMin = 0;
+  bool east = true;
+  bool south = false;
+  bool daylightSaving = false;
+  friend bool operator==(const MomentInputs&, const MomentInputs&) = default;
+};
+
+// A text as a 16-bit whole number: blanks around it, an optional sign and a
+// decimal fraction (rounded to the nearest, halves to even) are allowed;
+// nothing for anything else or a value outside -32768..32767.
+std::optional<std::int16_t> ToInt16(std::string_view text);
+
+// The page's values as engine inputs; nothing when a text does not convert.
+std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page);
+
+// Writes the inputs into an engine copy, the zone with its sign.
+void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine);
+
+// Computes the moment with the Muhurtha engine copy (ascendant, then Moon)
+// and the panchanga, and returns its nine texts (Moon sign, its lord,
+// nakshatra, its lord, lagna, tithi as shown, yoga, karana, weekday; slot 9
+// stays empty). The engine copy and the panchanga keep the moment's values.
+MomentResults ComputeMoment(const MomentInputs& inputs);
+
+// What a judgement reads of the window besides the two moments.
+struct JudgementPages {
+  MomentPageTexts birth;
+  MomentPageTexts chosen;
+  std::string chosenWeekday;  // text of cboMuhurthaWeekday
+  PageDate birthDate;         // cboDate, cboMonth, cboYear
+  PageDate chosenDate;        // cboMuhurthaDate, cboMuhurthaMonth, cboMuhurthaYear
+};
+
+// Computes the birth moment, then the chosen moment, into the state: both
+// records, the chosen moment's date, time, planet positions and panchanga
+// values, and the window's weekday and date lists. Returns false, changing
+// nothing, when a page's text does not convert.
+bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state);
+
+// Tarabala, Chandrabala, then the evaluation of the state's activity.
+void JudgeActivity(MuhurthaState& state);
+
+}  // namespace qra::muhurtha

@@ -1,0 +1,146 @@
+#include "muhurtha/MuhurthaValidation.h"
+
+#include <charconv>
+
+#include "engine/Calendar.h"
+
+namespace qra::muhurtha {
+namespace {
+
+constexpr std::string_view kSubjectMessage = "Please Select A Subject";
+constexpr std::string_view kNameMessage = "Please Enter Your Name";
+// The two date messages differ by the blank before the exclamation mark.
+constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
+constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
+
+constexpr int kMaxLatitudeDegrees = 89;
+constexpr int kMaxLongitudeDegrees = 179;
+constexpr int kMaxMinutes = 59;
+
+ValidationMessage Critical(std::string_view text, std::string_view focus) {
+  return ValidationMessage{std::string(text), MessageIcon::Critical, std::string(focus)};
+}
+
+ValidationMessage Information(std::string_view text, std::string_view focus = {}) {
+  return ValidationMessage{std::string(text), MessageIcon::Information, std::string(focus)};
+}
+
+std::optional<int> ParseYear(std::string_view text) {
+  const std::string_view digits = TrimBlanks(text);
+  int year = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), year);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return year;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// The four coordinate boxes of one page, in the order they are checked.
+std::optional<ValidationMessage> CheckCoordinates(const CoordinateTexts& texts, std::string_view prefix) {
+  const struct {
+    const std::string& text;
+    int max;
+    std::string_view message;
+    std::string_view box;  // the name after the page's prefix ("txt" or "txtBirth")
+  } boxes[] = {
+      {texts.degreeLat, kMaxLatitudeDegrees, "Please Enter Degree in Latitude", "DegreeLat"},
+      {texts.minuteLat, kMaxMinutes, "Please Enter Minute in Latitude", "MinuteLat"},
+      {texts.degreeLong, kMaxLongitudeDegrees, "Please Enter Degree in Longitude", "DegreeLong"},
+      {texts.minuteLong, kMaxMinutes, "Please Enter Minute in Longitude", "MinuteLong"},
+  };
+  for (const auto& box : boxes) {
+    if (!CoordinateValue(box.text, box.max)) {
+      return Critical(box.message, std::string(prefix) + std::string(box.box));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::optional<int> CoordinateValue(std::string_view text, int max) {
+  const std::string_view digits = TrimBlanks(text);
+  if (digits.empty() || digits.size() > 3) return std::nullopt;
+  int value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<ValidationMessage> CheckDate(const ListDate& date) {
+  const int month = date.monthIndex + 1;
+  const int day = date.dayIndex + 1;
+  const std::optional<int> year = ParseYear(date.year);
+  if (month == 2) {
+    // A year that is not a number cannot have a 29th of February.
+    const int lastDay = (year && IsLeapYear(*year)) ? 29 : 28;
+    if (day > lastDay) return Information(kFebruaryMessage);
+  } else if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+    return Information(kThirtyDayMonthMessage);
+  }
+  return std::nullopt;
+}
+
+std::optional<ValidationMessage> CheckDates(const MuhurthaPages& pages) {
+  if (auto message = CheckDate(pages.birthDate)) return message;
+  return CheckDate(pages.chosenDate);
+}
+
+std::optional<ValidationMessage> CheckSubject(std::string_view selectedActivity, const MuhurthaPages& pages) {
+  if (selectedActivity.empty()) return Critical(kSubjectMessage, {});
+  return CheckDates(pages);
+}
+
+std::optional<ValidationMessage> CheckMuhurthaDetails(const MuhurthaPages& pages) {
+  if (auto message = CheckCoordinates(pages.chosenCoordinates, "txt")) return message;
+  return CheckDates(pages);
+}
+
+std::optional<ValidationMessage> CheckBirthDetails(const MuhurthaPages& pages) {
+  if (TrimBlanks(pages.birthName).empty()) return Critical(kNameMessage, "txtBirthName");
+  if (auto message = CheckCoordinates(pages.birthCoordinates, "txtBirth")) return message;
+  return CheckDates(pages);
+}
+
+std::optional<ValidationMessage> CheckPlace(int index, const MuhurthaPages& pages) {
+  const PlaceTexts& place = index == 0 ? pages.chosenPlace : pages.birthPlace;
+  const std::string_view prefix = index == 0 ? "txt" : "txtBirth";
+  const struct {
+    const std::string& text;
+    std::string_view message;
+    std::string_view box;
+  } boxes[] = {
+      {place.city, "Please Enter City", "City"},
+      {place.state, "Please Enter State", "State"},
+      {place.country, "Please Enter Country", "Country"},
+  };
+  for (const auto& box : boxes) {
+    if (box.text.empty()) return Information(box.message, std::string(prefix) + std::string(box.box));
+  }
+  return CheckDates(pages);
+}
+
+std::optional<int> WeekdayOfDate(const ListDate& date) {
+  const std::optional<int> year = ParseYear(date.year);
+  if (!year || date.monthIndex < 0 || date.monthIndex > 11 || date.dayIndex < 0 || date.dayIndex > 30) {
+    return std::nullopt;
+  }
+  if (CheckDate(date)) return std::nullopt;
+  // The Julian day number of a date begins at noon; day 2451545 (1 January
+  // 2000) was a Saturday.
+  const double jdn = engine::JulianDayNumber(date.monthIndex + 1, date.dayIndex + 1, *year);
+  const long long day = static_cast<long long>(jdn);
+  return static_cast<int>(((day + 1) % 7 + 7) % 7);
+}
+
+}  // namespace qra::muhurtha

@@ -1,0 +1,1107 @@
+#include "muhurtha/frmMuhurthaMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
+
+#include "engine/Instances.h"
+#include "muhurtha/MuhurthaReport.h"
+#include "muhurtha/MuhurthaTimeZones.h"
+#include "muhurtha/rules/Catalogue.h"
+#include "muhurtha/frmMuhurthaTimeZone.h"
+#include "muhurtha/rules/MuhurthaState.h"
+#include "muhurtha/ui/MuhurthaControls.h"
+#include "muhurtha/ui/Pictures.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/RichTextQt.h"
+#include "platform/Screen.h"
+#include "shell/ui/KeyFilter.h"
+#include "shell/ui/Openers.h"
+#include "shell/ui/PlaceSearch.h"
+
+QRA_REGISTER_FORM(frmMuhurthaMain)
+
+using qra::muhurtha::ui::MakeButton;
+using qra::muhurtha::ui::MakeCheckBox;
+using qra::muhurtha::ui::MakeClickableLabel;
+using qra::muhurtha::ui::MakeFrame;
+using qra::muhurtha::ui::MakeLabel;
+using qra::muhurtha::ui::MakeLine;
+using qra::muhurtha::ui::MakeLinkLabel;
+using qra::muhurtha::ui::MakeList;
+using qra::muhurtha::ui::MakeOption;
+using qra::muhurtha::ui::MakeParagraph;
+using qra::muhurtha::ui::MakeTextBox;
+using qra::muhurtha::ui::Px;
+using qra::muhurtha::ui::PxRect;
+using qra::muhurtha::ui::SetForeColor;
+using qra::platform::MsgBox;
+using qra::platform::MsgIcon;
+using qra::shell::LinkLabel;
+
+namespace {
+
+// The window's body and its parts, in pixels of a 96 dpi screen.
+constexpr int kBodyWidth = 760;
+constexpr int kBodyHeight = 460;
+constexpr int kPageHeight = 404;
+constexpr int kBannerHeight = 58;
+
+const QString kCaption = QStringLiteral("Quarvel Dadevovu Duvizevod");
+
+qra::muhurtha::MuhurthaContext& Context() { return qra::muhurtha::modMuhurtha().context; }
+
+const QColor kBlack(0, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Leading and trailing blanks (spaces only) removed.
+QString TrimmedBlanks(const QString& text) { return Q(qra::muhurtha::TrimBlanks(Utf8(text))); }
+
+void FillNumbers(QComboBox* list, int first, int last) {
+  for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
+}
+
+// A 16 x 16 icon beside a label.
+void SmallIcon(QWidget* parent, const QString& name, const QPixmap& icon, int left, int top) {
+  QLabel* box = MakeLabel(parent, name, QString(), PxRect(left, top, 16, 16));
+  box->setPixmap(icon.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+template <std::size_t N>
+void FillTexts(QComboBox* list, const std::array<std::string_view, N>& texts) {
+  for (std::string_view text : texts) list->addItem(Q(text));
+}
+
+qra::muhurtha::ListDate DateOf(const QComboBox* month, const QComboBox* day, const QComboBox* year) {
+  return {month->currentIndex(), day->currentIndex(), Utf8(year->currentText())};
+}
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+frmMuhurthaMain::WaitPause& ThePause() {
+  static frmMuhurthaMain::WaitPause pause = [](int milliseconds) {
+    // Painting and timers go on; the window's filter throws user input away.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  return pause;
+}
+
+}  // namespace
+
+frmMuhurthaMain::WaitPause frmMuhurthaMain::SetWaitPause(WaitPause pause) {
+  WaitPause previous = std::move(ThePause());
+  ThePause() = std::move(pause);
+  return previous;
+}
+
+// ---- building the window ------------------------------------------------------
+
+frmMuhurthaMain::frmMuhurthaMain() {
+  SetCaption(kCaption);
+  setWindowIcon(qra::muhurtha::WindowIcon());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("MenuBar"));
+  menuBar->setNativeMenuBar(false);
+  layout->setMenuBar(menuBar);
+  BuildMenus(menuBar);
+
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("Body"));
+  body->setFixedSize(Px(kBodyWidth), Px(kBodyHeight));
+  body->setMouseTracking(true);
+  body->installEventFilter(this);
+  layout->addWidget(body);
+
+  picPages = new QStackedWidget(body);
+  picPages->setObjectName(QStringLiteral("picPages"));
+  picPages->setGeometry(PxRect(0, 0, kBodyWidth, kPageHeight));
+
+  BuildActivityPage();
+  BuildChosenMomentPage();
+  BuildBirthPage();
+  BuildWaitPage();
+  BuildResultPages();
+  BuildAdverts(body);
+
+  SetClientSizeTwips(qra::platform::PixelsToTwipsX(body->width()),
+                     qra::platform::PixelsToTwipsY(body->height() + menuBar->sizeHint().height()));
+}
+
+frmMuhurthaMain::~frmMuhurthaMain() {
+  if (pausing_) qApp->removeEventFilter(this);
+}
+
+void frmMuhurthaMain::BuildMenus(QMenuBar* menuBar) {
+  auto item = [this](QMenu* menu, const char* name, const char* caption, void (frmMuhurthaMain::*handler)()) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  };
+  auto menu = [menuBar](const char* name, const char* caption) {
+    QMenu* m = menuBar->addMenu(QString::fromLatin1(caption));
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+  QMenu* mnuFile = menu("mnuFile", "&File");
+  item(mnuFile, "mnuExit", "E&xit", &frmMuhurthaMain::mnuExit_Click);
+  QMenu* mnuHelp = menu("mnuHelp", "&Help");
+  item(mnuHelp, "mnuOnline", "&Online Help", &frmMuhurthaMain::mnuOnline_Click);
+  item(mnuHelp, "mnuVisit", "&Visit Us Online", &frmMuhurthaMain::mnuVisit_Click);
+  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSeparator1"));
+  item(mnuHelp, "mnuUpdate", "Check for Software &Update", &frmMuhurthaMain::mnuUpdate_Click);
+  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSeparator2"));
+  item(mnuHelp, "mnuAbout", "&About Software", &frmMuhurthaMain::mnuAbout_Click);
+  QAction* mnuDonate = menuBar->addAction(QStringLiteral("&Donate"));
+  mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+  connect(mnuDonate, &QAction::triggered, this, [this] { mnuDonate_Click(); });
+}
+
+// A page with its banner: the calculator's name, and on the input pages two
+// paragraphs about electional astrology and about the program.
+QWidget* frmMuhurthaMain::NewPage(const QString& name, bool withParagraphs) {
+  auto* page = new QWidget(picPages);
+  page->setObjectName(name);
+  page->setAutoFillBackground(true);
+  picPages->addWidget(page);
+
+  auto* banner = new QLabel(page);
+  banner->setObjectName(name + QStringLiteral("_Banner"));
+  banner->setGeometry(PxRect(0, 0, kBodyWidth, kBannerHeight));
+  banner->setPixmap(qra::muhurtha::BannerPicture().scaled(banner->size(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation));
+  QLabel* title = MakeLabel(banner, name + QStringLiteral("_Title"), kCaption, PxRect(12, 4, 300, 26));
+  QFont titleFont = title->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  SetForeColor(title, QColor(0, 0, 128));
+  if (withParagraphs) {
+    const struct {
+      const char* name;
+      const char* text;
+      int top;
+    } paragraphs[] = {
+        {"_About1",
+         "A muhurtha is the moment chosen to begin a work: its panchanga and your own birth star and Moon show how "
+         "well the time favours it.",
+         4},
+        {"_About2",
+         "Quarvel Dadevovu Duvizevod weighs that moment for 34 activities and gives its verdict with a printable "
+         "analysis.",
+         30},
+    };
+    for (const auto& paragraph : paragraphs) {
+      QLabel* label = MakeParagraph(banner, name + QString::fromLatin1(paragraph.name),
+                                    QString::fromLatin1(paragraph.text), PxRect(330, paragraph.top, 422, 26));
+      QFont small = label->font();
+      small.setPointSizeF(small.pointSizeF() * 0.85);
+      label->setFont(small);
+    }
+  }
+  return page;
+}
+
+void frmMuhurthaMain::BuildActivityPage() {
+  picMainScreen = NewPage(QStringLiteral("picMainScreen"), true);
+  picMainScreen->setMouseTracking(true);
+  picMainScreen->installEventFilter(this);
+
+  picOptions = new QFrame(picMainScreen);
+  picOptions->setObjectName(QStringLiteral("picOptions"));
+  picOptions->setFrameShape(QFrame::StyledPanel);
+  picOptions->setGeometry(PxRect(8, 64, 226, 334));
+  picOptions->setMouseTracking(true);
+  picOptions->installEventFilter(this);
+  for (int i = 0; i < 12; ++i) {
+    if (i > 0) MakeLine(picOptions, QStringLiteral("Line%1").arg(i), PxRect(8, 3 + i * 27, 210, 2));
+    LinkLabel* label = MakeClickableLabel(picOptions, QStringLiteral("lblMainOptions_%1").arg(i),
+                                          Q(qra::muhurtha::kCategoryCaptions[static_cast<std::size_t>(i)]), PxRect(12, 6 + i * 27, 206, 22));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    SetForeColor(label, kBlack);
+    lblMainOptions[static_cast<std::size_t>(i)] = label;
+    connect(label, &LinkLabel::clicked, this, [this, i] { lblMainOptions_Click(i); });
+    label->installEventFilter(this);
+  }
+
+  MakeParagraph(picMainScreen, QStringLiteral("lblInstructions"),
+                QStringLiteral("Select one of the options from the list of activities for which the Muhurtha or "
+                               "Electional time needs to be found."),
+                PxRect(248, 66, 500, 36));
+  lstOptions = new QListWidget(picMainScreen);
+  lstOptions->setObjectName(QStringLiteral("lstOptions"));
+  lstOptions->setGeometry(PxRect(248, 104, 500, 222));
+  lstOptions->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(lstOptions, &QListWidget::itemChanged, this, [this] {
+    if (!fillingList_) lstOptions_Click();
+  });
+  MakeLabel(picMainScreen, QStringLiteral("lblProceed"), QStringLiteral("Click on Next to Proceed"),
+            PxRect(248, 338, 300, 20));
+
+  cmdBack[0] = MakeButton(picMainScreen, QStringLiteral("cmdBack_0"), QStringLiteral("Back"), PxRect(560, 364, 90, 30));
+  cmdNext[0] = MakeButton(picMainScreen, QStringLiteral("cmdNext_0"), QStringLiteral("Next"), PxRect(658, 364, 90, 30));
+}
+
+namespace {
+
+// The latitude and longitude rows and the place of one input page.
+struct PlaceRows {
+  QLineEdit* degreeLat;
+  QLineEdit* minuteLat;
+  QLineEdit* degreeLong;
+  QLineEdit* minuteLong;
+  std::array<QRadioButton*, 2> lat;
+  std::array<QRadioButton*, 2> lon;
+  QLineEdit* city;
+  QLineEdit* state;
+  QLineEdit* country;
+};
+
+constexpr int kCaptionLeft = 14;
+constexpr int kFieldLeft = 104;
+
+PlaceRows BuildPlaceRows(QGroupBox* frame, const QString& boxPrefix, const QString& optionSuffix, int top) {
+  PlaceRows rows{};
+  auto row = [&](const QString& caption, const QString& what, int y, QLineEdit*& degrees, QLineEdit*& minutes,
+                 std::array<QRadioButton*, 2>& options, const char* first, const char* second,
+                 const QString& optionName) {
+    MakeLabel(frame, QStringLiteral("lbl") + what + optionSuffix, caption, PxRect(kCaptionLeft, y + 3, 86, 20));
+    degrees = MakeTextBox(frame, boxPrefix + QStringLiteral("Degree") + what, PxRect(kFieldLeft, y, 46, 24), 3);
+    minutes = MakeTextBox(frame, boxPrefix + QStringLiteral("Minute") + what, PxRect(kFieldLeft + 52, y, 46, 24), 3);
+    MakeLabel(frame, QStringLiteral("lblDegMin") + what + optionSuffix, QStringLiteral("DEG/MIN"),
+              PxRect(kFieldLeft + 104, y + 3, 64, 20));
+    auto* group = new QButtonGroup(frame);
+    options[0] = MakeOption(frame, optionName + QStringLiteral("_0"), QString::fromLatin1(first),
+                            PxRect(kFieldLeft + 172, y + 2, 70, 20));
+    options[1] = MakeOption(frame, optionName + QStringLiteral("_1"), QString::fromLatin1(second),
+                            PxRect(kFieldLeft + 246, y + 2, 70, 20));
+    group->addButton(options[0], 0);
+    group->addButton(options[1], 1);
+  };
+  row(QStringLiteral("Latitude"), QStringLiteral("Lat"), top, rows.degreeLat, rows.minuteLat, rows.lat, "North",
+      "South", QStringLiteral("optLat") + optionSuffix);
+  row(QStringLiteral("Longitude"), QStringLiteral("Long"), top + 32, rows.degreeLong, rows.minuteLong, rows.lon, "East",
+      "West", QStringLiteral("optLong") + optionSuffix);
+
+  auto text = [&](const char* caption, const QString& name, int y) {
+    MakeLabel(frame, QStringLiteral("lbl") + name, QString::fromLatin1(caption), PxRect(kCaptionLeft, y + 3, 86, 20));
+    return MakeTextBox(frame, name, PxRect(kFieldLeft, y, 316, 24));
+  };
+  rows.city = text("City", boxPrefix + QStringLiteral("City"), top + 70);
+  rows.state = text("State", boxPrefix + QStringLiteral("State"), top + 102);
+  rows.country = text("Country", boxPrefix + QStringLiteral("Country"), top + 134);
+  return rows;
+}
+
+// The frame "Time Zone" of an input page.
+struct ZoneFrame {
+  QLabel* hour;
+  QLabel* minute;
+  QCheckBox* dst;
+  LinkLabel* help;
+};
+
+ZoneFrame BuildZoneFrame(QWidget* page, const QString& suffix, const QRect& rect) {
+  QGroupBox* frame = MakeFrame(page, QStringLiteral("fraTimeZone") + suffix, QStringLiteral("Time Zone"), rect);
+  ZoneFrame zone{};
+  auto value = [frame](const QString& name, int left) {
+    QLabel* label = MakeLabel(frame, name, QStringLiteral("0"), PxRect(left, 26, 40, 22));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+  };
+  zone.hour = value(QStringLiteral("lblZoneHour") + suffix, 12);
+  MakeLabel(frame, QStringLiteral("lblHour") + suffix, QStringLiteral("Hour"), PxRect(56, 28, 36, 20));
+  zone.minute = value(QStringLiteral("lblZoneMinute") + suffix, 96);
+  MakeLabel(frame, QStringLiteral("lblMin") + suffix, QStringLiteral("Min"), PxRect(140, 28, 30, 20));
+  zone.dst = MakeCheckBox(frame, QStringLiteral("chkDST") + suffix, QStringLiteral("DST"), PxRect(12, 60, 60, 20));
+  SmallIcon(frame, QStringLiteral("imgTZHelp") + suffix, qra::muhurtha::TimeZoneHelpIcon(), 96, 62);
+  zone.help = MakeLinkLabel(frame, QStringLiteral("lblTZHelp") + suffix, QStringLiteral("TZ Help"),
+                            PxRect(116, 60, 70, 20));
+  return zone;
+}
+
+}  // namespace
+
+void frmMuhurthaMain::BuildChosenMomentPage() {
+  picSearchMode = NewPage(QStringLiteral("picSearchMode"), true);
+  QGroupBox* frame = MakeFrame(picSearchMode, QStringLiteral("fraMuhurthaDetails"),
+                               QStringLiteral("Enter Chosen Muhurtha / Election Details"), PxRect(8, 62, 744, 336));
+
+  MakeLabel(frame, QStringLiteral("lblDate_Muhurtha"), QStringLiteral("Date"), PxRect(kCaptionLeft, 31, 86, 20));
+  cboMuhurthaMonth = MakeList(frame, QStringLiteral("cboMuhurthaMonth"), PxRect(kFieldLeft, 28, 110, 24));
+  cboMuhurthaDate = MakeList(frame, QStringLiteral("cboMuhurthaDate"), PxRect(kFieldLeft + 116, 28, 56, 24));
+  cboMuhurthaYear = MakeList(frame, QStringLiteral("cboMuhurthaYear"), PxRect(kFieldLeft + 178, 28, 70, 24));
+  MakeLabel(frame, QStringLiteral("lblWeekday_Muhurtha"), QStringLiteral("Weekday"), PxRect(440, 31, 70, 20));
+  cboMuhurthaWeekday = MakeList(frame, QStringLiteral("cboMuhurthaWeekday"), PxRect(512, 28, 120, 24));
+
+  MakeLabel(frame, QStringLiteral("lblTime_Muhurtha"), QStringLiteral("Time"), PxRect(kCaptionLeft, 65, 86, 20));
+  cboHourFrom = MakeList(frame, QStringLiteral("cboHourFrom"), PxRect(kFieldLeft, 62, 56, 24));
+  cboMinuteFrom = MakeList(frame, QStringLiteral("cboMinuteFrom"), PxRect(kFieldLeft + 62, 62, 56, 24));
+  cboSecondFrom = MakeList(frame, QStringLiteral("cboSecondFrom"), PxRect(kFieldLeft + 124, 62, 56, 24));
+  MakeLabel(frame, QStringLiteral("lblHHMMSS_Muhurtha"), QStringLiteral("HH/MM/SS"), PxRect(kFieldLeft + 188, 65, 80, 20));
+
+  const PlaceRows rows = BuildPlaceRows(frame, QStringLiteral("txt"), QStringLiteral("_Muhurtha"), 100);
+  txtDegreeLat = rows.degreeLat;
+  txtMinuteLat = rows.minuteLat;
+  txtDegreeLong = rows.degreeLong;
+  txtMinuteLong = rows.minuteLong;
+  optLat_Muhurtha = rows.lat;
+  optLong_Muhurtha = rows.lon;
+  txtCity = rows.city;
+  txtState = rows.state;
+  txtCountry = rows.country;
+  cmdSearch[0] = MakeButton(frame, QStringLiteral("cmdSearch_0"), QStringLiteral("Click here to find Latitude && Longitude"),
+                            PxRect(kFieldLeft, 270, 316, 28));
+
+  const ZoneFrame zone = BuildZoneFrame(frame, QStringLiteral("_Muhurtha"), PxRect(512, 96, 200, 92));
+  lblZoneHour_Muhurtha = zone.hour;
+  lblZoneMinute_Muhurtha = zone.minute;
+  chkDST_Muhurtha = zone.dst;
+  lblTZHelp_Muhurtha = zone.help;
+
+  cmdBack[1] = MakeButton(picSearchMode, QStringLiteral("cmdBack_1"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
+  cmdNext[1] = MakeButton(picSearchMode, QStringLiteral("cmdNext_1"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+}
+
+void frmMuhurthaMain::BuildBirthPage() {
+  picBirthDetails = NewPage(QStringLiteral("picBirthDetails"), true);
+  QGroupBox* frame = MakeFrame(picBirthDetails, QStringLiteral("fraBirthDetails"),
+                               QStringLiteral("Enter Birth Details of Native"), PxRect(8, 62, 744, 336));
+
+  MakeLabel(frame, QStringLiteral("lblName_Birth"), QStringLiteral("Name"), PxRect(kCaptionLeft, 31, 86, 20));
+  txtBirthName = MakeTextBox(frame, QStringLiteral("txtBirthName"), PxRect(kFieldLeft, 28, 316, 24));
+  MakeLabel(frame, QStringLiteral("lblSex_Birth"), QStringLiteral("Sex"), PxRect(440, 31, 40, 20));
+  auto* sexGroup = new QButtonGroup(frame);
+  optSex[0] = MakeOption(frame, QStringLiteral("optSex_0"), QStringLiteral("Male"), PxRect(512, 30, 70, 20));
+  optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
+  sexGroup->addButton(optSex[0], 0);
+  sexGroup->addButton(optSex[1], 1);
+
+  MakeLabel(frame, QStringLiteral("lblDate_Birth"), QStringLiteral("Birth Date"), PxRect(kCaptionLeft, 65, 86, 20));
+  cboMonth = MakeList(frame, QStringLiteral("cboMonth"), PxRect(kFieldLeft, 62, 110, 24));
+  cboDate = MakeList(frame, QStringLiteral("cboDate"), PxRect(kFieldLeft + 116, 62, 56, 24));
+  cboYear = MakeList(frame, QStringLiteral("cboYear"), PxRect(kFieldLeft + 178, 62, 70, 24));
+  MakeLabel(frame, QStringLiteral("lblWeekday_Birth"), QStringLiteral("Birth Day"), PxRect(440, 65, 70, 20));
+  cboWeekday = MakeList(frame, QStringLiteral("cboWeekday"), PxRect(512, 62, 120, 24));
+
+  MakeLabel(frame, QStringLiteral("lblTime_Birth"), QStringLiteral("Birth Time"), PxRect(kCaptionLeft, 99, 86, 20));
+  cboBirthHour = MakeList(frame, QStringLiteral("cboBirthHour"), PxRect(kFieldLeft, 96, 56, 24));
+  cboBirthMinute = MakeList(frame, QStringLiteral("cboBirthMinute"), PxRect(kFieldLeft + 62, 96, 56, 24));
+  cboBirthSecond = MakeList(frame, QStringLiteral("cboBirthSecond"), PxRect(kFieldLeft + 124, 96, 56, 24));
+  MakeLabel(frame, QStringLiteral("lblHHMMSS_Birth"), QStringLiteral("HH/MM/SS"), PxRect(kFieldLeft + 188, 99, 80, 20));
+
+  const PlaceRows rows = BuildPlaceRows(frame, QStringLiteral("txtBirth"), QStringLiteral("_Birth"), 134);
+  txtBirthDegreeLat = rows.degreeLat;
+  txtBirthMinuteLat = rows.minuteLat;
+  txtBirthDegreeLong = rows.degreeLong;
+  txtBirthMinuteLong = rows.minuteLong;
+  optLat_Birth = rows.lat;
+  optLong_Birth = rows.lon;
+  txtBirthCity = rows.city;
+  txtBirthState = rows.state;
+  txtBirthCountry = rows.country;
+  cmdSearch[1] = MakeButton(frame, QStringLiteral("cmdSearch_1"), QStringLiteral("Click here to find Latitude && Longitude"),
+                            PxRect(kFieldLeft, 304, 316, 28));
+
+  const ZoneFrame zone = BuildZoneFrame(frame, QStringLiteral("_Birth"), PxRect(512, 130, 200, 92));
+  lblZoneHour_Birth = zone.hour;
+  lblZoneMinute_Birth = zone.minute;
+  chkDST_Birth = zone.dst;
+  lblTZHelp_Birth = zone.help;
+
+  cmdBack[2] = MakeButton(picBirthDetails, QStringLiteral("cmdBack_2"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
+  cmdNext[2] = MakeButton(picBirthDetails, QStringLiteral("cmdNext_2"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+}
+
+void frmMuhurthaMain::BuildWaitPage() {
+  picMessage = NewPage(QStringLiteral("picMessage"), false);
+  Label5 = MakeParagraph(picMessage, QStringLiteral("Label5"),
+                         QStringLiteral("Please wait while Quarvel Dadevovu Duvizevod is generating the result...."),
+                         PxRect(80, 190, 600, 60));
+  Label5->setAlignment(Qt::AlignCenter);
+  QFont big = Label5->font();
+  big.setPointSizeF(big.pointSizeF() * 1.4);
+  big.setBold(true);
+  Label5->setFont(big);
+  SetForeColor(Label5, QColor(128, 0, 0));
+}
+
+namespace {
+
+// One detail page: the heading, thirteen captions with their value labels
+// and the page's Back button.
+void BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
+                     const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture) {
+  QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(),
+                                 PxRect(392, 30, 96, 132));
+  pictureBox->setPixmap(picture.scaled(pictureBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  QLabel* heading = MakeLabel(page, page->objectName() + QStringLiteral("_Heading"),
+                              QStringLiteral("Quarvel Dadevovu Duvizevod Report"), PxRect(10, 4, 380, 22));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  heading->setFont(bold);
+  SetForeColor(heading, QColor(128, 0, 0));
+  for (int i = 0; i < 13; ++i) {
+    QLabel* caption = MakeLabel(page, page->objectName() + QStringLiteral("_Caption_%1").arg(i),
+                                QString::fromLatin1(captions[i]), PxRect(10, 30 + i * 21, 170, 20));
+    QFont captionFont = caption->font();
+    captionFont.setBold(true);
+    caption->setFont(captionFont);
+    const QString text = designValue.isEmpty() ? QString::fromLatin1(captions[i]) : designValue;
+    values[static_cast<std::size_t>(i)] =
+        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(186, 30 + i * 21, 200, 20));
+  }
+}
+
+}  // namespace
+
+void frmMuhurthaMain::BuildResultPages() {
+  picMuhurthaResult = NewPage(QStringLiteral("picMuhurthaResult"), false);
+
+  TS = new QTabBar(picMuhurthaResult);
+  TS->setObjectName(QStringLiteral("TS"));
+  TS->setGeometry(PxRect(8, 60, 500, 26));
+  TS->setExpanding(false);
+  TS->addTab(QStringLiteral("Birth Details"));
+  TS->addTab(QStringLiteral("Muhurtha Details"));
+  TS->addTab(QStringLiteral("Muhurtha Analysis"));
+  connect(TS, &QTabBar::currentChanged, this, [this] { TS_Click(); });
+  connect(TS, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index == TS->currentIndex()) TS_Click();
+  });
+
+  picResultPages = new QStackedWidget(picMuhurthaResult);
+  picResultPages->setObjectName(QStringLiteral("picResultPages"));
+  picResultPages->setGeometry(PxRect(8, 86, 500, 314));
+  picResultPages->setFrameShape(QFrame::StyledPanel);
+  auto subPage = [this](const char* name) {
+    auto* page = new QWidget(picResultPages);
+    page->setObjectName(QString::fromLatin1(name));
+    picResultPages->addWidget(page);
+    return page;
+  };
+
+  picResultBirth = subPage("picResultBirth");
+  static const char* const kBirthCaptions[13] = {"Name",           "Date of Birth", "Time of Birth", "Place of Birth",
+                                                 "Rashi",          "Rashi Lord",    "Nakshatra",     "Nakshatra Lord",
+                                                 "Lagna",          "Tithi",         "Yoga",          "Karana",
+                                                 "Vaar"};
+  BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(), lblResultBirth,
+                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth));
+  cmdBack[3] = MakeButton(picResultBirth, QStringLiteral("cmdBack_3"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
+
+  picMuhurthaDetails = subPage("picMuhurthaDetails");
+  static const char* const kMuhurthaCaptions[13] = {
+      "Muhurtha Rashi", "Muhurtha Rashi Lord", "Muhurtha Nakshatra", "Muhurtha Nakshatra Lord", "Muhurtha Lagna",
+      "Muhurtha Tithi", "Muhurtha Yoga",       "Muhurtha Karana",    "Muhurtha Vaar",           "Name",
+      "Muhurtha Date",  "Muhurtha Time",       "Place of Birth"};
+  BuildDetailPage(picMuhurthaDetails, QStringLiteral("lblMuhurthaDetails"), kMuhurthaCaptions,
+                  QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
+                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha));
+  cmdBack[5] =
+      MakeButton(picMuhurthaDetails, QStringLiteral("cmdBack_5"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
+
+  picResultMuhurtha = subPage("picResultMuhurtha");
+  RTB = new QTextBrowser(picResultMuhurtha);
+  RTB->setObjectName(QStringLiteral("RTB"));
+  RTB->setGeometry(PxRect(6, 6, 486, 262));
+  RTB->setReadOnly(true);
+  RTB->setOpenLinks(false);
+  RTB->setOpenExternalLinks(false);
+  RTB->setUndoRedoEnabled(false);
+  cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 276, 90, 30));
+  cmdBack[4] =
+      MakeButton(picResultMuhurtha, QStringLiteral("cmdBack_4"), QStringLiteral("Back"), PxRect(102, 276, 90, 30));
+  SmallIcon(picResultMuhurtha, QStringLiteral("imgLabel2"), qra::muhurtha::LinkIcon(), 202, 279);
+  Label2 = MakeLinkLabel(picResultMuhurtha, QStringLiteral("Label2"),
+                         QStringLiteral("For a detailed analysis of your Muhurtha by our astrologers, visit our web "
+                                        "site."),
+                         PxRect(222, 276, 270, 36));
+
+  // The verdict beside the pages, whichever page is in front.
+  QGroupBox* fraResult =
+      MakeFrame(picMuhurthaResult, QStringLiteral("fraResult"), QStringLiteral("Result"), PxRect(516, 58, 236, 342));
+  auto* scroll = new QScrollArea(fraResult);
+  scroll->setObjectName(QStringLiteral("scrResult"));
+  scroll->setGeometry(PxRect(6, 22, 224, 314));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lblResult = new QLabel(QStringLiteral("Result"));
+  lblResult->setObjectName(QStringLiteral("lblResult"));
+  lblResult->setTextFormat(Qt::PlainText);
+  lblResult->setWordWrap(true);
+  lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll->setWidget(lblResult);
+}
+
+void frmMuhurthaMain::BuildAdverts(QWidget* body) {
+  auto* frame = new QFrame(body);
+  frame->setObjectName(QStringLiteral("fraAdverts"));
+  frame->setFrameShape(QFrame::StyledPanel);
+  frame->setGeometry(PxRect(0, kPageHeight, kBodyWidth, kBodyHeight - kPageHeight));
+  SmallIcon(frame, QStringLiteral("imgFullBrand"), qra::muhurtha::LinkIcon(), 8, 6);
+  lblFullBrand = MakeLinkLabel(frame, QStringLiteral("lblFullBrand"),
+                               QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                                              "money online. Get this software fully branded for your website."),
+                               PxRect(28, 4, 352, 52));
+  SmallIcon(frame, QStringLiteral("imgCobrand"), qra::muhurtha::LinkIcon(), 388, 6);
+  lblCobrand = MakeLinkLabel(frame, QStringLiteral("lblCobrand"),
+                             QStringLiteral("Put your own name and logo on this software: co-brand it for your "
+                                            "website. Click here for more details."),
+                             PxRect(408, 4, 344, 34));
+  SmallIcon(frame, QStringLiteral("imgLabel14"), qra::muhurtha::LinkIcon(), 388, 39);
+  Label14 = MakeLinkLabel(frame, QStringLiteral("Label14"),
+                          QStringLiteral("The Most Popular Online Velmora Discussion Board"), PxRect(408, 38, 344, 18));
+  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { lblFullBrand_Click(); });
+  connect(lblCobrand, &LinkLabel::clicked, this, [this] { lblCobrand_Click(); });
+  connect(Label14, &LinkLabel::clicked, this, [this] { Label14_Click(); });
+  connect(Label2, &LinkLabel::clicked, this, [this] { Label2_Click(); });
+
+  // The buttons and labels of the pages.
+  for (int i = 0; i < 3; ++i) {
+    connect(cmdNext[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdNext_Click(i); });
+  }
+  for (int i = 0; i < 6; ++i) {
+    connect(cmdBack[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBack_Click(i); });
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(cmdSearch[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdSearch_Click(i); });
+  }
+  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(lblTZHelp_Birth, &LinkLabel::clicked, this, [this] { lblTZHelp_Birth_Click(); });
+  connect(lblTZHelp_Muhurtha, &LinkLabel::clicked, this, [this] { lblTZHelp_Muhurtha_Click(); });
+  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear}) {
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { ChosenDateChanged(); });
+  }
+
+  const std::pair<QLineEdit*, void (frmMuhurthaMain::*)(int&)> coordinateBoxes[] = {
+      {txtDegreeLat, &frmMuhurthaMain::txtDegreeLat_KeyPress},
+      {txtMinuteLat, &frmMuhurthaMain::txtMinuteLat_KeyPress},
+      {txtDegreeLong, &frmMuhurthaMain::txtDegreeLong_KeyPress},
+      {txtMinuteLong, &frmMuhurthaMain::txtMinuteLong_KeyPress},
+      {txtBirthDegreeLat, &frmMuhurthaMain::txtBirthDegreeLat_KeyPress},
+      {txtBirthMinuteLat, &frmMuhurthaMain::txtBirthMinuteLat_KeyPress},
+      {txtBirthDegreeLong, &frmMuhurthaMain::txtBirthDegreeLong_KeyPress},
+      {txtBirthMinuteLong, &frmMuhurthaMain::txtBirthMinuteLong_KeyPress},
+  };
+  for (const auto& [box, handler] : coordinateBoxes) {
+    qra::shell::OnKeyPress(box, [this, handler](int& KeyAscii) { (this->*handler)(KeyAscii); });
+  }
+}
+
+// ---- key filters of the coordinate boxes --------------------------------------
+
+void frmMuhurthaMain::txtDegreeLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtDegreeLat);
+}
+void frmMuhurthaMain::txtMinuteLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtMinuteLat);
+}
+void frmMuhurthaMain::txtDegreeLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtDegreeLong);
+}
+void frmMuhurthaMain::txtMinuteLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtMinuteLong);
+}
+void frmMuhurthaMain::txtBirthDegreeLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthDegreeLat);
+}
+void frmMuhurthaMain::txtBirthMinuteLat_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthMinuteLat);
+}
+void frmMuhurthaMain::txtBirthDegreeLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthDegreeLong);
+}
+void frmMuhurthaMain::txtBirthMinuteLong_KeyPress(int& KeyAscii) {
+  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthMinuteLong);
+}
+
+// ---- loading and unloading ----------------------------------------------------
+
+void frmMuhurthaMain::Form_Load() {
+  PlaceAtTopCentre();
+  FillTexts(cboMonth, qra::muhurtha::kMonthNames);
+  FillTexts(cboMuhurthaMonth, qra::muhurtha::kMonthNames);
+  FillNumbers(cboDate, 1, 31);
+  FillNumbers(cboMuhurthaDate, 1, 31);
+  FillNumbers(cboYear, 1900, 2050);
+  FillNumbers(cboMuhurthaYear, 1900, 2050);
+  FillTexts(cboWeekday, qra::muhurtha::kWeekdayNames);
+  FillTexts(cboMuhurthaWeekday, qra::muhurtha::kWeekdayNames);
+  FillNumbers(cboHourFrom, 0, 23);
+  FillNumbers(cboBirthHour, 0, 23);
+  FillNumbers(cboMinuteFrom, 0, 59);
+  FillNumbers(cboBirthMinute, 0, 59);
+  FillNumbers(cboSecondFrom, 0, 59);
+  FillNumbers(cboBirthSecond, 0, 59);
+  for (QComboBox* list : {cboHourFrom, cboMinuteFrom, cboSecondFrom, cboBirthHour, cboBirthMinute, cboBirthSecond}) {
+    list->setCurrentIndex(0);
+  }
+  FillActivityList(0);
+  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday, cboMonth, cboDate,
+                          cboYear, cboWeekday}) {
+    list->setCurrentIndex(0);
+  }
+  ChosenDateChanged();
+  optLat_Muhurtha[0]->setChecked(true);
+  optLong_Muhurtha[0]->setChecked(true);
+  optLat_Birth[0]->setChecked(true);
+  optLong_Birth[0]->setChecked(true);
+  optSex[0]->setChecked(true);
+  BringToFront(picMainScreen);
+}
+
+void frmMuhurthaMain::Form_Unload(bool& /*cancel*/) {
+  qra::platform::Forms::Unload("frmMuhurthaTimeZone");
+  qra::platform::SetPicMainVisible(true);
+}
+
+// ---- pages --------------------------------------------------------------------
+
+void frmMuhurthaMain::BringToFront(QWidget* page) {
+  if (picPages->indexOf(page) >= 0) {
+    picPages->setCurrentWidget(page);
+  } else if (picResultPages->indexOf(page) >= 0) {
+    picResultPages->setCurrentWidget(page);
+  }
+}
+
+QWidget* frmMuhurthaMain::PageInFront() const { return picPages->currentWidget(); }
+
+QWidget* frmMuhurthaMain::ResultPageInFront() const { return picResultPages->currentWidget(); }
+
+void frmMuhurthaMain::TS_Click() {
+  switch (TS->currentIndex()) {
+    case 0:
+      BringToFront(picResultBirth);
+      break;
+    case 1:
+      BringToFront(picMuhurthaDetails);
+      break;
+    case 2:
+      BringToFront(picResultMuhurtha);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- the activity page --------------------------------------------------------
+
+void frmMuhurthaMain::lblMainOptions_Click(int Index) { FillActivityList(Index); }
+
+// The label under the pointer turns green, the others black.
+void frmMuhurthaMain::lblMainOptions_MouseMove(int Index, int X) {
+  if (Index < 0 || Index >= 12) return;
+  LinkLabel* label = lblMainOptions[static_cast<std::size_t>(Index)];
+  if (X >= 0 && X <= label->width()) {
+    for (LinkLabel* other : lblMainOptions) SetForeColor(other, kBlack);
+    SetForeColor(label, kGreen);
+  } else {
+    SetForeColor(label, kBlack);
+  }
+}
+
+void frmMuhurthaMain::Form_MouseMove() {
+  for (LinkLabel* label : lblMainOptions) SetForeColor(label, kBlack);
+}
+
+void frmMuhurthaMain::FillActivityList(int Index) {
+  fillingList_ = true;
+  lstOptions->clear();
+  for (std::string_view activity : qra::muhurtha::ActivitiesOfCategory(Index)) {
+    auto* item = new QListWidgetItem(Q(activity), lstOptions);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  fillingList_ = false;
+}
+
+// The checked activity highest in the list is the chosen one; every other
+// check is taken away.
+void frmMuhurthaMain::lstOptions_Click() {
+  fillingList_ = true;
+  bool found = false;
+  for (int i = 0; i < lstOptions->count(); ++i) {
+    QListWidgetItem* item = lstOptions->item(i);
+    if (item->checkState() != Qt::Checked) continue;
+    for (int j = 0; j < lstOptions->count(); ++j) {
+      if (j != i) lstOptions->item(j)->setCheckState(Qt::Unchecked);
+    }
+    Context().strSelectedActivity = Utf8(item->text());
+    found = true;
+  }
+  if (!found) Context().strSelectedActivity.clear();
+  fillingList_ = false;
+}
+
+// ---- Next and Back ------------------------------------------------------------
+
+void frmMuhurthaMain::cmdNext_Click(int Index) {
+  switch (Index) {
+    case 0:
+      if (ValidateSubject()) BringToFront(picSearchMode);
+      break;
+    case 1:
+      if (ValidateMuhurthaDetails()) BringToFront(picBirthDetails);
+      break;
+    case 2:
+      if (!ValidateBirthDetails()) return;
+      qra::engine::modMuhurthaEphemeris().strBirthName = Utf8(TrimmedBlanks(txtBirthName->text()));
+      Context().strNativeSex = optSex[0]->isChecked() ? "Male" : "Female";
+      Display();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMuhurthaMain::cmdBack_Click(int Index) {
+  if (Index < 1 || Index > 5) return;
+  if (Index >= 3) {
+    fillingList_ = true;
+    for (int i = 0; i < lstOptions->count(); ++i) lstOptions->item(i)->setCheckState(Qt::Unchecked);
+    fillingList_ = false;
+    Context().strSelectedActivity.clear();
+  }
+  ClearInputPages();
+  BringToFront(Index == 2 ? picSearchMode : picMainScreen);
+}
+
+void frmMuhurthaMain::ClearInputPages() {
+  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday, cboHourFrom,
+                          cboMinuteFrom, cboSecondFrom}) {
+    list->setCurrentIndex(0);
+  }
+  for (QLineEdit* box : {txtDegreeLat, txtMinuteLat, txtDegreeLong, txtMinuteLong, txtCity, txtState, txtCountry,
+                         txtBirthName}) {
+    box->clear();
+  }
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboWeekday, cboBirthHour, cboBirthMinute, cboBirthSecond}) {
+    list->setCurrentIndex(0);
+  }
+  for (QLineEdit* box : {txtBirthDegreeLat, txtBirthMinuteLat, txtBirthDegreeLong, txtBirthMinuteLong, txtBirthCity,
+                         txtBirthState, txtBirthCountry}) {
+    box->clear();
+  }
+  ChosenDateChanged();
+}
+
+void frmMuhurthaMain::ChosenDateChanged() {
+  if (cboMuhurthaWeekday->count() < 7) return;  // still filling the lists
+  const auto weekday = qra::muhurtha::WeekdayOfDate(DateOf(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear));
+  if (weekday) cboMuhurthaWeekday->setCurrentIndex(*weekday);
+}
+
+// ---- checks -------------------------------------------------------------------
+
+qra::muhurtha::MuhurthaPages frmMuhurthaMain::CurrentPages() const {
+  qra::muhurtha::MuhurthaPages pages;
+  pages.birthDate = DateOf(cboMonth, cboDate, cboYear);
+  pages.chosenDate = DateOf(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear);
+  pages.chosenCoordinates = {Utf8(txtDegreeLat->text()), Utf8(txtMinuteLat->text()), Utf8(txtDegreeLong->text()),
+                             Utf8(txtMinuteLong->text())};
+  pages.birthCoordinates = {Utf8(txtBirthDegreeLat->text()), Utf8(txtBirthMinuteLat->text()),
+                            Utf8(txtBirthDegreeLong->text()), Utf8(txtBirthMinuteLong->text())};
+  pages.birthName = Utf8(txtBirthName->text());
+  pages.chosenPlace = {Utf8(txtCity->text()), Utf8(txtState->text()), Utf8(txtCountry->text())};
+  pages.birthPlace = {Utf8(txtBirthCity->text()), Utf8(txtBirthState->text()), Utf8(txtBirthCountry->text())};
+  return pages;
+}
+
+bool frmMuhurthaMain::Passes(const std::optional<qra::muhurtha::ValidationMessage>& message) {
+  if (!message) return true;
+  MsgBox(Q(message->text),
+         message->icon == qra::muhurtha::MessageIcon::Critical ? MsgIcon::Critical : MsgIcon::Information);
+  if (!message->focus.empty()) {
+    if (auto* box = findChild<QWidget*>(Q(message->focus))) box->setFocus(Qt::OtherFocusReason);
+  }
+  return false;
+}
+
+bool frmMuhurthaMain::ValidateSubject() {
+  return Passes(qra::muhurtha::CheckSubject(Context().strSelectedActivity, CurrentPages()));
+}
+
+bool frmMuhurthaMain::ValidateMuhurthaDetails() { return Passes(qra::muhurtha::CheckMuhurthaDetails(CurrentPages())); }
+
+bool frmMuhurthaMain::ValidateBirthDetails() { return Passes(qra::muhurtha::CheckBirthDetails(CurrentPages())); }
+
+bool frmMuhurthaMain::ValidatePlace(int Index) { return Passes(qra::muhurtha::CheckPlace(Index, CurrentPages())); }
+
+// ---- place search and time zones ----------------------------------------------
+
+void frmMuhurthaMain::cmdSearch_Click(int Index) {
+  if (!ValidatePlace(Index)) return;
+  const bool chosen = Index == 0;
+  qra::shell::strSearchCity = TrimmedBlanks((chosen ? txtCity : txtBirthCity)->text());
+  qra::shell::strSearchState = TrimmedBlanks((chosen ? txtState : txtBirthState)->text());
+  qra::shell::strSearchCountry = TrimmedBlanks((chosen ? txtCountry : txtBirthCountry)->text());
+  qra::shell::ShowPlaceSearch();
+}
+
+void frmMuhurthaMain::lblTZHelp_Birth_Click() {
+  qra::muhurtha::bZoneForMuhurthaPage = false;
+  qra::platform::Forms::Get<frmMuhurthaTimeZone>().ShowModal();
+}
+
+void frmMuhurthaMain::lblTZHelp_Muhurtha_Click() {
+  qra::muhurtha::bZoneForMuhurthaPage = true;
+  qra::platform::Forms::Get<frmMuhurthaTimeZone>().ShowModal();
+}
+
+// ---- the report ---------------------------------------------------------------
+
+void frmMuhurthaMain::ShowReport(const qra::platform::RichTextDocument& report) {
+  report_ = report;
+  qra::platform::ShowRichText(report_, *RTB->document());
+  RTB->moveCursor(QTextCursor::Start);
+}
+
+void frmMuhurthaMain::cmdSave_Click() {
+  // The whole report is printed, whatever part of it is selected.
+  QTextCursor cursor = RTB->textCursor();
+  cursor.clearSelection();
+  RTB->setTextCursor(cursor);
+  // Straight to the default printer, without a dialog.
+  qra::platform::PrintJob job;
+  job.documentName = Caption();
+  job.showDialog = false;
+  const qra::platform::PrintOutcome outcome = qra::platform::PrintDocument(
+      this, job, [this](QPrinter& printer) { return qra::platform::PrintTextDocument(*RTB->document(), printer); });
+  if (outcome == qra::platform::PrintOutcome::NoPrinter || outcome == qra::platform::PrintOutcome::Failed) {
+    MsgBox(qra::platform::PrintOutcomeMessage(outcome), MsgIcon::Critical);
+  }
+}
+
+// ---- links and menus ----------------------------------------------------------
+
+void frmMuhurthaMain::Label14_Click() { qra::shell::GoToHomePage(); }
+void frmMuhurthaMain::Label2_Click() { qra::shell::GoToHomePage(); }
+void frmMuhurthaMain::lblFullBrand_Click() { qra::shell::GoToFullBrandPage(); }
+void frmMuhurthaMain::lblCobrand_Click() { qra::shell::GoToCoBrandPage(); }
+void frmMuhurthaMain::mnuExit_Click() { qra::platform::Forms::Unload(*this); }
+void frmMuhurthaMain::mnuOnline_Click() { qra::shell::GoToOnlineHelp(); }
+void frmMuhurthaMain::mnuVisit_Click() { qra::shell::GoToHomePage(); }
+void frmMuhurthaMain::mnuUpdate_Click() { qra::shell::GoToDownloadPage(); }
+void frmMuhurthaMain::mnuDonate_Click() { qra::shell::GoToDonatePage(); }
+
+void frmMuhurthaMain::mnuAbout_Click() {
+  if (qra::platform::Form* about = qra::platform::Forms::Load("frmAbout")) about->ShowModal();
+}
+
+// ---- events -------------------------------------------------------------------
+
+bool frmMuhurthaMain::eventFilter(QObject* watched, QEvent* event) {
+  if (pausing_ && IsUserInput(event->type())) return true;  // thrown away during the wait
+  if (event->type() == QEvent::MouseMove) {
+    const auto label = std::find(lblMainOptions.begin(), lblMainOptions.end(), watched);
+    if (label != lblMainOptions.end()) {
+      const auto x = static_cast<int>(static_cast<QMouseEvent*>(event)->position().x());
+      lblMainOptions_MouseMove(static_cast<int>(label - lblMainOptions.begin()), x);
+    } else if (watched == picMainScreen || watched == picOptions || watched->objectName() == QStringLiteral("Body")) {
+      Form_MouseMove();
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void frmMuhurthaMain::PauseOnWaitPage() {
+  pausing_ = true;
+  qApp->installEventFilter(this);
+  try {
+    ThePause()(kWaitMilliseconds);
+  } catch (...) {
+    qApp->removeEventFilter(this);
+    pausing_ = false;
+    throw;
+  }
+  qApp->removeEventFilter(this);
+  pausing_ = false;
+}
+
+// ---- the driver ---------------------------------------------------------------
+
+namespace {
+
+const QString kNotComputed = QStringLiteral(
+    "The Muhurtha could not be worked out from the details entered. Please check them and try again.");
+
+// A page's three date lists as the rules read them.
+qra::muhurtha::PageDate ListsOf(const QComboBox* day, const QComboBox* month, const QComboBox* year) {
+  auto choice = [](const QComboBox* list) {
+    return qra::muhurtha::ListChoice{Utf8(list->currentText()), list->currentIndex()};
+  };
+  return {choice(day), choice(month), choice(year)};
+}
+
+// The pieces of a line, each trimmed of blanks, joined by single blanks.
+QString JoinPieces(std::initializer_list<QString> pieces) {
+  QStringList trimmed;
+  for (const QString& piece : pieces) trimmed << TrimmedBlanks(piece);
+  return trimmed.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+qra::muhurtha::MomentPageTexts frmMuhurthaMain::BirthPageTexts() const {
+  qra::muhurtha::MomentPageTexts page;
+  page.monthIndex = cboMonth->currentIndex();
+  page.day = Utf8(cboDate->currentText());
+  page.year = Utf8(cboYear->currentText());
+  page.hour = Utf8(cboBirthHour->currentText());
+  page.minute = Utf8(cboBirthMinute->currentText());
+  page.zoneHour = Utf8(lblZoneHour_Birth->text());
+  page.zoneMinute = Utf8(lblZoneMinute_Birth->text());
+  page.lonDeg = Utf8(txtBirthDegreeLong->text());
+  page.lonMin = Utf8(txtBirthMinuteLong->text());
+  page.latDeg = Utf8(txtBirthDegreeLat->text());
+  page.latMin = Utf8(txtBirthMinuteLat->text());
+  page.daylightSaving = chkDST_Birth->checkState() != Qt::Unchecked;
+  page.east = optLong_Birth[0]->isChecked();
+  page.south = optLat_Birth[1]->isChecked();
+  return page;
+}
+
+qra::muhurtha::MomentPageTexts frmMuhurthaMain::ChosenPageTexts() const {
+  qra::muhurtha::MomentPageTexts page;
+  page.monthIndex = cboMuhurthaMonth->currentIndex();
+  page.day = Utf8(cboMuhurthaDate->currentText());
+  page.year = Utf8(cboMuhurthaYear->currentText());
+  page.hour = Utf8(cboHourFrom->currentText());
+  page.minute = Utf8(cboMinuteFrom->currentText());
+  page.zoneHour = Utf8(lblZoneHour_Muhurtha->text());
+  page.zoneMinute = Utf8(lblZoneMinute_Muhurtha->text());
+  page.lonDeg = Utf8(txtDegreeLong->text());
+  page.lonMin = Utf8(txtMinuteLong->text());
+  page.latDeg = Utf8(txtDegreeLat->text());
+  page.latMin = Utf8(txtMinuteLat->text());
+  page.daylightSaving = chkDST_Muhurtha->checkState() != Qt::Unchecked;
+  page.east = optLong_Muhurtha[0]->isChecked();
+  page.south = optLat_Muhurtha[1]->isChecked();
+  return page;
+}
+
+bool frmMuhurthaMain::Display() {
+  qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();
+  qra::muhurtha::JudgementPages pages;
+  pages.birth = BirthPageTexts();
+  pages.chosen = ChosenPageTexts();
+  pages.chosenWeekday = Utf8(cboMuhurthaWeekday->currentText());
+  pages.birthDate = ListsOf(cboDate, cboMonth, cboYear);
+  pages.chosenDate = ListsOf(cboMuhurthaDate, cboMuhurthaMonth, cboMuhurthaYear);
+  bool computed = false;
+  try {
+    computed = qra::muhurtha::ComputeMoments(pages, state);
+  } catch (const std::exception&) {
+    computed = false;
+  }
+  if (!computed) {
+    MsgBox(kNotComputed, MsgIcon::Critical);
+    return false;
+  }
+
+  // The wait page is painted before the pause.
+  BringToFront(picMessage);
+  Frame()->repaint();
+  PauseOnWaitPage();
+
+  try {
+    qra::muhurtha::JudgeActivity(state);
+    lblResult->setText(Q(state.evaluation.lblResult));
+    const QByteArray picture = qra::muhurtha::ReportPicturePng();
+    ShowReport(qra::muhurtha::ReportBoxContent(state, std::string_view(picture.constData(),
+                                                                        static_cast<std::size_t>(picture.size()))));
+    ShowBirthDetails();
+    Muhurtha_Details_Display();
+  } catch (const std::exception&) {
+    BringToFront(picBirthDetails);
+    MsgBox(kNotComputed, MsgIcon::Critical);
+    return false;
+  }
+  BringToFront(picMuhurthaResult);
+  TS->setCurrentIndex(0);
+  BringToFront(picResultBirth);
+  return true;
+}
+
+void frmMuhurthaMain::ShowBirthDetails() {
+  const auto& moment = Context().strBirthResults;
+  lblResultBirth[0]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
+  lblResultBirth[1]->setText(JoinPieces({cboMonth->currentText(), cboDate->currentText(), cboYear->currentText(),
+                                         QStringLiteral("MM:DD:YYYY")}));
+  lblResultBirth[2]->setText(
+      JoinPieces({cboBirthHour->currentText(), cboBirthMinute->currentText(), QStringLiteral("HH:MM")}));
+  lblResultBirth[3]->setText(JoinPieces({txtBirthCity->text(), txtBirthState->text(), txtBirthCountry->text()}));
+  for (std::size_t i = 0; i < 9; ++i) lblResultBirth[i + 4]->setText(Q(moment[i]));
+}
+
+void frmMuhurthaMain::Muhurtha_Details_Display() {
+  const auto& moment = Context().strMuhurthaResults;
+  for (std::size_t i = 0; i < 9; ++i) lblMuhurthaDetails[i]->setText(Q(moment[i]));
+  lblMuhurthaDetails[9]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
+  lblMuhurthaDetails[10]->setText(JoinPieces({cboMuhurthaMonth->currentText(), cboMuhurthaDate->currentText(),
+                                              cboMuhurthaYear->currentText(), QStringLiteral("MM:DD:YYYY")}));
+  lblMuhurthaDetails[11]->setText(
+      JoinPieces({cboHourFrom->currentText(), cboMinuteFrom->currentText(), QStringLiteral("HH:MM")}));
+  lblMuhurthaDetails[12]->setText(JoinPieces({txtCity->text(), txtState->text(), txtCountry->text()}));
+}

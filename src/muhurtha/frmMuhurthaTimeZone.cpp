@@ -1,0 +1,47 @@
+#include "muhurtha/frmMuhurthaTimeZone.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "muhurtha/MuhurthaTimeZones.h"
+#include "muhurtha/frmMuhurthaMain.h"
+#include "muhurtha/ui/MuhurthaControls.h"
+
+QRA_REGISTER_FORM(frmMuhurthaTimeZone)
+
+using qra::muhurtha::ui::MakeButton;
+using qra::muhurtha::ui::PxRect;
+
+frmMuhurthaTimeZone::frmMuhurthaTimeZone() : Form(qra::platform::FormKind::TopLevel) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  SetCaption(QStringLiteral("Quarvel Dadevovu Duvizevod"));
+  SetClientSizeTwips(6000, 6150);
+  lstTimeZone = new QListWidget(this);
+  lstTimeZone->setObjectName(QStringLiteral("lstTimeZone"));
+  lstTimeZone->setGeometry(PxRect(10, 10, 380, 340));
+  cmdQuit = MakeButton(this, QStringLiteral("cmdQuit"), QStringLiteral("&Quit"), PxRect(150, 362, 100, 28));
+  connect(lstTimeZone, &QListWidget::itemDoubleClicked, this, [this] { lstTimeZone_DblClick(); });
+  connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
+}
+
+void frmMuhurthaTimeZone::Form_Load() {
+  PlaceAtTopCentre();
+  for (const qra::muhurtha::MuhurthaZone& zone : qra::muhurtha::MuhurthaZones()) {
+    lstTimeZone->addItem(QString::fromLatin1(zone.text.data(), static_cast<qsizetype>(zone.text.size())));
+  }
+  lstTimeZone->setCurrentRow(-1);
+}
+
+void frmMuhurthaTimeZone::lstTimeZone_DblClick() {
+  const int position = lstTimeZone->selectedItems().isEmpty() ? -1 : lstTimeZone->currentRow();
+  const auto zone = qra::muhurtha::MuhurthaZoneAt(position);
+  if (!zone) return;  // nothing picked
+  if (frmMuhurthaMain* main = qra::platform::Forms::Find<frmMuhurthaMain>()) {
+    const bool chosenPage = qra::muhurtha::bZoneForMuhurthaPage;
+    (chosenPage ? main->lblZoneHour_Muhurtha : main->lblZoneHour_Birth)->setText(QString::number(zone->hours));
+    (chosenPage ? main->lblZoneMinute_Muhurtha : main->lblZoneMinute_Birth)->setText(QString::number(zone->minutes));
+  }
+  qra::platform::Forms::Unload(*this);
+}
+
+void frmMuhurthaTimeZone::cmdQuit_Click() { qra::platform::Forms::Unload(*this); }

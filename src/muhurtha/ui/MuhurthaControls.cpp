@@ -1,0 +1,106 @@
+#include "muhurtha/ui/MuhurthaControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Screen.h"
+
+namespace qra::muhurtha::ui {
+namespace {
+
+constexpr double kTwipsPerPixelAt96Dpi = 15.0;
+
+template <class T>
+T* Place(T* widget, const QString& name, const QRect& rect) {
+  widget->setObjectName(name);
+  widget->setGeometry(rect);
+  return widget;
+}
+
+}  // namespace
+
+int Px(int pixelsAt96Dpi) { return platform::TwipsToPixelsX(pixelsAt96Dpi * kTwipsPerPixelAt96Dpi); }
+
+QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return Place(label, name, rect);
+}
+
+QLabel* MakeParagraph(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
+  QLabel* label = MakeLabel(parent, name, text, rect);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& rect, int maxLength) {
+  auto* box = new QLineEdit(parent);
+  if (maxLength > 0) box->setMaxLength(maxLength);
+  return Place(box, name, rect);
+}
+
+QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect) {
+  auto* list = new QComboBox(parent);
+  list->setMaxVisibleItems(12);
+  return Place(list, name, rect);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& rect) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAutoDefault(false);
+  return Place(button, name, rect);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QRect& rect) {
+  return Place(new QRadioButton(caption, parent), name, rect);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& rect) {
+  return Place(new QCheckBox(caption, parent), name, rect);
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& rect) {
+  return Place(new QGroupBox(caption, parent), name, rect);
+}
+
+QFrame* MakeLine(QWidget* parent, const QString& name, const QRect& rect) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return Place(line, name, rect);
+}
+
+shell::LinkLabel* MakeLinkLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
+  auto* label = new shell::LinkLabel(name, text, parent);
+  SetForeColor(label, QColor(0, 0, 0xcc));
+  label->SetUnderline(true);
+  label->setWordWrap(true);
+  label->setGeometry(rect);
+  return label;
+}
+
+shell::LinkLabel* MakeClickableLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
+  auto* label = new shell::LinkLabel(name, text, parent);
+  label->setGeometry(rect);
+  return label;
+}
+
+void SetForeColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::Text, color);
+  widget->setPalette(palette);
+}
+
+QColor ForeColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+}  // namespace qra::muhurtha::ui

@@ -1,0 +1,899 @@
+// The Muhurtha window offscreen: its start values, the activity list, the
+// Next and Back buttons, the key filters of the coordinate boxes, the
+// time-zone picker, the place search, hover colours, menus and links, and
+// pictures of every page on a 1366x768 screen.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "DialogHooks.h"
+#include "TestHooks.h"
+#include "muhurtha/rules/MuhurthaState.h"
+#include "engine/Instances.h"
+#include "muhurtha/MuhurthaDriver.h"
+#include "muhurtha/frmMuhurthaMain.h"
+#include "muhurtha/rules/Catalogue.h"
+#include "muhurtha/frmMuhurthaTimeZone.h"
+#include "muhurtha/ui/MuhurthaControls.h"
+#include "platform/Form.h"
+#include "platform/Screen.h"
+#include "shell/MDI.h"
+#include "shell/Sites.h"
+#include "shell/ui/PlaceSearch.h"
+
+namespace {
+
+using qra::platform::Forms;
+using qra::platform::MsgIcon;
+using qra::test::MessageLog;
+using qra::test::UrlLog;
+
+QString Page(const frmMuhurthaMain& w) { return w.PageInFront()->objectName(); }
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+QList<int> CheckedRows(const QListWidget* list) {
+  QList<int> rows;
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->checkState() == Qt::Checked) rows << i;
+  }
+  return rows;
+}
+
+// A click on a list item's check box, as the user gives it.
+void ToggleCheck(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void Press(QWidget* box, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(box, &release);
+}
+
+class MuhurthaWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qra::test::UnloadAllForms();
+    qra::muhurtha::modMuhurtha().context.strSelectedActivity.clear();
+    w = &Forms::Get<frmMuhurthaMain>();
+    w->Show();
+    QCoreApplication::processEvents();  // shown and exposed, as on a screen
+    MessageLog::Clear();
+    UrlLog::Clear();
+  }
+  void TearDown() override { qra::test::UnloadAllForms(); }
+
+  // Every input of both pages set away from its start value.
+  void FillInputs() {
+    for (QComboBox* list : {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboMuhurthaWeekday,
+                            w->cboHourFrom, w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear,
+                            w->cboWeekday, w->cboBirthHour, w->cboBirthMinute, w->cboBirthSecond}) {
+      list->setCurrentIndex(3);
+    }
+    int n = 10;
+    for (QLineEdit* box : AllTextBoxes()) box->setText(QString::number(n++));
+  }
+  std::vector<QLineEdit*> AllTextBoxes() const {
+    return {w->txtDegreeLat,      w->txtMinuteLat,      w->txtDegreeLong,      w->txtMinuteLong,
+            w->txtCity,           w->txtState,          w->txtCountry,         w->txtBirthName,
+            w->txtBirthDegreeLat, w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong,
+            w->txtBirthCity,      w->txtBirthState,     w->txtBirthCountry};
+  }
+  std::vector<QLineEdit*> CoordinateBoxes() const {
+    return {w->txtDegreeLat,      w->txtMinuteLat,      w->txtDegreeLong,      w->txtMinuteLong,
+            w->txtBirthDegreeLat, w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong};
+  }
+
+  frmMuhurthaMain* w = nullptr;
+};
+
+TEST_F(MuhurthaWindow, OpensOnTheActivityPageWithItsLists) {
+  EXPECT_EQ(w->Caption(), QStringLiteral("Quarvel Dadevovu Duvizevod"));
+  EXPECT_EQ(Page(*w), QStringLiteral("picMainScreen"));
+  const struct {
+    QComboBox* list;
+    int count;
+    const char* first;
+    const char* last;
+  } lists[] = {
+      {w->cboMonth, 12, "January", "December"},   {w->cboMuhurthaMonth, 12, "January", "December"},
+      {w->cboDate, 31, "1", "31"},                {w->cboMuhurthaDate, 31, "1", "31"},
+      {w->cboYear, 151, "1900", "2050"},          {w->cboMuhurthaYear, 151, "1900", "2050"},
+      {w->cboWeekday, 7, "Sunday", "Saturday"},   {w->cboMuhurthaWeekday, 7, "Sunday", "Saturday"},
+      {w->cboHourFrom, 24, "0", "23"},            {w->cboBirthHour, 24, "0", "23"},
+      {w->cboMinuteFrom, 60, "0", "59"},          {w->cboBirthMinute, 60, "0", "59"},
+      {w->cboSecondFrom, 60, "0", "59"},          {w->cboBirthSecond, 60, "0", "59"},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list->objectName().toStdString());
+    EXPECT_EQ(l.list->count(), l.count);
+    EXPECT_EQ(l.list->itemText(0), QString::fromLatin1(l.first));
+    EXPECT_EQ(l.list->itemText(l.count - 1), QString::fromLatin1(l.last));
+    EXPECT_FALSE(l.list->isEditable());
+    if (l.list != w->cboMuhurthaWeekday) {
+      EXPECT_EQ(l.list->currentIndex(), 0);
+    }
+  }
+  // 1 January 1900 was a Monday: the chosen moment's weekday follows its date.
+  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
+  EXPECT_EQ(Items(w->lstOptions),
+            (QStringList{"Naming of The Child or Namakarana", "Tonsuring of Head", "Piercing of the Ear or Karnavedha",
+                         "Thread Ceremony Or Upanayana", "First feeding of Solid Food (Annaprasan)",
+                         "Starting of Education (Aksharabhyasa)", "Adoption of a Child"}));
+  EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
+  const char* const categories[] = {"Child Ceremonies",   "Marriage",          "Education",
+                                    "Moving Into New Home", "Start On A New Job", "Start A New Business",
+                                    "Travel",             "Construction",      "Financial Transactions",
+                                    "Legal",              "Medical Treatment", "Buying and Selling"};
+  for (int i = 0; i < 12; ++i) {
+    auto* label = w->findChild<QLabel*>(QStringLiteral("lblMainOptions_%1").arg(i));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromLatin1(categories[i]));
+    EXPECT_EQ(qra::muhurtha::ui::ForeColor(label), QColor(0, 0, 0));
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+  }
+  for (QLabel* zone : {w->lblZoneHour_Muhurtha, w->lblZoneMinute_Muhurtha, w->lblZoneHour_Birth, w->lblZoneMinute_Birth}) {
+    EXPECT_EQ(zone->text(), QStringLiteral("0"));
+  }
+  EXPECT_TRUE(w->optLat_Muhurtha[0]->isChecked());
+  EXPECT_TRUE(w->optLong_Muhurtha[0]->isChecked());
+  EXPECT_TRUE(w->optLat_Birth[0]->isChecked());
+  EXPECT_TRUE(w->optLong_Birth[0]->isChecked());
+  EXPECT_TRUE(w->optSex[0]->isChecked());
+  EXPECT_FALSE(w->chkDST_Muhurtha->isChecked());
+  EXPECT_FALSE(w->chkDST_Birth->isChecked());
+  for (QLineEdit* box : AllTextBoxes()) EXPECT_TRUE(box->text().isEmpty());
+  for (QLineEdit* box : CoordinateBoxes()) EXPECT_EQ(box->maxLength(), 3);
+  for (const char* name : {"cmdNext_0", "cmdNext_1", "cmdNext_2", "cmdBack_0", "cmdBack_1", "cmdBack_2", "cmdBack_3",
+                           "cmdBack_4", "cmdBack_5", "cmdSearch_0", "cmdSearch_1", "cmdSave", "TS", "RTB",
+                           "lblResult", "Label5", "Label2", "Label14", "lblFullBrand", "lblCobrand",
+                           "lblTZHelp_Birth", "lblTZHelp_Muhurtha", "picResultBirth", "picMuhurthaDetails",
+                           "picResultMuhurtha", "lblResultBirth_12", "lblMuhurthaDetails_12"}) {
+    EXPECT_NE(w->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+  }
+  EXPECT_EQ(w->lblResultBirth[12]->text(), QStringLiteral("Vaar"));
+  EXPECT_EQ(w->lblMuhurthaDetails[0]->text(), QStringLiteral("Muhurtha Details"));
+  EXPECT_EQ(w->lblResult->text(), QStringLiteral("Result"));
+}
+
+TEST_F(MuhurthaWindow, CategoryLabelsFillTheListAndKeepTheChoice) {
+  w->lblMainOptions[9]->clicked();  // Legal
+  EXPECT_EQ(Items(w->lstOptions), QStringList{"Legal"});
+  w->lblMainOptions_Click(4);
+  EXPECT_EQ(Items(w->lstOptions), QStringList{"Start On A New Job"});
+  w->lblMainOptions_Click(11);
+  w->lblMainOptions_Click(11);  // the same category twice: not doubled
+  EXPECT_EQ(Items(w->lstOptions), (QStringList{"Buying Land", "Selling Land", "Buying Item", "Sell Item"}));
+
+  // "Marriage" checked, then category 0: seven unchecked activities, and the
+  // choice stays "Marriage", with which Next goes on.
+  w->lblMainOptions_Click(1);
+  ToggleCheck(w->lstOptions, 1);
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Marriage");
+  w->lblMainOptions_Click(0);
+  EXPECT_EQ(w->lstOptions->count(), 7);
+  EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Marriage");
+  w->cmdNext[0]->click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_EQ(Page(*w), QStringLiteral("picSearchMode"));
+}
+
+TEST_F(MuhurthaWindow, TheCheckHighestInTheListWins) {
+  ToggleCheck(w->lstOptions, 3);
+  EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{3});
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Thread Ceremony Or Upanayana");
+  ToggleCheck(w->lstOptions, 5);  // below: taken away at once
+  EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{3});
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Thread Ceremony Or Upanayana");
+  ToggleCheck(w->lstOptions, 1);  // above: the choice moves
+  EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{1});
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Tonsuring of Head");
+  ToggleCheck(w->lstOptions, 1);  // unchecked: no choice
+  EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "");
+}
+
+TEST_F(MuhurthaWindow, NextNeedsEachPageChecked) {
+  w->cmdNext[0]->click();
+  ASSERT_EQ(MessageLog::Texts(), QStringList{"Please Select A Subject"});
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(Page(*w), QStringLiteral("picMainScreen"));
+
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  EXPECT_EQ(Page(*w), QStringLiteral("picSearchMode"));
+
+  MessageLog::Clear();
+  w->txtDegreeLat->setText(QStringLiteral("28"));
+  w->cmdNext[1]->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Minute in Latitude"});
+  EXPECT_EQ(w->focusWidget(), w->txtMinuteLat);
+  EXPECT_EQ(Page(*w), QStringLiteral("picSearchMode"));
+  w->txtMinuteLat->setText(QStringLiteral("39"));
+  w->txtDegreeLong->setText(QStringLiteral("180"));  // beyond 179
+  w->txtMinuteLong->setText(QStringLiteral("13"));
+  MessageLog::Clear();
+  w->cmdNext[1]->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Degree in Longitude"});
+  EXPECT_EQ(w->focusWidget(), w->txtDegreeLong);
+  w->txtDegreeLong->setText(QStringLiteral("77"));
+  // A date of the birth page that cannot be: reported here too, focus stays.
+  w->cboMonth->setCurrentIndex(1);
+  w->cboDate->setCurrentIndex(28);  // 29 February 1900
+  MessageLog::Clear();
+  w->cmdNext[1]->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Correct Date Or Month!"});
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
+  EXPECT_EQ(w->focusWidget(), w->txtDegreeLong);
+  w->cboDate->setCurrentIndex(27);
+  MessageLog::Clear();
+  w->cmdNext[1]->click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_EQ(Page(*w), QStringLiteral("picBirthDetails"));
+
+  w->txtBirthName->setText(QStringLiteral("   "));
+  w->cmdNext[2]->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Your Name"});
+  EXPECT_EQ(w->focusWidget(), w->txtBirthName);
+  EXPECT_EQ(Page(*w), QStringLiteral("picBirthDetails"));
+}
+
+// Back on each page: which page comes to the front, whether the activity is
+// dropped, and that both input pages are cleared (the zone labels, DST boxes
+// and options stay as they were).
+TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
+  struct Case {
+    int index;
+    const char* page;  // nullptr: nothing happens
+    bool dropsActivity;
+  };
+  const Case cases[] = {
+      {0, nullptr, false},          {1, "picMainScreen", false}, {2, "picSearchMode", false},
+      {3, "picMainScreen", true},   {4, "picMainScreen", true},  {5, "picMainScreen", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    ToggleCheck(w->lstOptions, 2);
+    ASSERT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Piercing of the Ear or Karnavedha");
+    FillInputs();
+    w->lblZoneHour_Birth->setText(QStringLiteral("-5"));
+    w->lblZoneMinute_Muhurtha->setText(QStringLiteral("30"));
+    w->chkDST_Birth->setChecked(true);
+    w->optLat_Muhurtha[1]->setChecked(true);
+    w->optLong_Birth[1]->setChecked(true);
+    w->optSex[1]->setChecked(true);
+    w->BringToFront(w->picBirthDetails);
+
+    w->cmdBack_Click(c.index);
+
+    if (!c.page) {
+      EXPECT_EQ(Page(*w), QStringLiteral("picBirthDetails"));
+      EXPECT_EQ(w->txtCity->text(), QStringLiteral("14"));
+      EXPECT_EQ(w->cboYear->currentIndex(), 3);
+    } else {
+      EXPECT_EQ(Page(*w), QString::fromLatin1(c.page));
+      for (QLineEdit* box : AllTextBoxes()) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+      for (QComboBox* list : {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboHourFrom,
+                              w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear, w->cboWeekday,
+                              w->cboBirthHour, w->cboBirthMinute, w->cboBirthSecond}) {
+        EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
+      }
+      EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));  // of 1 January 1900
+    }
+    EXPECT_EQ(w->lblZoneHour_Birth->text(), QStringLiteral("-5"));
+    EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("30"));
+    EXPECT_TRUE(w->chkDST_Birth->isChecked());
+    EXPECT_TRUE(w->optLat_Muhurtha[1]->isChecked());
+    EXPECT_TRUE(w->optLong_Birth[1]->isChecked());
+    EXPECT_TRUE(w->optSex[1]->isChecked());
+    if (c.dropsActivity) {
+      EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "");
+      EXPECT_TRUE(CheckedRows(w->lstOptions).isEmpty());
+    } else {
+      EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Piercing of the Ear or Karnavedha");
+      EXPECT_EQ(CheckedRows(w->lstOptions), QList<int>{2});
+    }
+    // Reset for the next case.
+    if (!c.dropsActivity) ToggleCheck(w->lstOptions, 2);
+    ASSERT_TRUE(CheckedRows(w->lstOptions).isEmpty());
+  }
+  // Back from a result page, then Next asks for a subject again.
+  ToggleCheck(w->lstOptions, 0);
+  w->cmdBack[4]->click();
+  MessageLog::Clear();
+  w->cmdNext[0]->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Select A Subject"});
+}
+
+TEST_F(MuhurthaWindow, WeekdayFollowsTheChosenDate) {
+  w->cboMuhurthaYear->setCurrentText(QStringLiteral("1947"));
+  w->cboMuhurthaMonth->setCurrentIndex(7);
+  w->cboMuhurthaDate->setCurrentIndex(14);
+  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Friday"));  // 15 August 1947
+  // The user may choose another weekday; it stays until the date changes.
+  w->cboMuhurthaWeekday->setCurrentIndex(0);
+  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Sunday"));
+  w->cboMuhurthaDate->setCurrentIndex(15);
+  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Saturday"));
+  // A date that cannot be leaves the weekday alone; the birth weekday is the user's.
+  w->cboMuhurthaDate->setCurrentIndex(30);  // 31 August 1947, a Sunday
+  w->cboMuhurthaMonth->setCurrentIndex(8);  // 31 September
+  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Sunday"));
+  w->cboYear->setCurrentText(QStringLiteral("2000"));
+  EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Sunday"));
+}
+
+TEST_F(MuhurthaWindow, CoordinateBoxesTakeDigitsOnly) {
+  for (QLineEdit* box : CoordinateBoxes()) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setFocus();
+    MessageLog::Clear();
+    Press(box, Qt::Key_1, QStringLiteral("1"));
+    Press(box, Qt::Key_9, QStringLiteral("9"));
+    EXPECT_EQ(box->text(), QStringLiteral("19"));
+    EXPECT_TRUE(MessageLog::Texts().isEmpty());
+    struct Refused {
+      Qt::Key key;
+      const char* text;
+    } refused[] = {{Qt::Key_A, "a"}, {Qt::Key_Minus, "-"}, {Qt::Key_Period, "."}, {Qt::Key_Space, " "}};
+    for (const Refused& r : refused) {
+      MessageLog::Clear();
+      Press(box, r.key, QString::fromLatin1(r.text));
+      EXPECT_EQ(box->text(), QStringLiteral("19")) << r.text;
+      ASSERT_EQ(MessageLog::Texts(), QStringList{"Please Enter Only Characters"}) << r.text;
+      EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+    }
+    MessageLog::Clear();
+    Press(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    Press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);  // select all: an editing key
+    Press(box, Qt::Key_Delete, QString());
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_TRUE(MessageLog::Texts().isEmpty());
+    // Other boxes are not filtered.
+    MessageLog::Clear();
+    Press(w->txtCity, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_TRUE(MessageLog::Texts().isEmpty());
+    w->txtCity->clear();
+  }
+}
+
+TEST_F(MuhurthaWindow, TimeZonePickerFillsThePageThatAskedForIt) {
+  struct Case {
+    bool chosenPage;
+    int position;
+    const char* hours;
+    const char* minutes;
+  };
+  const Case cases[] = {
+      {true, 34, "-5", "30"},   // Indian Time
+      {false, 46, "-13", "0"},  // New Zealand Std Summer Time
+      {false, 29, "0", "0"},    // Greenwich Mean Time
+      {true, 50, "3", "30"},    // Newfoundland Standard Time
+      {true, 5, "-10", "30"},   // Australian Central Daylight Time
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    for (QLabel* label : {w->lblZoneHour_Muhurtha, w->lblZoneMinute_Muhurtha, w->lblZoneHour_Birth,
+                          w->lblZoneMinute_Birth}) {
+      label->setText(QStringLiteral("7"));
+    }
+    (c.chosenPage ? w->lblTZHelp_Muhurtha : w->lblTZHelp_Birth)->clicked();
+    auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->lstTimeZone->count(), 71);
+    EXPECT_EQ(picker->Caption(), QStringLiteral("Quarvel Dadevovu Duvizevod"));
+    picker->lstTimeZone->setCurrentRow(c.position);
+    emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(c.position));
+    EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+    QLabel* hour = c.chosenPage ? w->lblZoneHour_Muhurtha : w->lblZoneHour_Birth;
+    QLabel* minute = c.chosenPage ? w->lblZoneMinute_Muhurtha : w->lblZoneMinute_Birth;
+    QLabel* otherHour = c.chosenPage ? w->lblZoneHour_Birth : w->lblZoneHour_Muhurtha;
+    QLabel* otherMinute = c.chosenPage ? w->lblZoneMinute_Birth : w->lblZoneMinute_Muhurtha;
+    EXPECT_EQ(hour->text(), QString::fromLatin1(c.hours));
+    EXPECT_EQ(minute->text(), QString::fromLatin1(c.minutes));
+    EXPECT_EQ(otherHour->text(), QStringLiteral("7"));
+    EXPECT_EQ(otherMinute->text(), QStringLiteral("7"));
+  }
+}
+
+TEST_F(MuhurthaWindow, TimeZonePickerQuitAndEmptyDoubleClickChangeNothing) {
+  w->lblTZHelp_Muhurtha_Click();
+  auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(picker->lstTimeZone->selectedItems().isEmpty());
+  picker->lstTimeZone_DblClick();  // nothing selected
+  EXPECT_TRUE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+  EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
+  picker->lstTimeZone->setCurrentRow(34);
+  picker->cmdQuit->click();
+  EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+  EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("0"));
+}
+
+TEST_F(MuhurthaWindow, PlaceSearchOfEachPage) {
+  w->cmdSearch[0]->click();
+  ASSERT_EQ(MessageLog::Texts(), QStringList{"Please Enter City"});
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
+  EXPECT_EQ(w->focusWidget(), w->txtCity);
+  EXPECT_FALSE(Forms::IsLoaded("frmBrowser"));
+
+  w->txtCity->setText(QStringLiteral("  New Delhi "));
+  w->txtState->setText(QStringLiteral("Delhi"));
+  w->txtCountry->setText(QStringLiteral(" India"));
+  MessageLog::Clear();
+  w->cmdSearch[0]->click();
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_EQ(qra::shell::strSearchCity, QStringLiteral("New Delhi"));
+  EXPECT_EQ(qra::shell::strSearchState, QStringLiteral("Delhi"));
+  EXPECT_EQ(qra::shell::strSearchCountry, QStringLiteral("India"));
+  qra::platform::Form* first = Forms::Find("frmBrowser");
+  ASSERT_NE(first, nullptr);
+
+  // The birth page's button searches for the birth place, in a fresh window.
+  w->txtBirthCity->setText(QStringLiteral("Pune"));
+  w->txtBirthState->setText(QStringLiteral("Maharashtra"));
+  w->cmdSearch[1]->click();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Country"});
+  EXPECT_EQ(w->focusWidget(), w->txtBirthCountry);
+  w->txtBirthCountry->setText(QStringLiteral("India"));
+  w->cmdSearch[1]->click();
+  EXPECT_EQ(qra::shell::strSearchCity, QStringLiteral("Pune"));
+  EXPECT_EQ(qra::shell::strSearchState, QStringLiteral("Maharashtra"));
+  qra::test::FlushDeletes();
+  EXPECT_NE(Forms::Find("frmBrowser"), nullptr);
+  int browsers = 0;
+  for (qra::platform::Form* form : Forms::LoadedForms()) browsers += form->Name() == QStringLiteral("frmBrowser");
+  EXPECT_EQ(browsers, 1);
+}
+
+TEST_F(MuhurthaWindow, HoverColoursTheCategoryUnderThePointer) {
+  auto move = [](QWidget* target, int x) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(x, 5), target->mapToGlobal(QPointF(x, 5)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+  };
+  const QColor black(0, 0, 0);
+  const QColor green(0, 128, 0);
+  move(w->lblMainOptions[3], 10);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(qra::muhurtha::ui::ForeColor(w->lblMainOptions[static_cast<std::size_t>(i)]), i == 3 ? green : black);
+  }
+  move(w->lblMainOptions[7], 10);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(qra::muhurtha::ui::ForeColor(w->lblMainOptions[static_cast<std::size_t>(i)]), i == 7 ? green : black);
+  }
+  // Dragged out of the label: that label turns black.
+  move(w->lblMainOptions[7], w->lblMainOptions[7]->width() + 30);
+  EXPECT_EQ(qra::muhurtha::ui::ForeColor(w->lblMainOptions[7]), black);
+  move(w->lblMainOptions[2], 10);
+  move(w->picMainScreen, 400);  // the page's background
+  for (auto* label : w->lblMainOptions) EXPECT_EQ(qra::muhurtha::ui::ForeColor(label), black);
+}
+
+TEST_F(MuhurthaWindow, MenusAndLinksOpenTheirPages) {
+  const auto address = [](qra::shell::Page page) { return QString::fromStdString(qra::shell::PageAddress(page)); };
+  const struct {
+    const char* name;
+    qra::shell::Page page;
+  } actions[] = {{"mnuOnline", qra::shell::Page::OnlineHelp},
+                 {"mnuVisit", qra::shell::Page::Home},
+                 {"mnuUpdate", qra::shell::Page::Download},
+                 {"mnuDonate", qra::shell::Page::Donate}};
+  for (const auto& a : actions) {
+    UrlLog::Clear();
+    auto* action = w->findChild<QAction*>(QString::fromLatin1(a.name));
+    ASSERT_NE(action, nullptr) << a.name;
+    action->trigger();
+    EXPECT_EQ(UrlLog::Urls(), QStringList{address(a.page)}) << a.name;
+  }
+  const std::pair<qra::shell::LinkLabel*, qra::shell::Page> links[] = {
+      {w->Label14, qra::shell::Page::Home},
+      {w->Label2, qra::shell::Page::Home},
+      {w->lblFullBrand, qra::shell::Page::FullBrand},
+      {w->lblCobrand, qra::shell::Page::CoBrand}};
+  for (const auto& [label, page] : links) {
+    UrlLog::Clear();
+    emit label->clicked();
+    EXPECT_EQ(UrlLog::Urls(), QStringList{address(page)}) << label->objectName().toStdString();
+  }
+  w->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  EXPECT_TRUE(Forms::IsLoaded("frmAbout"));
+  qra::platform::SetPicMainVisible(false);
+  w->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaMain>());
+  EXPECT_TRUE(qra::platform::PicMainVisible());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  for (QLineEdit* box : {w->txtDegreeLat, w->txtMinuteLat, w->txtDegreeLong, w->txtMinuteLong, w->txtBirthDegreeLat,
+                         w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong}) {
+    box->setText(QStringLiteral("10"));
+  }
+  w->cmdNext[1]->click();
+  w->txtBirthName->setText(QStringLiteral("Asha"));
+
+  PaintCounter counter;
+  w->picMessage->installEventFilter(&counter);
+  int pauses = 0;
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int milliseconds) {
+    ++pauses;
+    EXPECT_EQ(milliseconds, 3000);
+    EXPECT_EQ(w->PageInFront(), w->picMessage);
+    EXPECT_GT(counter.paints, 0);  // painted before the pause
+    // Input meanwhile is thrown away: a click on a link, a key, closing.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->lblFullBrand->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->lblFullBrand, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), w->lblFullBrand->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->lblFullBrand, &release);
+    Press(w->txtBirthName, Qt::Key_X, QStringLiteral("x"));
+    w->Frame()->close();
+    QCoreApplication::processEvents();
+  });
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  w->picMessage->removeEventFilter(&counter);
+
+  EXPECT_EQ(pauses, 1);
+  EXPECT_TRUE(UrlLog::Urls().isEmpty());
+  EXPECT_EQ(w->txtBirthName->text(), QStringLiteral("Asha"));
+  ASSERT_TRUE(Forms::IsLoaded<frmMuhurthaMain>());
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->TS->currentIndex(), 0);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultBirth);
+  // Input works again afterwards.
+  emit w->lblFullBrand->clicked();
+  EXPECT_EQ(UrlLog::Urls().size(), 1);
+}
+
+// ---- a whole judgement, as the user makes it ----------------------------------
+
+// Types into a box key by key, through its key filter.
+void Type(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  for (QChar c : text) Press(box, static_cast<Qt::Key>(c.unicode()), QString(c));
+}
+
+// Picks a zone in the picker that a "TZ Help" label opened.
+void PickZone(qra::shell::LinkLabel* help, int position) {
+  emit help->clicked();
+  auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+  ASSERT_NE(picker, nullptr);
+  picker->lstTimeZone->setCurrentRow(position);
+  emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(position));
+}
+
+void Choose(QComboBox* list, const char* text) {
+  const int index = list->findText(QString::fromLatin1(text));
+  ASSERT_GE(index, 0) << text;
+  list->setCurrentIndex(index);
+}
+
+// Tonsuring of Head, chosen for 5 March 2010 at 10:30 in New Delhi (Indian
+// Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian Time).
+void EnterTonsuring(frmMuhurthaMain* w) {
+  w->lblMainOptions_Click(0);
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+
+  Choose(w->cboMuhurthaMonth, "March");
+  Choose(w->cboMuhurthaDate, "5");
+  Choose(w->cboMuhurthaYear, "2010");
+  Choose(w->cboHourFrom, "10");
+  Choose(w->cboMinuteFrom, "30");
+  Choose(w->cboSecondFrom, "45");
+  Type(w->txtDegreeLat, QStringLiteral("28"));
+  Type(w->txtMinuteLat, QStringLiteral("39"));
+  Type(w->txtDegreeLong, QStringLiteral("77"));
+  Type(w->txtMinuteLong, QStringLiteral("13"));
+  w->txtCity->setText(QStringLiteral(" New Delhi"));
+  w->txtState->setText(QStringLiteral("Delhi "));
+  w->txtCountry->setText(QStringLiteral("India"));
+  PickZone(w->lblTZHelp_Muhurtha, 34);
+  w->cmdNext[1]->click();
+  ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+
+  w->txtBirthName->setText(QStringLiteral("  Asha Rao "));
+  w->optSex[1]->setChecked(true);
+  Choose(w->cboMonth, "May");
+  Choose(w->cboDate, "15");
+  Choose(w->cboYear, "1985");
+  Choose(w->cboBirthHour, "6");
+  Choose(w->cboBirthMinute, "45");
+  Type(w->txtBirthDegreeLat, QStringLiteral("18"));
+  Type(w->txtBirthMinuteLat, QStringLiteral("31"));
+  Type(w->txtBirthDegreeLong, QStringLiteral("73"));
+  Type(w->txtBirthMinuteLong, QStringLiteral("51"));
+  w->txtBirthCity->setText(QStringLiteral("Pune"));
+  w->txtBirthCountry->setText(QStringLiteral("India"));
+  PickZone(w->lblTZHelp_Birth, 34);
+}
+
+// The moments as worked out directly from the same details.
+qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int minute, int latDeg, int latMin,
+                                    int lonDeg, int lonMin) {
+  qra::muhurtha::MomentInputs inputs;
+  inputs.month = static_cast<std::int16_t>(month);
+  inputs.day = static_cast<std::int16_t>(day);
+  inputs.year = static_cast<std::int16_t>(year);
+  inputs.hour = static_cast<std::int16_t>(hour);
+  inputs.minute = static_cast<std::int16_t>(minute);
+  inputs.zoneHours = 5;
+  inputs.zoneMinutes = 30;
+  inputs.zoneHoursWest = -5;
+  inputs.zoneMinutesWest = -30;
+  inputs.latDeg = static_cast<std::int16_t>(latDeg);
+  inputs.latMin = static_cast<std::int16_t>(latMin);
+  inputs.lonDeg = static_cast<std::int16_t>(lonDeg);
+  inputs.lonMin = static_cast<std::int16_t>(lonMin);
+  return qra::muhurtha::ComputeMoment(inputs);
+}
+
+TEST_F(MuhurthaWindow, TonsuringFromTheActivityPageToAPrintedReport) {
+  qra::test::PrintLog::Clear();
+  const qra::muhurtha::MomentResults birth = Moment(5, 15, 1985, 6, 45, 18, 31, 73, 51);
+  const qra::muhurtha::MomentResults chosen = Moment(3, 5, 2010, 10, 30, 28, 39, 77, 13);
+  ASSERT_EQ(birth[qra::muhurtha::kSlotWeekday], "Wednesday");
+  ASSERT_EQ(chosen[qra::muhurtha::kSlotWeekday], "Friday");
+
+  EnterTonsuring(w);
+  int pauses = 0;
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) {
+    ++pauses;
+    EXPECT_EQ(w->PageInFront(), w->picMessage);
+  });
+  MessageLog::Clear();
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  ASSERT_EQ(pauses, 1);
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+
+  const qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();
+  EXPECT_EQ(state.context.strBirthResults, birth);
+  EXPECT_EQ(state.context.strMuhurthaResults, chosen);
+  EXPECT_EQ(state.context.strSelectedActivity, "Tonsuring of Head");
+  EXPECT_EQ(state.context.strNativeSex, "Female");
+  EXPECT_EQ(state.context.strMuhurthaMonth, "March");
+  EXPECT_EQ(state.context.intMuhurthaDay, 5);
+  EXPECT_EQ(state.context.intMuhurthaYear, 2010);
+  EXPECT_EQ(state.context.intMuhurthaHour, 10);
+  EXPECT_EQ(state.context.intMuhurthaMinute, 30);
+  EXPECT_EQ(state.context.cboMuhurthaWeekday, "Friday");  // 5 March 2010, preselected
+  EXPECT_EQ(state.context.chosenDate.month.text, "March");
+  EXPECT_EQ(state.context.birthDate.year.text, "1985");
+  EXPECT_EQ(state.evaluation.status, qra::muhurtha::EvaluationStatus::Judged);
+  EXPECT_EQ(qra::engine::modMuhurthaEphemeris().strBirthName, "Asha Rao");
+
+  // Birth Details in front.
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->TS->currentIndex(), 0);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultBirth);
+  EXPECT_EQ(w->lblResultBirth[0]->text(), QStringLiteral("Asha Rao"));
+  EXPECT_EQ(w->lblResultBirth[1]->text(), QStringLiteral("May 15 1985 MM:DD:YYYY"));
+  EXPECT_EQ(w->lblResultBirth[2]->text(), QStringLiteral("6 45 HH:MM"));
+  EXPECT_EQ(w->lblResultBirth[3]->text(), QStringLiteral("Pune  India"));  // the empty state keeps its blank
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(w->lblResultBirth[i + 4]->text().toStdString(), birth[i]) << i;
+    EXPECT_EQ(w->lblMuhurthaDetails[i]->text().toStdString(), chosen[i]) << i;
+  }
+  EXPECT_EQ(w->lblMuhurthaDetails[9]->text(), QStringLiteral("Asha Rao"));
+  EXPECT_EQ(w->lblMuhurthaDetails[10]->text(), QStringLiteral("March 5 2010 MM:DD:YYYY"));
+  EXPECT_EQ(w->lblMuhurthaDetails[11]->text(), QStringLiteral("10 30 HH:MM"));
+  EXPECT_EQ(w->lblMuhurthaDetails[12]->text(), QStringLiteral("New Delhi Delhi India"));
+
+  // The verdict beside the pages.
+  const QString caption = w->lblResult->text();
+  EXPECT_EQ(caption.toStdString(), state.evaluation.lblResult);
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Tara Stength - "))) << caption.toStdString();
+  EXPECT_TRUE(caption.contains(QStringLiteral("Total Score - ")));
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("Muhurtha: ") + QString::fromStdString(state.evaluation.strOverallResult)));
+  EXPECT_FALSE(state.evaluation.strOverallResult.empty());
+
+  // The tabs switch the pages.
+  w->TS->setCurrentIndex(1);
+  EXPECT_EQ(w->ResultPageInFront(), w->picMuhurthaDetails);
+  w->TS->setCurrentIndex(2);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultMuhurtha);
+
+  // The report, with its picture first, and its printout.
+  const QString report = w->RTB->toPlainText();
+  EXPECT_TRUE(report.startsWith(QChar(QChar::ObjectReplacementCharacter))) << report.left(40).toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Quarvel Dadevovu Duvizevod Report")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Tonsuring of Head")));
+  EXPECT_TRUE(report.contains(QStringLiteral("March 5, 2010")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Overall Effect of Muhurtha")));
+  w->RTB->selectAll();
+  w->cmdSave->click();
+  ASSERT_EQ(qra::test::PrintLog::PdfFiles().size(), 1);
+  EXPECT_GT(QFileInfo(qra::test::PrintLog::PdfFiles()[0]).size(), 1000);
+  ASSERT_EQ(qra::test::PrintLog::Jobs().size(), 1u);
+  EXPECT_FALSE(qra::test::PrintLog::Jobs()[0].showDialog);  // the default printer, no dialog
+  EXPECT_FALSE(w->RTB->textCursor().hasSelection());
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+
+  // Back: a new judgement starts from the activity page.
+  w->cmdBack[4]->click();
+  EXPECT_EQ(w->PageInFront(), w->picMainScreen);
+  EXPECT_EQ(state.context.strSelectedActivity, "");
+  EXPECT_EQ(w->lblResult->text(), caption);  // the results stay until the next judgement
+}
+
+TEST_F(MuhurthaWindow, PrintingWithoutAPrinterSaysSo) {
+  qra::test::PrintLog::Clear();
+  qra::test::PrintLog::SetOutcome(qra::platform::PrintOutcome::NoPrinter);
+  w->cmdSave->click();
+  qra::test::PrintLog::Clear();
+  ASSERT_EQ(MessageLog::Texts().size(), 1);
+  EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("printer")));
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(MuhurthaWindow, SecondJudgementReplacesTheFirst) {
+  // A first judgement leaves a report and a verdict.
+  EnterTonsuring(w);
+  const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
+  w->cmdNext[2]->click();
+  ASSERT_FALSE(w->RTB->toPlainText().isEmpty());
+  const QString firstCaption = w->lblResult->text();
+  // Then Marriage, judged by its own rules.
+  w->cmdBack[3]->click();
+  w->lblMainOptions_Click(1);
+  ToggleCheck(w->lstOptions, 1);
+  w->cmdNext[0]->click();
+  Type(w->txtDegreeLat, QStringLiteral("28"));
+  Type(w->txtMinuteLat, QStringLiteral("39"));
+  Type(w->txtDegreeLong, QStringLiteral("77"));
+  Type(w->txtMinuteLong, QStringLiteral("13"));
+  w->cmdNext[1]->click();
+  w->txtBirthName->setText(QStringLiteral("Asha"));
+  Type(w->txtBirthDegreeLat, QStringLiteral("18"));
+  Type(w->txtBirthMinuteLat, QStringLiteral("31"));
+  Type(w->txtBirthDegreeLong, QStringLiteral("73"));
+  Type(w->txtBirthMinuteLong, QStringLiteral("51"));
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  const qra::muhurtha::Evaluation& evaluation = qra::muhurtha::modMuhurtha().evaluation;
+  EXPECT_EQ(evaluation.status, qra::muhurtha::EvaluationStatus::Judged);
+  EXPECT_EQ(w->lblResult->text().toStdString(), evaluation.lblResult);
+  EXPECT_NE(w->lblResult->text(), firstCaption);
+  const QString report = w->RTB->toPlainText();
+  EXPECT_TRUE(report.contains(QStringLiteral("\nMarriage\n"))) << report.left(200).toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral("Tonsuring of Head")));
+}
+
+TEST_F(MuhurthaWindow, ChosenYearBeforeTheBirthYearGivesTheGuardMessageOnly) {
+  EnterTonsuring(w);
+  Choose(w->cboYear, "2011");  // born after the chosen moment of 2010
+  const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(w->RTB->toPlainText().toStdString(), qra::muhurtha::kYearGuardMessage);
+  EXPECT_TRUE(w->RTB->document()->firstBlock().begin().fragment().charFormat().font().bold());
+  EXPECT_EQ(w->lblResult->text(), QString());
+}
+
+// What the driver cannot compute is said, and the user stays on the birth
+// page with the earlier results untouched (the checks let no such text pass;
+// here a zone label is spoiled directly).
+TEST_F(MuhurthaWindow, MomentThatCannotBeComputedIsReportedOnTheBirthPage) {
+  EnterTonsuring(w);
+  const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
+  w->cmdNext[2]->click();
+  ASSERT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  const qra::muhurtha::MomentResults before = qra::muhurtha::modMuhurtha().context.strBirthResults;
+  const QString caption = w->lblResult->text();
+
+  w->BringToFront(w->picBirthDetails);
+  w->lblZoneHour_Muhurtha->setText(QStringLiteral("five"));
+  Choose(w->cboYear, "1990");
+  int pauses = 0;
+  frmMuhurthaMain::SetWaitPause([&](int) { ++pauses; });
+  MessageLog::Clear();
+  w->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  EXPECT_EQ(pauses, 0);
+  EXPECT_EQ(w->PageInFront(), w->picBirthDetails);
+  ASSERT_EQ(MessageLog::Texts().size(), 1);
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strBirthResults, before);
+  EXPECT_EQ(w->lblResult->text(), caption);
+}
+
+// ---- pictures ---------------------------------------------------------------
+
+void Shot(QWidget* widget, const QString& name) {
+  QCoreApplication::processEvents();
+  const QString folder = qEnvironmentVariable("QRA_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+TEST(MuhurthaWindowScreens, EveryPageAt1366x768) {
+  qra::test::UnloadAllForms();
+  qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
+  auto& mdi = Forms::Get<qra::shell::MDI>();
+  mdi.setWindowState(Qt::WindowNoState);
+  mdi.resize(1366, 768 - 70);  // maximised under a title bar and above a task bar
+  mdi.Show();
+  mdi.cmdCallMainForm[2]->click();
+  auto* window = Forms::Find<frmMuhurthaMain>();
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  Shot(&mdi, QStringLiteral("muhurtha_1_activity"));
+  EnterTonsuring(window);
+  window->BringToFront(window->picSearchMode);
+  Shot(&mdi, QStringLiteral("muhurtha_2_chosen"));
+  window->BringToFront(window->picBirthDetails);
+  Shot(&mdi, QStringLiteral("muhurtha_3_birth"));
+  window->lblTZHelp_Birth_Click();
+  if (auto* picker = Forms::Find<frmMuhurthaTimeZone>()) {
+    Shot(picker, QStringLiteral("muhurtha_4_timezone"));
+    picker->cmdQuit_Click();
+  }
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) { Shot(&mdi, QStringLiteral("muhurtha_5_wait")); });
+  window->cmdNext[2]->click();
+  frmMuhurthaMain::SetWaitPause(previous);
+  ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
+  for (int tab = 0; tab < 3; ++tab) {
+    window->TS->setCurrentIndex(tab);
+    Shot(&mdi, QStringLiteral("muhurtha_6_result_%1").arg(tab + 1));
+  }
+  // The printout beside the pictures.
+  const QString folder = qEnvironmentVariable("QRA_SCREENSHOT_DIR");
+  qra::test::PrintLog::Clear();
+  window->cmdSave->click();
+  if (!folder.isEmpty() && !qra::test::PrintLog::PdfFiles().isEmpty()) {
+    const QString printout = QDir(folder).filePath(QStringLiteral("muhurtha_report.pdf"));
+    QFile::remove(printout);
+    QFile::copy(qra::test::PrintLog::PdfFiles().last(), printout);
+  }
+  qra::test::UnloadAllForms();
+  qra::platform::SetScreenOverride(std::nullopt);
+}
+
+}  // namespace
