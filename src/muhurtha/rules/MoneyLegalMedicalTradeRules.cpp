@@ -56,7 +56,12 @@ std::vector<Step> LandLines() {
                                            "Hasta", "Swati", "Anuradha", "Uttara Ashadha", "Shravana", "Dhanistha",
                                            "Shatabhisha", "Uttara Bhadrapada"}),
                    NakshatraNeutralRow()}),
-          BrightRiktaTithiLine(3), FavourableWeekdayLine(4, {"Monday", "Wednesday", "Thursday", "Saturday"})};
+          BrightRiktaTithiLine(3),
+          // Sunday, Tuesday and Friday are neutral by name; no other text is judged.
+          Line(4, {{{Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Saturday"})},
+                    Favourable("Weekday - Favourable", &R::intWeekdayRating)},
+                   {{Is(Value::Weekday, {"Sunday", "Tuesday", "Friday"})},
+                    Neutral("Weekday - Neutral", &R::intWeekdayRating)}})};
 }
 
 std::vector<Step> Joined(std::vector<Step> first, std::initializer_list<Step> then) {

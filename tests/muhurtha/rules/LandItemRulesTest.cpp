@@ -165,6 +165,9 @@ TEST(BuyingAndSellingLand, WeekdayLine) {
     for (std::string_view day : neutral) {
       ExpectLine({activity, {.weekday = day}, 4, "Weekday - Neutral", 0, &R::intWeekdayRating, 2});
     }
+    // Neutral only for the three days named: with no weekday chosen the line
+    // stays unjudged and the report has no weekday section.
+    ExpectLine({activity, {.weekday = ""}, 4, "", 0, &R::intWeekdayRating, 0});
   }
 }
 
