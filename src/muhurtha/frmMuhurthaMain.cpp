@@ -501,13 +501,13 @@ void BuildDetailPage(QWidget* page, const QString& valueName, const char* const 
   SetForeColor(heading, QColor(128, 0, 0));
   for (int i = 0; i < 13; ++i) {
     QLabel* caption = MakeLabel(page, page->objectName() + QStringLiteral("_Caption_%1").arg(i),
-                                QString::fromLatin1(captions[i]), PxRect(10, 30 + i * 21, 170, 20));
+                                QString::fromLatin1(captions[i]), PxRect(10, 30 + i * 21, 192, 20));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
     caption->setFont(captionFont);
     const QString text = designValue.isEmpty() ? QString::fromLatin1(captions[i]) : designValue;
     values[static_cast<std::size_t>(i)] =
-        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(186, 30 + i * 21, 200, 20));
+        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(206, 30 + i * 21, 182, 20));
   }
 }
 
