@@ -312,7 +312,7 @@ TEST(MuhurthaReport, ReportBoxAfterEachOutcome) {
   EXPECT_TRUE(guard.Elements()[0].style.bold);
 
   state.evaluation = Evaluation{};
-  state.evaluation.status = EvaluationStatus::NotJudgedYet;
+  state.evaluation.status = EvaluationStatus::NoEvaluator;
   EXPECT_TRUE(ReportBoxContent(state, Picture()).Empty());
 }
 

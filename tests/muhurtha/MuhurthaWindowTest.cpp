@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogHooks.h"
+#include "MuhurthaWindowSteps.h"
 #include "TestHooks.h"
 #include "muhurtha/rules/MuhurthaState.h"
 #include "engine/Instances.h"
@@ -45,47 +46,20 @@ using qra::platform::Forms;
 using qra::platform::MsgIcon;
 using qra::test::MessageLog;
 using qra::test::UrlLog;
+using qra::test::muhurtha::CheckedRows;
+using qra::test::muhurtha::Choose;
+using qra::test::muhurtha::Items;
+using qra::test::muhurtha::NextWithInjectedPause;
+using qra::test::muhurtha::PickZone;
+using qra::test::muhurtha::Press;
+using qra::test::muhurtha::ToggleCheck;
+using qra::test::muhurtha::Type;
 
 QString Page(const frmMuhurthaMain& w) { return w.PageInFront()->objectName(); }
 
-QStringList Items(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-QList<int> CheckedRows(const QListWidget* list) {
-  QList<int> rows;
-  for (int i = 0; i < list->count(); ++i) {
-    if (list->item(i)->checkState() == Qt::Checked) rows << i;
-  }
-  return rows;
-}
-
-// A click on a list item's check box, as the user gives it.
-void ToggleCheck(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-void Press(QWidget* box, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QCoreApplication::sendEvent(box, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QCoreApplication::sendEvent(box, &release);
-}
-
 class MuhurthaWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    qra::test::UnloadAllForms();
-    qra::muhurtha::modMuhurtha().context.strSelectedActivity.clear();
-    w = &Forms::Get<frmMuhurthaMain>();
-    w->Show();
-    QCoreApplication::processEvents();  // shown and exposed, as on a screen
-    MessageLog::Clear();
-    UrlLog::Clear();
-  }
+  void SetUp() override { w = qra::test::muhurtha::OpenMuhurthaWindow(); }
   void TearDown() override { qra::test::UnloadAllForms(); }
 
   // Every input of both pages set away from its start value.
@@ -589,27 +563,6 @@ TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
 
 // ---- a whole judgement, as the user makes it ----------------------------------
 
-// Types into a box key by key, through its key filter.
-void Type(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  for (QChar c : text) Press(box, static_cast<Qt::Key>(c.unicode()), QString(c));
-}
-
-// Picks a zone in the picker that a "TZ Help" label opened.
-void PickZone(qra::shell::LinkLabel* help, int position) {
-  emit help->clicked();
-  auto* picker = Forms::Find<frmMuhurthaTimeZone>();
-  ASSERT_NE(picker, nullptr);
-  picker->lstTimeZone->setCurrentRow(position);
-  emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(position));
-}
-
-void Choose(QComboBox* list, const char* text) {
-  const int index = list->findText(QString::fromLatin1(text));
-  ASSERT_GE(index, 0) << text;
-  list->setCurrentIndex(index);
-}
-
 // Tonsuring of Head, chosen for 5 March 2010 at 10:30 in New Delhi (Indian
 // Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian Time).
 void EnterTonsuring(frmMuhurthaMain* w) {
@@ -679,15 +632,8 @@ TEST_F(MuhurthaWindow, TonsuringFromTheActivityPageToAPrintedReport) {
   ASSERT_EQ(chosen[qra::muhurtha::kSlotWeekday], "Friday");
 
   EnterTonsuring(w);
-  int pauses = 0;
-  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) {
-    ++pauses;
-    EXPECT_EQ(w->PageInFront(), w->picMessage);
-  });
   MessageLog::Clear();
-  w->cmdNext[2]->click();
-  frmMuhurthaMain::SetWaitPause(previous);
-  ASSERT_EQ(pauses, 1);
+  ASSERT_EQ(NextWithInjectedPause(w), 1);
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
 
   const qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();

@@ -60,24 +60,12 @@ const Activity* FindActivity(std::string_view text) {
   return nullptr;
 }
 
-std::string NotJudgedYetCaption(std::string_view activity) {
-  std::string caption = "Not judged yet: the rules for \"";
-  caption += activity;
-  caption += "\" are not part of this version, so no verdict is given.";
-  return caption;
-}
-
 void EvaluateSelectedActivity(MuhurthaState& state) {
-  const Activity* activity = FindActivity(state.context.strSelectedActivity);
-  if (activity && activity->rules) {
+  if (const Activity* activity = FindActivity(state.context.strSelectedActivity)) {
     Evaluate(state, activity->rules());
     return;
   }
   state.evaluation = Evaluation{};
-  if (activity) {
-    state.evaluation.status = EvaluationStatus::NotJudgedYet;
-    state.evaluation.lblResult = NotJudgedYetCaption(activity->text);
-  }
 }
 
 }  // namespace qra::muhurtha

@@ -3,7 +3,6 @@
 // activity text the evaluator that judges it. The window fills its activity
 // list from this table and the driver dispatches by the same texts.
 #include <array>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +23,7 @@ struct Activity {
   int category = 0;
   std::string_view text;       // the activity's text, exact
   std::string_view evaluator;  // the evaluator's name
-  const MemberRules& (*rules)() = nullptr;  // none until its rules are written
+  const MemberRules& (*rules)() = nullptr;  // the activity's rule table
 };
 
 // The 34 activities in list order: categories 0 to 11, each top to bottom.
@@ -38,12 +37,7 @@ const Activity* FindActivity(std::string_view text);
 
 // The driver's dispatch: runs the evaluator of context.strSelectedActivity.
 // A text that is no activity leaves a cleared evaluation (status
-// NoEvaluator, empty caption, report cleared); an activity whose rules are not
-// written yet says so in the caption (status NotJudgedYet, no verdict, report
-// cleared).
+// NoEvaluator, empty caption, report cleared).
 void EvaluateSelectedActivity(MuhurthaState& state);
-
-// The caption for an activity that is not judged yet.
-std::string NotJudgedYetCaption(std::string_view activity);
 
 }  // namespace qra::muhurtha

@@ -145,9 +145,8 @@ struct MuhurthaContext {
 
 // How an evaluation ended.
 enum class EvaluationStatus {
-  NoEvaluator,   // the activity text is none of the catalogue's
-  NotJudgedYet,  // the catalogue lists the activity, its rules are not written yet
-  YearGuard,     // the chosen year lies before the birth year
+  NoEvaluator,  // the activity text is none of the catalogue's
+  YearGuard,    // the chosen year lies before the birth year
   Judged,
 };
 

@@ -15,44 +15,46 @@ struct Listed {
   int category;
   const char* text;
   const char* evaluator;
+  int lines;  // the evaluator's factor lines 0..lines-1
 };
 
-// The catalogue as the activity page lists it, written out by hand.
+// The catalogue as the activity page lists it, written out by hand, with the
+// number of factor lines each evaluator judges.
 const Listed kListed[] = {
-    {0, "Naming of The Child or Namakarana", "EvaluateNamingOfChild"},
-    {0, "Tonsuring of Head", "EvaluateTonsuring"},
-    {0, "Piercing of the Ear or Karnavedha", "EvaluateEarPiercing"},
-    {0, "Thread Ceremony Or Upanayana", "EvaluateThreadCeremony"},
-    {0, "First feeding of Solid Food (Annaprasan)", "EvaluateFirstSolidFood"},
-    {0, "Starting of Education (Aksharabhyasa)", "EvaluateStartOfEducation"},
-    {0, "Adoption of a Child", "EvaluateAdoption"},
-    {1, "Engagement", "EvaluateEngagement"},
-    {1, "Marriage", "EvaluateMarriage"},
-    {1, "First Entrance of the Bride", "EvaluateBrideEntrance"},
-    {2, "Learning of a Trade", "EvaluateLearningTrade"},
-    {2, "Learning of any Science", "EvaluateLearningScience"},
-    {2, "Learning Dance Or Music", "EvaluateLearningDanceMusic"},
-    {2, "Learning Astrology Or Astronomy", "EvaluateLearningAstrology"},
-    {2, "Learning Medicine", "EvaluateLearningMedicine"},
-    {2, "Learning Grammar, Logic Or Philosophy", "EvaluateLearningGrammar"},
-    {3, "Entering a New House", "EvaluateNewHouseEntry"},
-    {3, "Entering a Rented House", "EvaluateRentedHouseEntry"},
-    {4, "Start On A New Job", "EvaluateNewJob"},
-    {5, "Start A New Business", "EvaluateNewBusiness"},
-    {6, "Domestic Journey", "EvaluateDomesticJourney"},
-    {6, "Religious Journey", "EvaluateReligiousJourney"},
-    {6, "Foreign Journey", "EvaluateForeignJourney"},
-    {7, "Laying the Foundation", "EvaluateFoundationLaying"},
-    {7, "Starting the Construction of a House", "EvaluateHouseConstruction"},
-    {8, "Lending Money", "EvaluateLendingMoney"},
-    {8, "Borrowing Money", "EvaluateBorrowingMoney"},
-    {9, "Legal", "EvaluateLegalMatter"},
-    {10, "Starting medical treatment for chronic disease or recurring illness", "EvaluateChronicTreatment"},
-    {10, "Date for operations", "EvaluateOperation"},
-    {11, "Buying Land", "EvaluateBuyingLand"},
-    {11, "Selling Land", "EvaluateSellingLand"},
-    {11, "Buying Item", "EvaluateBuyingItem"},
-    {11, "Sell Item", "EvaluateSellingItem"},
+    {0, "Naming of The Child or Namakarana", "EvaluateNamingOfChild", 7},
+    {0, "Tonsuring of Head", "EvaluateTonsuring", 7},
+    {0, "Piercing of the Ear or Karnavedha", "EvaluateEarPiercing", 8},
+    {0, "Thread Ceremony Or Upanayana", "EvaluateThreadCeremony", 6},
+    {0, "First feeding of Solid Food (Annaprasan)", "EvaluateFirstSolidFood", 9},
+    {0, "Starting of Education (Aksharabhyasa)", "EvaluateStartOfEducation", 5},
+    {0, "Adoption of a Child", "EvaluateAdoption", 5},
+    {1, "Engagement", "EvaluateEngagement", 5},
+    {1, "Marriage", "EvaluateMarriage", 10},
+    {1, "First Entrance of the Bride", "EvaluateBrideEntrance", 5},
+    {2, "Learning of a Trade", "EvaluateLearningTrade", 5},
+    {2, "Learning of any Science", "EvaluateLearningScience", 6},
+    {2, "Learning Dance Or Music", "EvaluateLearningDanceMusic", 6},
+    {2, "Learning Astrology Or Astronomy", "EvaluateLearningAstrology", 6},
+    {2, "Learning Medicine", "EvaluateLearningMedicine", 6},
+    {2, "Learning Grammar, Logic Or Philosophy", "EvaluateLearningGrammar", 9},
+    {3, "Entering a New House", "EvaluateNewHouseEntry", 9},
+    {3, "Entering a Rented House", "EvaluateRentedHouseEntry", 4},
+    {4, "Start On A New Job", "EvaluateNewJob", 8},
+    {5, "Start A New Business", "EvaluateNewBusiness", 10},
+    {6, "Domestic Journey", "EvaluateDomesticJourney", 15},
+    {6, "Religious Journey", "EvaluateReligiousJourney", 17},
+    {6, "Foreign Journey", "EvaluateForeignJourney", 15},
+    {7, "Laying the Foundation", "EvaluateFoundationLaying", 6},
+    {7, "Starting the Construction of a House", "EvaluateHouseConstruction", 7},
+    {8, "Lending Money", "EvaluateLendingMoney", 5},
+    {8, "Borrowing Money", "EvaluateBorrowingMoney", 4},
+    {9, "Legal", "EvaluateLegalMatter", 5},
+    {10, "Starting medical treatment for chronic disease or recurring illness", "EvaluateChronicTreatment", 4},
+    {10, "Date for operations", "EvaluateOperation", 5},
+    {11, "Buying Land", "EvaluateBuyingLand", 7},
+    {11, "Selling Land", "EvaluateSellingLand", 5},
+    {11, "Buying Item", "EvaluateBuyingItem", 5},
+    {11, "Sell Item", "EvaluateSellingItem", 6},
 };
 
 TEST(ActivityCatalogue, ListsEveryActivityWithItsEvaluatorInOrder) {
@@ -106,50 +108,51 @@ MuhurthaState JudgedTonsuring() {
   c.strSelectedActivity = "Tonsuring of Head";
   c.strTarabalaResult = "Favourable";
   c.strChandrabalaResult = "Favourable";
+  // Dates outside every age window: no shortcut replaces the lines.
   c.chosenDate = {{"5", 4}, {"March", 2}, {"2010", 110}};
-  c.birthDate = {{"1", 0}, {"January", 0}, {"1980", 80}};
+  c.birthDate = {{"1", 0}, {"January", 0}, {"1996", 96}};
   EvaluateSelectedActivity(state);
   return state;
 }
 
-// "Tonsuring of Head" runs its rules through the dispatch; the other
-// activities give no verdict until their rules are written, and a text that
-// is no activity clears what the last evaluation left.
+// Every listed text runs its own evaluator through the dispatch, with as many
+// factor lines as that evaluator judges; a text that is no activity clears
+// what the last evaluation left.
 TEST(Dispatch, ByExactActivityText) {
   MuhurthaState state = JudgedTonsuring();
   EXPECT_EQ(state.evaluation.status, EvaluationStatus::Judged);
   EXPECT_EQ(state.evaluation.strFactorLines[4], "Day of Week - Neutral");
 
-  for (const Activity& activity : ActivityCatalogue()) {
-    if (activity.rules) continue;
+  for (const Listed& listed : kListed) {
     MuhurthaState other = JudgedTonsuring();
-    other.context.strSelectedActivity = std::string(activity.text);
+    other.context.strSelectedActivity = listed.text;
     EvaluateSelectedActivity(other);
-    EXPECT_EQ(other.evaluation.status, EvaluationStatus::NotJudgedYet) << activity.text;
-    EXPECT_EQ(other.evaluation.lblResult, NotJudgedYetCaption(activity.text));
-    EXPECT_EQ(other.evaluation.strOverallResult, "");
-    EXPECT_EQ(other.evaluation.ratings, ReportSectionRatings{});
-    EXPECT_EQ(other.evaluation.report, ReportContent::Cleared);
+    const Evaluation& e = other.evaluation;
+    EXPECT_EQ(e.status, EvaluationStatus::Judged) << listed.text;
+    EXPECT_EQ(e.strFactorLines.size(), static_cast<std::size_t>(listed.lines) + 1) << listed.text;
+    EXPECT_TRUE(e.strFactorLines.back().empty()) << listed.text;
+    EXPECT_NE(e.strOverallResult, "") << listed.text;
+    EXPECT_NE(e.ratings.intOverallRating, 0) << listed.text;
+    EXPECT_NE(e.lblResult.find("Muhurtha: " + e.strOverallResult), std::string::npos) << listed.text;
+    EXPECT_EQ(e.report, ReportContent::Analysis) << listed.text;
   }
-  EXPECT_EQ(NotJudgedYetCaption("Marriage"),
-            "Not judged yet: the rules for \"Marriage\" are not part of this version, so no verdict is given.");
 
   state.context.strSelectedActivity = "";
   EvaluateSelectedActivity(state);
   EXPECT_EQ(state.evaluation.status, EvaluationStatus::NoEvaluator);
   EXPECT_EQ(state.evaluation.lblResult, "");
+  EXPECT_EQ(state.evaluation.strOverallResult, "");
+  EXPECT_EQ(state.evaluation.ratings, ReportSectionRatings{});
   EXPECT_EQ(state.evaluation.report, ReportContent::Cleared);
   EXPECT_TRUE(state.evaluation.strFactorLines.empty());
 }
 
-// Every rule table that is written compares each value only with texts its
-// producer can write, tests numbers and flags as such, and writes only its
-// own lines with the usual points and ratings.
+// Every rule table compares each value only with texts its producer can
+// write, tests numbers and flags as such, and writes only its own lines with
+// the usual points and ratings.
 TEST(RuleTables, CompareOnlyTextsTheProducersWrite) {
-  int tables = 0;
   for (const Activity& activity : ActivityCatalogue()) {
-    if (!activity.rules) continue;
-    ++tables;
+    ASSERT_NE(activity.rules, nullptr) << activity.text;
     const MemberRules& rules = activity.rules();
     EXPECT_GT(rules.bound, 0) << activity.text;
     std::vector<Condition> conditions = rules.shortcut.anyOf;
@@ -183,7 +186,6 @@ TEST(RuleTables, CompareOnlyTextsTheProducersWrite) {
       }
     }
   }
-  EXPECT_GE(tables, 1);
 }
 
 // The frame's own lines use the producers' texts too.
