@@ -1,5 +1,7 @@
 #include "engine/PositionText.h"
 
+#include <cfenv>
+#include <charconv>
 #include <cmath>
 
 namespace qra::engine {
@@ -102,6 +104,39 @@ std::string_view TrimBlanks(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
+}
+
+std::optional<double> RoundedNumber(std::string_view text) {
+  std::string_view number = TrimBlanks(text);
+  bool negative = false;
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+    negative = number.front() == '-';
+    number.remove_prefix(1);
+  }
+  bool anyDigit = false;
+  bool point = false;
+  for (char c : number) {
+    if (c >= '0' && c <= '9') {
+      anyDigit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!anyDigit || number.size() > 64) return std::nullopt;
+  // from_chars wants a digit before the point.
+  std::string digits(number);
+  if (digits.front() == '.') digits.insert(digits.begin(), '0');
+  double magnitude = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  // Halves to even, whatever rounding mode the process is in.
+  const int savedMode = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(negative ? -magnitude : magnitude);
+  std::fesetround(savedMode);
+  return rounded;
 }
 
 std::string_view LastChars(std::string_view text, std::size_t n) {

@@ -6,6 +6,7 @@
 //   signed angle   "-23° 51' 14\""     for the ayanamsha
 //   compact text   "12 Tau 05"         nine characters
 // Texts are UTF-8; the degree sign is U+00B0.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,11 @@ std::string CompactPosition(std::string_view positionText);
 // from both ends, and the last n characters (code points) of a text.
 std::string_view TrimBlanks(std::string_view text);
 std::string_view LastChars(std::string_view text, std::size_t n);
+
+// A number as a typed box holds it: blanks around it, an optional sign, digits
+// with an optional decimal fraction ("5", "-5.5", "5.", ".5"), rounded to a
+// whole number with halves to even ("4.5" 4, "5.5" 6). Nothing for any other
+// text, a blank one included.
+std::optional<double> RoundedNumber(std::string_view text);
 
 }  // namespace qra::engine

@@ -1,13 +1,12 @@
 #include "muhurtha/MuhurthaDriver.h"
 
-#include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Instances.h"
+#include "engine/PositionText.h"
 #include "muhurtha/MuhurthaValidation.h"
 #include "muhurtha/TithiYogaKarana.h"
 #include "muhurtha/rules/Catalogue.h"
@@ -15,45 +14,14 @@
 #include "muhurtha/rules/Strength.h"
 
 namespace qra::muhurtha {
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 std::optional<std::int16_t> ToInt16(std::string_view text) {
-  std::string_view number = TrimBlanks(text);
-  bool negative = false;
-  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
-    negative = number.front() == '-';
-    number.remove_prefix(1);
-  }
-  bool anyDigit = false;
-  bool point = false;
-  for (char c : number) {
-    if (IsDigit(c)) {
-      anyDigit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!anyDigit || number.size() > 64) return std::nullopt;
-  std::string digits(number);
-  if (digits.front() == '.') digits.insert(digits.begin(), '0');
-  double magnitude = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  // Halves to even, whatever rounding mode the process is in.
-  const int savedMode = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double rounded = std::nearbyint(negative ? -magnitude : magnitude);
-  std::fesetround(savedMode);
-  if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
+  const std::optional<double> rounded = engine::RoundedNumber(text);
+  if (!rounded ||
+      !(*rounded >= std::numeric_limits<std::int16_t>::min() && *rounded <= std::numeric_limits<std::int16_t>::max())) {
     return std::nullopt;
   }
-  return static_cast<std::int16_t>(rounded);
+  return static_cast<std::int16_t>(*rounded);
 }
 
 std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page) {

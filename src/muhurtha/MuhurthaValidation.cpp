@@ -3,8 +3,12 @@
 #include <charconv>
 
 #include "engine/Calendar.h"
+#include "engine/PositionText.h"
 
 namespace qra::muhurtha {
+
+using engine::TrimBlanks;
+
 namespace {
 
 constexpr std::string_view kSubjectMessage = "Please Select A Subject";
@@ -57,13 +61,6 @@ std::optional<ValidationMessage> CheckCoordinates(const CoordinateTexts& texts, 
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 std::optional<int> CoordinateValue(std::string_view text, int max) {
   const std::string_view digits = TrimBlanks(text);

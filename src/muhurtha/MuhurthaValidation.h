@@ -86,7 +86,4 @@ std::optional<int> WeekdayOfDate(const ListDate& date);
 // within 0..max; nothing otherwise.
 std::optional<int> CoordinateValue(std::string_view text, int max);
 
-// The text without leading and trailing blanks (spaces only).
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace qra::muhurtha

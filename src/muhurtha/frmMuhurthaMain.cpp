@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "engine/Instances.h"
+#include "engine/PositionText.h"
 #include "muhurtha/MuhurthaReport.h"
 #include "muhurtha/MuhurthaTimeZones.h"
 #include "muhurtha/rules/Catalogue.h"
@@ -83,7 +84,7 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Leading and trailing blanks (spaces only) removed.
-QString TrimmedBlanks(const QString& text) { return Q(qra::muhurtha::TrimBlanks(Utf8(text))); }
+QString TrimmedBlanks(const QString& text) { return Q(qra::engine::TrimBlanks(Utf8(text))); }
 
 void FillNumbers(QComboBox* list, int first, int last) {
   for (int n = first; n <= last; ++n) list->addItem(QString::number(n));

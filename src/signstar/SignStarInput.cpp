@@ -1,11 +1,10 @@
 #include "signstar/SignStarInput.h"
 
-#include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/Instances.h"
+#include "engine/PositionText.h"
 #include "signstar/NakshatraInformation.h"
 #include "signstar/SignInformation.h"
 
@@ -69,34 +68,9 @@ std::optional<std::int16_t> ParseCoordinateNumber(std::string_view text) {
 }
 
 std::optional<std::int16_t> ParseZoneMagnitude(std::string_view text) {
-  std::string_view number = Trim(text);
-  if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
-  // Digits, then an optional fraction: "5", "5.5", "5.", ".5".
-  bool anyDigit = false;
-  bool point = false;
-  for (char c : number) {
-    if (IsDigit(c)) {
-      anyDigit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!anyDigit || number.size() > 64) return std::nullopt;
-  // from_chars wants a digit before the point.
-  std::string digits(number);
-  if (digits.front() == '.') digits.insert(digits.begin(), '0');
-  double magnitude = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  // Round halves to even, whatever rounding mode the process is in.
-  const int savedMode = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double rounded = std::nearbyint(magnitude);
-  std::fesetround(savedMode);
-  if (!(rounded <= std::numeric_limits<std::int16_t>::max())) return std::nullopt;
-  return static_cast<std::int16_t>(rounded);
+  const std::optional<double> rounded = engine::RoundedNumber(Trim(text));
+  if (!rounded || !(std::fabs(*rounded) <= std::numeric_limits<std::int16_t>::max())) return std::nullopt;
+  return static_cast<std::int16_t>(std::fabs(*rounded));
 }
 
 std::optional<std::string> CheckBirthDate(int month, int day, int year) {
