@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12 packages), builds, then starts the
-# program (`run`) or runs every test (`test`). Safe to run again and again.
+# Installs what is missing (Debian 12 packages), then builds and starts the
+# program (`run`), builds everything (`build`: tests and benchmarks too), or
+# builds everything and runs every test (`test`). Safe to run again and again.
 set -euo pipefail
 
 mode="${1:-run}"
@@ -34,14 +35,23 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc)"
+
+if [ "$mode" = run ]; then
+  # Only the program and its browser library (the program's build pulls the
+  # library in), in a folder of their own, without tests or benchmarks.
+  # Warnings are shown but do not stop a user's build.
+  cmake -S "$root" -B "$root/build-app" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=OFF \
+    -DQRA_BUILD_TESTS=OFF -DQRA_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$root/build-app" -j "$jobs" --target quarvel-revoz-astrology
+  exec "$root/build-app/src/shell/quarvel-revoz-astrology"
+fi
+
+# Developers: everything, tests and benchmarks too, warnings as errors.
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=ON >/dev/null
 cmake --build "$root/build" -j "$jobs"
 
 case "$mode" in
   build) ;;
-  run)
-    exec "$root/build/src/shell/quarvel-revoz-astrology"
-    ;;
   test)
     (cd "$root/build" && ctest -j "$jobs" --output-on-failure)
     # Every test again under AddressSanitizer and UBSan, the window tests
