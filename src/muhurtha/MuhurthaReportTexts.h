@@ -183,8 +183,8 @@ inline constexpr std::string_view kSaraswatiYogaGood =
     "assurance of success. Personal life, too, is happy and peaceful.";
 
 inline constexpr std::string_view kAmritaSiddhiYogaGood =
-    "After Siddha Yoga, Amrita Siddhi Yoga is the most auspicious of the yogas. Formed by a weekday together with "
-    "its own nakshatra, it blesses what is begun under it like nectar. Work started now is praised by others and "
-    "goes on to success without obstruction.";
+    "After Siddha Yoga, Amrita Siddhi Yoga is the most auspicious of the yogas. Formed when a weekday meets the "
+    "one nakshatra paired with that day, it blesses what is begun under it like nectar. Work started now is "
+    "praised by others and goes on to success without obstruction.";
 
 }  // namespace qra::muhurtha::report_texts

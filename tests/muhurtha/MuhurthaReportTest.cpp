@@ -297,6 +297,14 @@ TEST(MuhurthaReport, SectionsInReportOrderWithTheirParagraphs) {
   }
 }
 
+// Amrita Siddhi holds for one fixed nakshatra per weekday (Sunday with Hasta,
+// Monday with Mrigasira, ...), not for a nakshatra the weekday "owns".
+TEST(MuhurthaReport, AmritaSiddhiParagraphTellsTheFixedPairs) {
+  const std::string text = TextAfterActivity(ShowMuhurthaReport(Rated(Only(&R::intAmritaSiddhiYogaRating, 2)), ""));
+  EXPECT_NE(text.find("a weekday meets the one nakshatra paired with that day"), std::string::npos) << text;
+  EXPECT_EQ(text.find("own nakshatra"), std::string::npos) << text;
+}
+
 // The report box after an evaluation: the report, the year guard's message
 // alone in bold, or nothing, so no text of an earlier report stays.
 TEST(MuhurthaReport, ReportBoxAfterEachOutcome) {
