@@ -1,25 +1,97 @@
 #include "platform/SaveFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qra::platform {
+namespace {
 
+// The system's own words for what went wrong, as "File too large".
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The file a save of `path` replaces: through symbolic links, the file they
+// lead to (which need not exist yet), so that the link itself stays.
+QString FinalPath(const QString& path) {
+  QFileInfo file(path);
+  int depth = 128;
+  while (--depth > 0 && file.isSymLink()) file.setFile(file.symLinkTarget());
+  return depth > 0 ? file.filePath() : path;
+}
+
+// Makes a new file beside `target` with a name of its own; -1 (errno set)
+// when none can be made.
+int OpenNewFileBeside(const QByteArray& target, mode_t mode, QByteArray* name) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *name = target + '.';
+    for (int i = 0; i < 6; ++i) {
+      *name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) - 1)];
+    }
+    const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+  const char* data = bytes.data();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Written with the system's calls, so that a failure is known by the call
+// that failed and its reason (a write cut short by a file-size limit, for
+// one, leaves Qt's file classes without any).
 bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
-  QSaveFile file(path);
-  auto fail = [&] {
-    if (error) *error = file.errorString();
-    if (file.isOpen()) file.cancelWriting();
+  const auto fail = [error](int reason) {
+    if (error) *error = Reason(reason);
     return false;
   };
-  if (!file.open(QIODevice::WriteOnly)) return fail();
-  if (file.write(bytes.data(), bytes.size()) != bytes.size()) return fail();
-  // A buffered write fails only when it reaches the disk; commit() would
-  // still put the short file in place of the old one, so flush and look first.
-  if (!file.flush() || file.error() != QFileDevice::NoError) return fail();
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  if (path.isEmpty()) return fail(ENOENT);
+  const QByteArray target = QFile::encodeName(FinalPath(path));
+  struct stat old {};
+  const bool exists = ::stat(target.constData(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return fail(EISDIR);
+  // A file the user may not write stays as it is, though its folder would
+  // let it be replaced.
+  if (exists && ::access(target.constData(), W_OK) != 0) return fail(errno);
+
+  // The new file is the user's alone until it has the old one's permissions.
+  QByteArray written;
+  int fd = OpenNewFileBeside(target, exists ? 0600 : 0666, &written);
+  if (fd < 0) return fail(errno);
+  const auto abandon = [&](int reason) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(written.constData());
+    return fail(reason);
+  };
+  if (exists) static_cast<void>(::fchmod(fd, old.st_mode & 0777));  // where the file system keeps none, it has none
+  if (!WriteAll(fd, bytes)) return abandon(errno);
+  // A file system that cannot sync (EINVAL) has its bytes all the same.
+  if (::fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0 && errno != EINTR) return abandon(errno);
+  if (::rename(written.constData(), target.constData()) != 0) return abandon(errno);
   return true;
 }
 

@@ -15,7 +15,9 @@
 namespace qra::platform {
 
 // Writes `bytes` as the whole content of the file `path`. False when the file
-// could not be written; then `error` (when given) says why.
+// could not be written; then `error` (when given) says why in the system's
+// words, as "No space left on device", "File too large", "Permission denied"
+// or "Read-only file system".
 bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 
 }  // namespace qra::platform

@@ -28,16 +28,20 @@ int& HeldLock() {
 }
 
 // Opens the lock file, making it when missing. A symbolic link under its
-// name is not followed. A lock can be held through a read-only handle too.
+// name is not followed, and no open waits: anyone who can write the folder
+// may have put a FIFO or a device under the name, whose plain open would
+// block until someone opens its other end. A lock can be held through a
+// read-only handle too.
 int OpenLockFile(const char* path) {
-  const int fd = ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = ::open(path, O_RDWR | O_CREAT | kFlags, 0600);
   if (fd >= 0 || errno != EACCES) return fd;
-  return ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  return ::open(path, O_RDONLY | kFlags);
 }
 
 // Removes what lies under the lock's name when no copy of the program can be
 // holding it: a file this user cannot open, a symbolic link, a file of
-// another user. A folder is left alone.
+// another user, anything that is no regular file. A folder is left alone.
 bool RemoveWreck(const char* path) {
   struct stat entry {};
   if (::lstat(path, &entry) != 0 || S_ISDIR(entry.st_mode)) return false;
@@ -74,18 +78,20 @@ InstanceLock TakeSingleInstanceLock() {
     const int fd = OpenLockFile(path.constData());
     if (fd < 0) {
       const int error = errno;
-      if (!wreckRemoved && (error == EACCES || error == EPERM || error == ELOOP) && RemoveWreck(path.constData())) {
+      // ENXIO: a socket under the name.
+      const bool wreck = error == EACCES || error == EPERM || error == ELOOP || error == ENXIO;
+      if (!wreckRemoved && wreck && RemoveWreck(path.constData())) {
         wreckRemoved = true;
         continue;
       }
       return InstanceLock::Unavailable;
     }
     struct stat held {};
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+    if (::fstat(fd, &held) != 0) {
       ::close(fd);
       return InstanceLock::Unavailable;
     }
-    if (held.st_uid != ::geteuid()) {
+    if (!S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {
       ::close(fd);
       if (!wreckRemoved && RemoveWreck(path.constData())) {
         wreckRemoved = true;

@@ -5,7 +5,8 @@
 // system drops that lock when the copy ends, however it ends. So only a
 // running copy ever holds it: a lock file that is empty, holds anything
 // else, is left over from a copy that ended, or cannot be opened is taken
-// over. The file holds the holder's process id, for people only.
+// over, and so is anything under its name that is no regular file of this
+// user. The file holds the holder's process id, for people only.
 #include <QString>
 
 namespace qra::platform {
@@ -13,7 +14,8 @@ namespace qra::platform {
 enum class InstanceLock {
   Taken,              // this process holds the lock (taking it again in the same process answers so too)
   HeldByAnotherCopy,  // a running copy of this program for this user holds it
-  Unavailable,        // no lock can be made here (folder not writable or full, its name taken by a folder)
+  Unavailable,        // no lock can be made here (folder not writable or full, its name taken by a folder
+                      // or by something of another user that this user cannot remove)
 };
 
 InstanceLock TakeSingleInstanceLock();

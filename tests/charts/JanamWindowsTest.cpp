@@ -677,11 +677,14 @@ TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
   struct Case {
     const char* what;
     QString path;
+    QString reason;  // the system's, closing the message
   };
-  std::vector<Case> cases = {{"missing folder", Path("nowhere/chart.vkd")},
-                             {"a folder", Path("locked")},
-                             {"read-only file system", QStringLiteral("/proc/quarvel-chart-test.vkd")}};
-  if (lockedHolds) cases.push_back({"read-only folder", existing});
+  std::vector<Case> cases = {
+      {"missing folder", Path("nowhere/chart.vkd"), QStringLiteral("No such file or directory")},
+      {"a folder", Path("locked"), QStringLiteral("Is a directory")},
+      {"read-only file system", QStringLiteral("/proc/quarvel-chart-test.vkd"),
+       QStringLiteral("No such file or directory")}};
+  if (lockedHolds) cases.push_back({"read-only folder", existing, QStringLiteral("Permission denied")});
   for (const Case& c : cases) {
     MessageLog::Clear();
     strSavedChartFile.clear();
@@ -689,7 +692,9 @@ TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
     d.mnuSaveAs_Click();
     ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
     EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
-    EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QStringLiteral("The chart could not be saved"))) << c.what;
+    EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
+              QStringLiteral("The chart could not be saved to \"%1\".\n\n%2").arg(c.path, c.reason).toStdString())
+        << c.what;
     EXPECT_TRUE(strSavedChartFile.isEmpty()) << c.what;
     EXPECT_EQ(strChartFileName, c.path) << c.what;
 
@@ -698,6 +703,9 @@ TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
     d.mnuExportChart_Click();
     ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
     EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
+    EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
+              QStringLiteral("The chart could not be exported to \"%1\".\n\n%2").arg(c.path, c.reason).toStdString())
+        << c.what;
   }
   EXPECT_EQ(FileBytes(existing), "old");
   QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -959,6 +967,9 @@ TEST_F(JanamWindows, AFullDiskLeavesTheOldFileAsItWas) {
     ASSERT_EQ(MessageLog::Boxes().size(), 1u) << c.what;
     EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
     EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QString::fromLatin1(c.message))) << c.what;
+    // Cut short by the limit, the write says why.
+    EXPECT_TRUE(MessageLog::Texts()[0].endsWith(QStringLiteral("\n\nFile too large")))
+        << c.what << ": " << MessageLog::Texts()[0].toStdString();
     EXPECT_EQ(FileBytes(chart), oldChart) << c.what;
     EXPECT_EQ(FileBytes(text), oldText) << c.what;
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"kept.txt", "kept.vkd"})) << c.what;

@@ -8,10 +8,16 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "AsOtherUser.h"
+#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 
@@ -127,6 +133,13 @@ TEST(SingleInstance, ALockFileNoRunningCopyHoldsIsTakenOver) {
            ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
          }
        }},
+      {"a FIFO of another user",
+       [](const QString& path) {
+         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0444), 0);
+         if (geteuid() == 0) {
+           ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+         }
+       }},
       {"a symbolic link to another file",
        [target](const QString& path) {
          WriteFile(target, "keep me");
@@ -147,6 +160,63 @@ TEST(SingleInstance, ALockFileNoRunningCopyHoldsIsTakenOver) {
   QFile precious(target);
   ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
   EXPECT_EQ(precious.readAll(), QByteArray("keep me"));
+}
+
+// Anyone may put a FIFO under the lock's name where the lock file lies in
+// the shared temporary folder (no runtime folder of the user's own). Opening
+// it must not wait for a writer: the lock is decided within a second. A FIFO
+// the user can remove is taken over; one of another user in a folder with
+// the sticky bit cannot be, and the program starts without a lock.
+TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
+  const std::optional<qra::test::OtherUser> nobody = qra::test::Nobody();
+  if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
+
+  QTemporaryDir shared;
+  ASSERT_TRUE(shared.isValid());
+  const QByteArray folder = QFile::encodeName(shared.path());
+  ASSERT_EQ(chmod(folder.constData(), 01777), 0);
+  // The runtime folder the user would get there belongs to someone else, so
+  // none is used.
+  const QByteArray runtime = folder + "/runtime-" + QByteArray::fromStdString(nobody->name);
+  ASSERT_EQ(mkdir(runtime.constData(), 0755), 0);
+  const QByteArray lock = folder + '/' +
+                          QFile::encodeName(qra::platform::SettingsApplicationName() + QLatin1Char('-') +
+                                            QString::fromStdString(nobody->name)) +
+                          ".lock";
+
+  struct Case {
+    const char* what;
+    uid_t owner;
+    std::string answer;  // the lock's state, and what lies under its name then
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO of another user", 0, "unavailable, fifo"},
+      {"a FIFO of the user", nobody->uid, "taken, file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(mkfifo(lock.constData(), 0444), 0);
+    ASSERT_EQ(chown(lock.constData(), c.owner, c.owner == 0 ? 0 : nobody->gid), 0);
+    const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 1, [&] {
+      unsetenv("XDG_RUNTIME_DIR");
+      setenv("TMPDIR", folder.constData(), 1);
+      if (QFile::encodeName(qra::platform::SingleInstanceLockPath()) != lock) {
+        return "lock elsewhere: " + qra::platform::SingleInstanceLockPath().toStdString();
+      }
+      std::string state;
+      switch (qra::platform::TakeSingleInstanceLock()) {
+        case qra::platform::InstanceLock::Taken: state = "taken"; break;
+        case qra::platform::InstanceLock::HeldByAnotherCopy: state = "held"; break;
+        case qra::platform::InstanceLock::Unavailable: state = "unavailable"; break;
+      }
+      struct stat entry {};
+      const bool fifo = ::lstat(lock.constData(), &entry) == 0 && S_ISFIFO(entry.st_mode);
+      return state + (fifo ? ", fifo" : ", file");
+    });
+    EXPECT_TRUE(answer.finished) << "blocked on the lock, or ended otherwise";
+    EXPECT_EQ(answer.text, c.answer);
+    ASSERT_EQ(::unlink(lock.constData()), 0);
+  }
 }
 
 // Where no lock can be made at all, every copy starts. A folder under the

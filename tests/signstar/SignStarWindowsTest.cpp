@@ -600,7 +600,10 @@ TEST_F(SignStarWindows, FailedSaveIsReported) {
   Child<QPushButton>(report, "cmdSave")->click();
   ASSERT_EQ(MessageLog::Boxes().size(), 1u);
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
-  EXPECT_TRUE(MessageLog::Texts()[0].startsWith(QStringLiteral("The report could not be saved")));
+  EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
+            QStringLiteral("The report could not be saved as \"%1\".\nNo such file or directory")
+                .arg(QDir::toNativeSeparators(path))
+                .toStdString());
   EXPECT_FALSE(QFile::exists(path));
 
   // A disk that fills up while the report is written keeps the old file.
@@ -618,6 +621,10 @@ TEST_F(SignStarWindows, FailedSaveIsReported) {
   }
   ASSERT_EQ(MessageLog::Boxes().size(), 1u);
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
+            QStringLiteral("The report could not be saved as \"%1\".\nFile too large")
+                .arg(QDir::toNativeSeparators(existing))
+                .toStdString());
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("the report saved before"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("leo.rtf")});
