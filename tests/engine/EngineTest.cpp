@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Ayanamsha.h"
 #include "engine/Calendar.h"
@@ -286,6 +287,42 @@ TEST(Muhurtha, SignedZoneGivesOneUniversalTime) {
     e.CalculateMoon();
     EXPECT_NEAR(e.MoonPart().dblZoneEast, c.zoneEast, kTol);
     EXPECT_NEAR(e.MoonPart().varT, ((2451551.0 - 2451545.0) + c.ut / 24.0 - 0.5) / 36525.0, 1e-15);
+  }
+}
+
+TEST(Muhurtha, SignedZoneTheInputsCannotHoldIsRefused) {
+  constexpr int kMaxInt = std::numeric_limits<int>::max();
+  constexpr int kMinInt = std::numeric_limits<int>::min();
+  const int refused[][2] = {{kMinInt, 0}, {0, kMinInt}, {kMaxInt, 0}, {0, kMaxInt}, {kMinInt, kMinInt},
+                            {32768, 0},   {-32768, 0},  {0, 32768},   {0, -32768}, {-5, 40000}};
+  for (const auto& zone : refused) {
+    Engine e(EngineKind::Muhurtha);
+    ASSERT_TRUE(e.SetSignedZone(-5, 30));
+    EXPECT_FALSE(e.SetSignedZone(zone[0], zone[1])) << zone[0] << " " << zone[1];
+    // The zone handed before stays.
+    EXPECT_EQ(e.intZoneHours, 5);
+    EXPECT_EQ(e.intZoneMinutes, 30);
+    EXPECT_EQ(e.varZoneHoursWest, -5);
+    EXPECT_EQ(e.varZoneMinutesWest, -30);
+    Engine fresh(EngineKind::Muhurtha);
+    EXPECT_FALSE(fresh.SetSignedZone(zone[0], zone[1]));
+    EXPECT_EQ(fresh.bSignedZone, 0);
+    EXPECT_EQ(fresh.intZoneHours, 0);
+    EXPECT_EQ(fresh.varZoneHoursWest, 0);
+  }
+  // The largest magnitudes the 16-bit inputs hold are taken.
+  struct Case {
+    int hoursWest, minutes;
+    int zoneHours, zoneMinutes, minutesWest;
+  } taken[] = {{32767, -32767, 32767, 32767, 32767}, {-32767, 32767, 32767, 32767, -32767}, {-32767, 0, 32767, 0, 0}};
+  for (const Case& c : taken) {
+    Engine e(EngineKind::Muhurtha);
+    EXPECT_TRUE(e.SetSignedZone(c.hoursWest, c.minutes));
+    EXPECT_EQ(e.intZoneHours, c.zoneHours);
+    EXPECT_EQ(e.intZoneMinutes, c.zoneMinutes);
+    EXPECT_EQ(e.varZoneHoursWest, c.hoursWest);
+    EXPECT_EQ(e.varZoneMinutesWest, c.minutesWest);
+    EXPECT_NE(e.bSignedZone, 0);
   }
 }
 
