@@ -110,7 +110,7 @@ class Engine {
   // same set, holding CalculateMoon's values after a full run.
   const EngineFrame& PositionPart() const { return frame_; }
   const EngineFrame& MoonPart() const { return IsChartInstance() ? moonFrame_ : frame_; }
-  // The Muhurtha panchanga reads and uses the scratch value of this set.
+  // The set that CalculateMoon works on.
   EngineFrame& WorkingValues() { return IsChartInstance() ? moonFrame_ : frame_; }
   const PlanetOrbits& Orbits() const { return orbits_; }
 
