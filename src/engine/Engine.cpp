@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Ayanamsha.h"
 #include "engine/Calendar.h"
@@ -63,13 +64,17 @@ bool Engine::IsChartInstance() const {
   return kind_ == EngineKind::BirthChart || kind_ == EngineKind::Divisional;
 }
 
-void Engine::SetSignedZone(int hoursWest, int minutes) {
+bool Engine::SetSignedZone(int hoursWest, int minutes) {
+  // Compared before any negation: the magnitude of INT_MIN is no int.
+  constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
+  if (hoursWest < -kLargest || hoursWest > kLargest || minutes < -kLargest || minutes > kLargest) return false;
   const int minuteMagnitude = minutes < 0 ? -minutes : minutes;
   intZoneHours = static_cast<std::int16_t>(hoursWest < 0 ? -hoursWest : hoursWest);
   intZoneMinutes = static_cast<std::int16_t>(minuteMagnitude);
   varZoneHoursWest = hoursWest;
   varZoneMinutesWest = hoursWest < 0 ? -minuteMagnitude : minuteMagnitude;
   bSignedZone = -1;
+  return true;
 }
 
 double Engine::UniversalHours(const EngineFrame& frame) { return frame.dblLocalHours - frame.dblZoneEast; }

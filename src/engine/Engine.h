@@ -96,8 +96,10 @@ class Engine {
   // Hands a zone picked from a zone list: hours west of Greenwich with their
   // sign (east negative) and the minutes of a half-hour zone, which take the
   // sign of the hours. Writes the magnitudes intZoneHours / intZoneMinutes,
-  // the signed varZoneHoursWest / varZoneMinutesWest and sets bSignedZone.
-  void SetSignedZone(int hoursWest, int minutes);
+  // the signed varZoneHoursWest / varZoneMinutesWest and sets bSignedZone,
+  // and returns true. Both magnitudes must fit the 16-bit inputs (at most
+  // 32767); for any other value it changes nothing and returns false.
+  bool SetSignedZone(int hoursWest, int minutes);
 
   void CalculateAscendantAndMC();
   void CalculateMoon();
@@ -108,7 +110,7 @@ class Engine {
   // same set, holding CalculateMoon's values after a full run.
   const EngineFrame& PositionPart() const { return frame_; }
   const EngineFrame& MoonPart() const { return IsChartInstance() ? moonFrame_ : frame_; }
-  // The Muhurtha panchanga reads and uses the scratch value of this set.
+  // The set that CalculateMoon works on.
   EngineFrame& WorkingValues() { return IsChartInstance() ? moonFrame_ : frame_; }
   const PlanetOrbits& Orbits() const { return orbits_; }
 

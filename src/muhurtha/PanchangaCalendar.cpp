@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kDegToRad = 0.0174532925199433;
 constexpr double kEpoch = 2415020.0;
+// 2^31: below it the year, month and day of a Julian day are ints.
+constexpr double kLastConvertedJulianDay = 2147483648.0;
 
 double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
 
@@ -61,6 +63,7 @@ double DateToJulianDay(double month, double day, double year) {
 }
 
 CalendarMoment JulianDayToCalendar(double jd) {
+  if (!(jd >= 0.0 && jd < kLastConvertedJulianDay)) return CalendarMoment{};
   const double x = jd + 0.5;
   const double Z = std::floor(x);
   const double F = x - Z;
@@ -87,6 +90,7 @@ CalendarMoment JulianDayToCalendar(double jd) {
 }
 
 int WeekdayNumberOfJulianDay(double jd0) {
+  if (!(std::fabs(jd0) < kLastConvertedJulianDay)) return 0;
   // Julian day number jd0 + 0.5 is 0 on a Monday, so jd0 + 1.5 is 0 on a Sunday.
   const double days = std::floor(jd0 + 1.5);
   return static_cast<int>(days - 7.0 * std::floor(days / 7.0)) + 1;
@@ -135,6 +139,12 @@ double NearestNewMoonNumber(double jde) {
 
 std::string PanchangaCalendar::JulianDayToDateText(double jd) {
   const CalendarMoment m = JulianDayToCalendar(jd);
+  if (m.month == 0) {
+    varConvYear = 0;
+    varConvMonth.clear();
+    varConvDay.clear();
+    return {};
+  }
   varConvYear = m.year;
   varConvMonth = TwoDigits(m.month);
   varConvDay = (m.day < 10 ? " " : "") + std::to_string(m.day);

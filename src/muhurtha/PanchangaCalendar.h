@@ -18,7 +18,16 @@ double ReduceIntoTurn(double value, double turn);
 // October 1582 are Gregorian. A whole day gives the Julian day at 0h (.5).
 double DateToJulianDay(double month, double day, double year);
 
+// The panchanga's calendar range: from 1 January of the year 1 (Julian
+// calendar) at 0h up to, not including, 1 January 10000 at 0h, the years
+// that the four-digit years of the date texts show; the Julian days are
+// those DateToJulianDay gives for the two dates.
+inline constexpr double kFirstCalendarJulianDay = 1721423.5;
+inline constexpr double kEndCalendarJulianDay = 5373484.5;
+
 // Calendar date and clock time of a Julian day, hours and minutes truncated.
+// The conversion holds for Julian days from 0 up to 2^31; for any other
+// value (NaN and the infinities among them) every field is 0.
 struct CalendarMoment {
   int year = 0;
   int month = 0;
@@ -29,7 +38,7 @@ struct CalendarMoment {
 CalendarMoment JulianDayToCalendar(double jd);
 
 // Weekday of a Julian day at 0h of a date (a value ending in .5), 1 = Sunday
-// to 7 = Saturday.
+// to 7 = Saturday; 0 for a day that is not within 2^31 days of day 0.
 int WeekdayNumberOfJulianDay(double jd0);
 
 // Minus the Lahiri ayanamsha at a Julian day, degrees (negative).
@@ -48,7 +57,9 @@ inline constexpr int kMaxSearchRounds = 50;
 class PanchangaCalendar : public PanchangaEphemeris {
  public:
   // "d.mm.yyyy hh:mm" with a leading blank for a day below 10; also sets
-  // varConvYear, varConvMonth and varConvDay.
+  // varConvYear, varConvMonth and varConvDay. Empty for a Julian day that
+  // JulianDayToCalendar does not convert, with the year 0 and the month and
+  // day texts empty.
   std::string JulianDayToDateText(double jd);
   // Delta-T in hours for a Julian day in universal time.
   double CalculateDeltaT(double jd);

@@ -89,19 +89,25 @@ int YogaRowOfSum(double yogaSum) {
 
 TithiYogaKarana::TithiYogaKarana(engine::Engine& engine) : engine_(&engine) {}
 
-void TithiYogaKarana::CalculateTithiYogaKarana() {
+bool TithiYogaKarana::CalculateTithiYogaKarana() {
   const engine::EngineFrame& f = engine_->MoonPart();
-  CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
+  return CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
 }
 
-void TithiYogaKarana::CalculateForMoment(int month, int day, int year, double localHours, double zoneEast) {
-  // The weekday of the civil date changes at local midnight.
+bool TithiYogaKarana::CalculateForMoment(int month, int day, int year, double localHours, double zoneEast) {
   const double jd0 = DateToJulianDay(month, day, year);
+  const double z = zoneEast;
+  const double jdut = jd0 + (localHours - z) / 24.0;
+  const auto inRange = [](double jd) { return jd >= kFirstCalendarJulianDay && jd < kEndCalendarJulianDay; };
+  if (!inRange(jd0) || !inRange(jd0 + localHours / 24.0) || !inRange(jdut)) {
+    ClearResults();
+    return false;
+  }
+
+  // The weekday of the civil date changes at local midnight.
   varWeekdayNumber = WeekdayNumberOfJulianDay(jd0);
   varWeekdayName = strWeekdayNames[static_cast<std::size_t>(varWeekdayNumber - 1)];
 
-  const double z = zoneEast;
-  const double jdut = jd0 + (localHours - z) / 24.0;
   const double dT = CalculateDeltaT(jdut);
   const double jde = jdut + dT / 24.0;
   dblJulianDayUT = jdut;
@@ -124,6 +130,27 @@ void TithiYogaKarana::CalculateForMoment(int month, int day, int year, double lo
   const ElongationDivisions divisions = DivisionsOfElongation(e);
   varTithiSpan = FindTithiSpan(jde, divisions.tithiIndex, z, 12.0);
   varKaranaSpan = FindTithiSpan(jde, divisions.halfTithi, z, 6.0);
+  return true;
+}
+
+void TithiYogaKarana::ClearResults() {
+  varWeekdayNumber = 0;
+  varWeekdayName.clear();
+  varYogaName.clear();
+  varYogaSpan.clear();
+  varTithiIndex = 0;
+  varTithiDisplayName.clear();
+  varTithiSpan.clear();
+  strPaksha.clear();
+  intTithiNumber = 0;
+  strTithiName.clear();
+  strTithiClass.clear();
+  strTithiDeity.clear();
+  strTithiEffect.clear();
+  varKaranaName.clear();
+  varKaranaSpan.clear();
+  dblJulianDayUT = 0;
+  dblJulianEphemerisDay = 0;
 }
 
 void TithiYogaKarana::NameTithiAndKarana(double elongation) {

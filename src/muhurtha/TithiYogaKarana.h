@@ -47,13 +47,19 @@ class TithiYogaKarana : public PanchangaCalendar {
   explicit TithiYogaKarana(engine::Engine& engine);
 
   // Computes every output below for the moment of the engine copy: run its
-  // CalculateAscendantAndMC and CalculateMoon for the moment first.
-  void CalculateTithiYogaKarana();
+  // CalculateAscendantAndMC and CalculateMoon for the moment first. Returns
+  // what CalculateForMoment returns for that moment.
+  bool CalculateTithiYogaKarana();
 
   // Computes the panchanga of a moment given directly: the local civil date,
   // the clock time in hours and the zone in hours east of Greenwich
-  // (universal time = clock time - zone).
-  void CalculateForMoment(int month, int day, int year, double localHours, double zoneEast);
+  // (universal time = clock time - zone), and returns true. The moment must
+  // lie in the calendar range (kFirstCalendarJulianDay up to
+  // kEndCalendarJulianDay, the years 1 to 9999): the civil date at 0h, the
+  // clock moment and the universal time each, so the hours and the zone are
+  // finite. For any other moment it returns false and leaves every text
+  // below empty and every number 0.
+  bool CalculateForMoment(int month, int day, int year, double localHours, double zoneEast);
 
   // Sets the tithi, paksha and karana names of an elongation of the Moon from
   // the Sun, 0 to 360 degrees (the spans are left alone).
@@ -81,6 +87,8 @@ class TithiYogaKarana : public PanchangaCalendar {
   double dblJulianEphemerisDay = 0;
 
  private:
+  void ClearResults();
+
   engine::Engine* engine_;
 };
 

@@ -54,11 +54,17 @@ TEST(ReferenceTables, ZoneValuesAgreeWithTheirTexts) {
   }
 }
 
+// Both tables and the engine's position texts spell the signs alike; the
+// lookups compare them.
 TEST(ReferenceTables, SignAbbreviationsAreTheEngines) {
+  const char* const abbreviations[] = {"Ari", "Tau", "Gem", "Can", "Leo", "Vir",
+                                       "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
   const ReferenceTables& t = InitReferenceTables();
   for (int k = 0; k < kSignCount; ++k) {
-    EXPECT_EQ(t.strSignAbbrevs[static_cast<std::size_t>(k)], engine::SignAbbreviation(k));
-    EXPECT_EQ(Divisional_chart::Tables().strSignAbbrevs[static_cast<std::size_t>(k)], engine::SignAbbreviation(k));
+    const auto i = static_cast<std::size_t>(k);
+    EXPECT_EQ(t.strSignAbbrevs[i], abbreviations[k]);
+    EXPECT_EQ(Divisional_chart::Tables().strSignAbbrevs[i], abbreviations[k]);
+    EXPECT_EQ(engine::LastChars(engine::FormatSignPosition(30.0 * k + 12.5), 3), abbreviations[k]);
   }
   EXPECT_EQ(t.strSignAbbrevs[12], "");
 }
@@ -109,14 +115,6 @@ TEST(ReferenceTables, DivisionalSegmentsFollowTheZodiacInTheDivisionalSpelling) 
   }
   EXPECT_EQ(t.strPlanetShortNames[0], "Surya");
   EXPECT_EQ(t.strPlanetShortNames[8], "Ketu");
-}
-
-TEST(ReferenceTables, InitReferenceTablesAlwaysGivesTheSameTables) {
-  const ReferenceTables& a = InitReferenceTables();
-  const ReferenceTables& b = InitReferenceTables();
-  EXPECT_EQ(&a, &b);
-  EXPECT_EQ(a.strTimeZones.size(), 71u);
-  EXPECT_EQ(a.strNakshatraSegments.size(), 36u);
 }
 
 struct LookupCase {

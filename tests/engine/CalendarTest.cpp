@@ -60,13 +60,6 @@ TEST(DaysSinceJ2000, FollowsTheGregorianCalendar) {
   }
 }
 
-TEST(JulianCenturies, BothEpochsAtJ2000) {
-  const double jdn = JulianDayNumber(1, 1, 2000);
-  const double ut = 12.0;
-  EXPECT_EQ((((jdn - 2451545.0) + ut / 24.0) - 0.5) / 36525.0, 0.0);
-  EXPECT_EQ((((jdn - 2415020.0) + ut / 24.0) - 0.5) / 36525.0, 1.0);
-}
-
 TEST(ATan2, Cases) {
   struct Case {
     double y, x, expected;

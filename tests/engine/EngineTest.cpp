@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
-#include "engine/Ayanamsha.h"
-#include "engine/Calendar.h"
 #include "engine/Instances.h"
 #include "engine/PositionText.h"
 
@@ -76,8 +75,8 @@ TEST(EngineFrame, ClockTimeToUniversalTime) {
     EXPECT_NEAR(f.varZoneHours, c.zone, kTol);
     EXPECT_NEAR(f.varScratchValue, c.ut, kTol);
     EXPECT_EQ(f.varDateDay, c.birth.day);
-    EXPECT_EQ(f.dblDegToRad, kDegToRad);
-    EXPECT_EQ(f.varRadToDeg, kRadToDeg);
+    EXPECT_EQ(f.dblDegToRad, 0.0174532925199433);
+    EXPECT_EQ(f.varRadToDeg, 57.2957795130823);
   }
 }
 
@@ -149,6 +148,12 @@ TEST(EngineFrame, DaysPastTheMonthCarryOver) {
   EXPECT_EQ(feb30.varMoonSignName, mar2.varMoonSignName);
 }
 
+// The texts were worked out apart from the program, by hand from the
+// sidereal-time, obliquity and ascendant formulas with the 1900-epoch Lahiri
+// ayanamsha, and rechecked with a separate script. The tropical ascendants
+// and midheavens (11.3781 and 279.6145 degrees, 149.7347 and 57.6897, 131.6912
+// and 30.7434) agree within 0.0003 degrees with those from the sidereal time
+// and obliquity of an independent astronomy library (ERFA, IAU 2006).
 TEST(Ascendant, WorkedExamples) {
   struct Case {
     Birth birth;
@@ -175,16 +180,30 @@ TEST(Ascendant, WorkedExamples) {
   Write(j2000, cases[0].birth);
   j2000.CalculateAscendantAndMC();
   EXPECT_EQ(j2000.PositionPart().varT, 1.0);
+  // The Lahiri formula of the 1900 epoch at T = 1, worked out apart from the
+  // program.
   EXPECT_NEAR(j2000.PositionPart().varAyanamsha, -23.85399089280802, kTol);
   EXPECT_EQ(j2000.varAyanamshaText, "-23\u00B0 51' 14\"");
 }
 
+// 2000 January 1 at 12h and 0h UT. The tropical longitudes, the J2000-epoch
+// Lahiri ayanamshas, the texts and the arguments of latitude were worked out
+// apart from the program from the mean elements and the 25 terms of the lunar
+// series and from the Lahiri formula (a separate script). The tropical
+// longitudes agree with an independent lunar ephemeris (ERFA's moon98, mean
+// ecliptic of date) within 0.005 degrees, the truncation of the series.
 TEST(Moon, WorkedExamples) {
   struct Case {
     int hour;
     double T;
     double tropical;
-  } cases[] = {{12, 0.0, 223.31610292}, {0, -0.0000136893, 217.28417785}};
+    double ayanamsha;
+    const char* text;
+    double argumentOfLatitude;  // radians
+  } cases[] = {
+      {12, 0.0, 223.31610292, -23.85350484390874, "19\u00B0 27' 45\" Lib", 1.6279052330320984},
+      {0, -0.0000136893, 217.28417785, -23.85348131737539, "13\u00B0 25' 50\" Lib", 1.5124573732356477},
+  };
   for (const auto& c : cases) {
     Engine e(EngineKind::Nakshatra);
     Write(e, {1, 1, 2000, c.hour, 0, 0, 0, 0, 0, false, 0, 0, false, false});
@@ -193,10 +212,13 @@ TEST(Moon, WorkedExamples) {
     const EngineFrame& f = e.MoonPart();
     EXPECT_NEAR(f.varT, c.T, 1e-10);
     EXPECT_NEAR(e.varMoonLongitude - f.varAyanamsha, c.tropical, 1e-8);
-    EXPECT_EQ(e.varMoonText, FormatSignPosition(e.varMoonLongitude));
-    // The Moon leaves its J2000 ayanamsha and its argument of latitude.
-    EXPECT_EQ(f.varAyanamsha, AyanamshaCorrection2000(f.varT, kDegToRad));
-    EXPECT_NEAR(f.varScratchValue, (93.2720993 + 483202.0175273 * f.varT) * kDegToRad, 1e-12);
+    EXPECT_EQ(e.varMoonText, c.text);
+    // The Moon leaves its J2000 ayanamsha, not the ascendant's 1900 one.
+    EXPECT_NEAR(f.varAyanamsha, c.ayanamsha, 1e-12);
+    // It leaves its argument of latitude in the scratch value in place of the
+    // UT; no later routine reads it (the panchanga takes the moment from the
+    // date, clock and zone copies), so this pins only what the frame keeps.
+    EXPECT_NEAR(f.varScratchValue, c.argumentOfLatitude, 1e-12);
   }
 }
 
@@ -236,6 +258,8 @@ TEST(Moon, NamesFollowTheLongitudeInEveryInstance) {
 }
 
 TEST(Muhurtha, AscendantBecomesTheSanskritSignName) {
+  const char* const kSanskritSigns[] = {"Mesha", "Vrishabha", "Mithuna", "Kataka",  "Simha",  "Kanya",
+                                        "Thula", "Vrischika", "Dhanus",  "Makara", "Kumbha", "Meena"};
   Engine e(EngineKind::Muhurtha);
   Engine lagna(EngineKind::Lagna);
   bool seen[12] = {};
@@ -248,7 +272,7 @@ TEST(Muhurtha, AscendantBecomesTheSanskritSignName) {
     const int sign = SignIndexFromAbbreviation(LastChars(lagna.varAscendantText, 3));
     ASSERT_GE(sign, 0);
     seen[sign] = true;
-    EXPECT_EQ(e.varAscendantText, MuhurthaAscendantNames()[static_cast<std::size_t>(sign)]);
+    EXPECT_EQ(e.varAscendantText, kSanskritSigns[sign]);
   }
   for (bool s : seen) EXPECT_TRUE(s);
 }
@@ -289,6 +313,42 @@ TEST(Muhurtha, SignedZoneGivesOneUniversalTime) {
   }
 }
 
+TEST(Muhurtha, SignedZoneTheInputsCannotHoldIsRefused) {
+  constexpr int kMaxInt = std::numeric_limits<int>::max();
+  constexpr int kMinInt = std::numeric_limits<int>::min();
+  const int refused[][2] = {{kMinInt, 0}, {0, kMinInt}, {kMaxInt, 0}, {0, kMaxInt}, {kMinInt, kMinInt},
+                            {32768, 0},   {-32768, 0},  {0, 32768},   {0, -32768}, {-5, 40000}};
+  for (const auto& zone : refused) {
+    Engine e(EngineKind::Muhurtha);
+    ASSERT_TRUE(e.SetSignedZone(-5, 30));
+    EXPECT_FALSE(e.SetSignedZone(zone[0], zone[1])) << zone[0] << " " << zone[1];
+    // The zone handed before stays.
+    EXPECT_EQ(e.intZoneHours, 5);
+    EXPECT_EQ(e.intZoneMinutes, 30);
+    EXPECT_EQ(e.varZoneHoursWest, -5);
+    EXPECT_EQ(e.varZoneMinutesWest, -30);
+    Engine fresh(EngineKind::Muhurtha);
+    EXPECT_FALSE(fresh.SetSignedZone(zone[0], zone[1]));
+    EXPECT_EQ(fresh.bSignedZone, 0);
+    EXPECT_EQ(fresh.intZoneHours, 0);
+    EXPECT_EQ(fresh.varZoneHoursWest, 0);
+  }
+  // The largest magnitudes the 16-bit inputs hold are taken.
+  struct Case {
+    int hoursWest, minutes;
+    int zoneHours, zoneMinutes, minutesWest;
+  } taken[] = {{32767, -32767, 32767, 32767, 32767}, {-32767, 32767, 32767, 32767, -32767}, {-32767, 0, 32767, 0, 0}};
+  for (const Case& c : taken) {
+    Engine e(EngineKind::Muhurtha);
+    EXPECT_TRUE(e.SetSignedZone(c.hoursWest, c.minutes));
+    EXPECT_EQ(e.intZoneHours, c.zoneHours);
+    EXPECT_EQ(e.intZoneMinutes, c.zoneMinutes);
+    EXPECT_EQ(e.varZoneHoursWest, c.hoursWest);
+    EXPECT_EQ(e.varZoneMinutesWest, c.minutesWest);
+    EXPECT_NE(e.bSignedZone, 0);
+  }
+}
+
 TEST(Muhurtha, SignedZoneAgreesWithTheSameMomentAtZoneZero) {
   // Madrid keeps Central European Time west of Greenwich: 13:00 on the clock
   // is 12:00 UT for the ascendant and the Moon alike.
@@ -324,13 +384,19 @@ TEST(Planets, ListsAtJ2000) {
   EXPECT_EQ(e.varDaysSinceJ2000, 0.0);
   const double ayanamsha = e.PositionPart().varAyanamsha;
   EXPECT_NEAR(ayanamsha, -23.85399089280802, kTol);
-  // Precession is nil at J2000: the Sun is 280.3796 less the ayanamsha.
-  EXPECT_EQ(e.strPlanetPositions[0], "16 Sag 31");
-  EXPECT_EQ(e.strPlanetPositions[1], CompactPosition(e.varMoonText));
-  EXPECT_EQ(e.strPlanetPositions[7], CompactPosition(FormatSignPosition(MeanLunarNode(0) + ayanamsha)));
-  EXPECT_EQ(e.strPlanetPositions[8], CompactPosition(FormatSignPosition(MeanLunarNode(0) + ayanamsha + 180)));
-  EXPECT_EQ(e.strPlanetPositions[9], CompactPosition(e.varAscendantText));
-  EXPECT_EQ(e.strPlanetPositions[10], CompactPosition(e.varMidheavenText));
+  // Precession is nil at J2000: each body is its tropical longitude less the
+  // ayanamsha. The tropical longitudes were worked out apart from the program
+  // from the element table and Kepler's equation (Sun 280.3796, Mercury
+  // 271.9060, Venus 241.5781, Mars 327.9828, Jupiter 25.3611, Saturn 40.2147);
+  // ERFA's ephemerides put the geometric longitudes within 0.01 degrees of
+  // them for the Sun to Mars and within 0.2 for Jupiter and Saturn, whose
+  // mutual perturbations the mean elements leave out. The Moon is 199.4626
+  // (Moon.WorkedExamples), Rahu the mean node 125.0434 (Planets.MeanNode) and
+  // Ketu opposite it; the ascendant and midheaven are those of
+  // Ascendant.WorkedExamples for the same moment and place.
+  const char* const expected[] = {"16 Sag 31", "19 Lib 27", "08 Sag 03", "07 Sco 43", "04 Aqu 07", "01 Ari 30",
+                                  "16 Ari 21", "11 Can 11", "11 Cap 11", "17 Pis 31", "15 Sag 45"};
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(e.strPlanetPositions[i], expected[i]) << i;
   const char* sanskrit[] = {"Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru",
                             "Shani", "Rahu",    "Ketu",  "Ascendant", "Midheaven"};
   for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(e.strPlanetNamesSanskrit[i], sanskrit[i]);
@@ -343,6 +409,9 @@ TEST(Planets, ListsAtJ2000) {
 }
 
 TEST(Planets, MeanNode) {
+  // By hand from the node's rate on a day count that starts 1.5 days before
+  // J2000: 125.1228 - 0.0529538083 x 1.5. It lies within 0.0012 degrees of
+  // the mean node of the standard lunar theory at J2000, 125.0445.
   EXPECT_NEAR(MeanLunarNode(0), 125.0434, 5e-5);
   EXPECT_NEAR(MeanLunarNode(0) + 180, 305.0434, 5e-5);
   // One revolution in about 18.6 years, backwards.

@@ -17,7 +17,12 @@ PlanetOrbits Prepared() {
 }
 
 TEST(Orbits, GeocentricLongitudesAtJ2000) {
-  // Degrees to four places at 2000 January 1, 12h UT.
+  // Degrees to four places at 2000 January 1, 12h UT, worked out apart from
+  // the program from the element table and Kepler's equation (a separate
+  // script). ERFA's ephemerides (epv00, plan94; geometric, ecliptic of J2000)
+  // give 280.3778, 271.9048, 241.5768, 327.9758, 25.2508 and 40.4085: within
+  // 0.01 degrees for the Sun to Mars, within 0.2 for Jupiter and Saturn, whose
+  // mutual perturbations the mean elements leave out.
   struct Case {
     int body;
     double longitude;
@@ -27,7 +32,10 @@ TEST(Orbits, GeocentricLongitudesAtJ2000) {
   for (const auto& c : cases) {
     orbits.GeocentricLongitude(c.body, 0.0);
     EXPECT_NEAR(orbits.varGeocentricLongitude, c.longitude, 5e-5) << c.body;
-    // The element variables are left holding the Earth's elements.
+    // GeocentricLongitude reads each body's elements back from the element
+    // variables that OrbitalElements writes, the body's first and the
+    // Earth's second, so the Earth's (its table values at d = 0) remain; no
+    // routine reads them after it returns.
     EXPECT_NEAR(orbits.varSemiMajorAxis, 1.00000011, 1e-15);
     EXPECT_NEAR(orbits.varEccentricity, 0.01671022, 1e-15);
   }

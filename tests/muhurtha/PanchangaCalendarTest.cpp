@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -81,6 +82,44 @@ TEST(PanchangaCalendar, DateTexts) {
     EXPECT_EQ(calendar.varConvYear, c.year);
     EXPECT_EQ(calendar.varConvMonth, c.month);
     EXPECT_EQ(calendar.varConvDay, c.day);
+  }
+}
+
+TEST(PanchangaCalendar, JulianDaysBeyondTheConversionGiveNoDate) {
+  // Julian day 0 is noon of 1 January 4713 BC, the astronomers' year -4712.
+  PanchangaCalendar calendar;
+  EXPECT_EQ(calendar.JulianDayToDateText(0.0), " 1.01.-4712 12:00");
+  EXPECT_EQ(calendar.varConvYear, -4712);
+  // 2^31 - 1 days on, in the year 5 874 898.
+  EXPECT_EQ(JulianDayToCalendar(2147483647.0).year, 5874898);
+
+  const double refused[] = {std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            -0.25,
+                            -1e300,
+                            2147483648.0,
+                            1e300};
+  for (double jd : refused) {
+    const CalendarMoment m = JulianDayToCalendar(jd);
+    EXPECT_EQ(m.year, 0) << jd;
+    EXPECT_EQ(m.month, 0) << jd;
+    EXPECT_EQ(m.day, 0) << jd;
+    EXPECT_EQ(m.hours, 0) << jd;
+    EXPECT_EQ(m.minutes, 0) << jd;
+    calendar.JulianDayToDateText(2451544.5);
+    EXPECT_EQ(calendar.JulianDayToDateText(jd), "") << jd;
+    EXPECT_EQ(calendar.varConvYear, 0) << jd;
+    EXPECT_EQ(calendar.varConvMonth, "") << jd;
+    EXPECT_EQ(calendar.varConvDay, "") << jd;
+  }
+
+  // Julian day 0 was a Monday; from 2^31 days either side of it there is no
+  // weekday.
+  EXPECT_EQ(WeekdayNumberOfJulianDay(-0.5), 2);
+  for (double jd0 : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), 2147483648.5, -2147483648.5, 1e300, -1e300}) {
+    EXPECT_EQ(WeekdayNumberOfJulianDay(jd0), 0) << jd0;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,88 @@ TEST(Panchanga, WeekdayOfTheLocalDate) {
   RunMoment(e, p, {1, 1, 2000, 2, 0, 77, true, false});
   EXPECT_EQ(p.varWeekdayName, "Saturday");
   EXPECT_LT(p.dblJulianDayUT, 2451544.5);
+}
+
+void ExpectNoPanchanga(const TithiYogaKarana& p) {
+  EXPECT_EQ(p.varWeekdayNumber, 0);
+  EXPECT_EQ(p.varTithiIndex, 0);
+  EXPECT_EQ(p.intTithiNumber, 0);
+  EXPECT_EQ(p.dblJulianDayUT, 0.0);
+  EXPECT_EQ(p.dblJulianEphemerisDay, 0.0);
+  for (const std::string* text :
+       {&p.varWeekdayName, &p.varYogaName, &p.varYogaSpan, &p.varTithiDisplayName, &p.varTithiSpan, &p.strPaksha,
+        &p.strTithiName, &p.strTithiClass, &p.strTithiDeity, &p.strTithiEffect, &p.varKaranaName, &p.varKaranaSpan}) {
+    EXPECT_EQ(*text, "");
+  }
+}
+
+TEST(Panchanga, MomentsOutsideTheCalendarAreRefused) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr int kMaxInt = std::numeric_limits<int>::max();
+  constexpr int kMinInt = std::numeric_limits<int>::min();
+  struct Case {
+    const char* what;
+    int month, day, year;
+    double hours, zoneEast;
+  } cases[] = {
+      {"hours NaN", 1, 7, 2000, kNaN, 5.5},
+      {"hours +inf", 1, 7, 2000, kInf, 5.5},
+      {"hours -inf", 1, 7, 2000, -kInf, 5.5},
+      {"zone NaN", 1, 7, 2000, 12.0, kNaN},
+      {"zone +inf", 1, 7, 2000, 12.0, kInf},
+      {"zone -inf", 1, 7, 2000, 12.0, -kInf},
+      {"both +inf", 1, 7, 2000, kInf, kInf},
+      {"hours 1e300", 1, 7, 2000, 1e300, 5.5},
+      {"zone 1e300", 1, 7, 2000, 12.0, 1e300},
+      {"zone -1e300", 1, 7, 2000, 12.0, -1e300},
+      // Universal time in 2000, the clock far beyond the calendar.
+      {"hours and zone 1e300", 1, 7, 2000, 1e300, 1e300},
+      {"year 1000000", 1, 7, 1000000, 12.0, 5.5},
+      {"year 2^31-1", 1, 7, kMaxInt, 12.0, 5.5},
+      {"year -2^31", 1, 7, kMinInt, 12.0, 5.5},
+      {"month 2^31-1", kMaxInt, 7, 2000, 12.0, 5.5},
+      {"day -2^31", 1, kMinInt, 2000, 12.0, 5.5},
+      {"year 0", 12, 31, 0, 23.0, 0.0},
+      {"year 10000", 1, 1, 10000, 0.0, 0.0},
+      // The date in range, the clock or the universal time just outside.
+      {"clock before year 1", 1, 1, 1, -0.5, -1.0},
+      {"universal time before year 1", 1, 1, 1, 0.5, 1.0},
+      {"universal time in 10000", 12, 31, 9999, 23.5, -1.0},
+      {"clock in 10000", 12, 31, 9999, 24.5, 2.0},
+  };
+  Engine e(EngineKind::Muhurtha);
+  TithiYogaKarana p(e);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(p.CalculateForMoment(1, 7, 2000, 12.0, 5.5));
+    EXPECT_FALSE(p.CalculateForMoment(c.month, c.day, c.year, c.hours, c.zoneEast));
+    ExpectNoPanchanga(p);
+  }
+
+  // The first and the last moments of the calendar: 1 January of the year 1
+  // (Julian calendar) was a Saturday, 31 December 9999 is a Friday.
+  EXPECT_TRUE(p.CalculateForMoment(1, 1, 1, 0.0, 0.0));
+  EXPECT_EQ(p.varWeekdayName, "Saturday");
+  EXPECT_EQ(p.dblJulianDayUT, 1721423.5);
+  EXPECT_TRUE(p.CalculateForMoment(12, 31, 9999, 23.5, 0.0));
+  EXPECT_EQ(p.varWeekdayName, "Friday");
+  EXPECT_FALSE(p.varTithiSpan.empty());
+
+  // A refused moment leaves nothing behind that changes the next one.
+  EXPECT_FALSE(p.CalculateForMoment(1, 7, 2000, kNaN, 5.5));
+  EXPECT_TRUE(p.CalculateForMoment(1, 7, 2000, 12.0, 5.5));
+  ExpectPanchanga(p, kSeventhJanuary);
+
+  // Through the engine copy: the year 32767 its 16-bit input can hold lies
+  // beyond the calendar.
+  e.SetSignedZone(-5, 30);
+  RunMoment(e, p, {1, 7, 32767, 12, 0, 77, true, false});
+  EXPECT_FALSE(p.CalculateTithiYogaKarana());
+  ExpectNoPanchanga(p);
+  RunMoment(e, p, {1, 7, 2000, 12, 0, 77, true, false});
+  EXPECT_TRUE(p.CalculateTithiYogaKarana());
+  ExpectPanchanga(p, kSeventhJanuary);
 }
 
 }  // namespace
