@@ -41,14 +41,17 @@ constexpr std::array<TextCheck, 8> kTextChecks = {{
     {BirthChartInputField::Country, &BirthChartInput::country, "Please Enter Your Country name", -1, {}},
 }};
 
-// Digits only, blanks around them allowed: a whole number, in range or not.
-bool IsWholeNumber(std::string_view text) {
+// Digits only, blanks around them allowed, and above max: a whole number
+// outside the range, however many digits it has.
+bool AboveRange(std::string_view text, int max) {
   text = engine::TrimBlanks(text);
   if (text.empty()) return false;
+  long long value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
+    if (value <= max) value = value * 10 + (c - '0');
   }
-  return true;
+  return value > max;
 }
 
 bool GregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -101,7 +104,8 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
     if (!bad) continue;
     // A whole number outside the range is told the range; anything else gets
     // the field's own message.
-    const std::string_view message = check.max >= 0 && IsWholeNumber(text) ? check.rangeMessage : check.message;
+    const std::string_view message =
+        check.max >= 0 && AboveRange(text, check.max) ? check.rangeMessage : check.message;
     return BirthChartInputProblem{check.field, message, false, true};
   }
   if (!latDirectionChosen) {

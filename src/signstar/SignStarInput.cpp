@@ -54,14 +54,17 @@ std::optional<int> ParseListNumber(std::string_view text) {
   return value;
 }
 
-// Digits only, blanks around them allowed: a whole number, however large.
-bool IsWholeNumber(std::string_view text) {
+// Digits only, blanks around them allowed, and above max: a whole number
+// outside the range, however many digits it has.
+bool AboveRange(std::string_view text, int max) {
   const std::string_view digits = Trim(text);
   if (digits.empty()) return false;
+  long value = 0;
   for (char c : digits) {
     if (!IsDigit(c)) return false;
+    if (value <= max) value = value * 10 + (c - '0');
   }
-  return true;
+  return value > max;
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -168,7 +171,7 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
       coordinate.value = *number;
       continue;
     }
-    const bool outOfRange = IsWholeNumber(coordinate.text);
+    const bool outOfRange = AboveRange(coordinate.text, coordinate.maximum);
     return refuse(Critical(outOfRange ? coordinate.rangeMessage : coordinate.message, coordinate.field));
   }
 

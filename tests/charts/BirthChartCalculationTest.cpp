@@ -72,6 +72,8 @@ TEST(BirthChartValidation, ChecksInOrderWithTheirMessages) {
        "Please Enter Value Between 0 And 89 in the Degree of Latitude", F::LatDeg, false, true},
       {"lat deg 89 and blanks pass", [](BirthChartInput& in) { in.latDeg = " 89"; }, true, true, {}},
       {"lat deg 0 passes", [](BirthChartInput& in) { in.latDeg = "000"; }, true, true, {}},
+      {"lat deg 28 of ten digits", [](BirthChartInput& in) { in.latDeg = "0000000028"; }, true, true,
+       "Please Enter Degree of Latitude", F::LatDeg, false, true},
       {"lat min 60", [](BirthChartInput& in) { in.latMin = "60"; }, true, true,
        "Please Enter Value Between 0 And 59 in the Minutes of Latitude", F::LatMin, false, true},
       {"lat min 59 passes", [](BirthChartInput& in) { in.latMin = "59"; }, true, true, {}},
