@@ -227,10 +227,14 @@ TEST_F(JanamWindows, ValidationMessagesFocusAndNoChart) {
        MsgIcon::Information, "txtLatDeg"},
       {"lat deg not a number", [](frmMainJanam& w) { w.txtLatDeg->setText("x1"); }, "Please Enter Degree of Latitude",
        MsgIcon::Information, "txtLatDeg"},
-      {"lat min 75", [](frmMainJanam& w) { w.txtLatMin->setText("75"); }, "Please Enter Minutes of Latitude",
-       MsgIcon::Information, "txtLatMin"},
-      {"lon deg 200", [](frmMainJanam& w) { w.txtLonDeg->setText("200"); }, "Please Enter Degree of Longitude",
-       MsgIcon::Information, "txtLonDeg"},
+      {"lat deg 95", [](frmMainJanam& w) { w.txtLatDeg->setText("95"); },
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude", MsgIcon::Information, "txtLatDeg"},
+      {"lat min 75", [](frmMainJanam& w) { w.txtLatMin->setText("75"); },
+       "Please Enter Value Between 0 And 59 in the Minutes of Latitude", MsgIcon::Information, "txtLatMin"},
+      {"lon deg 200", [](frmMainJanam& w) { w.txtLonDeg->setText("200"); },
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude", MsgIcon::Information, "txtLonDeg"},
+      {"lon min 99", [](frmMainJanam& w) { w.txtLonMin->setText("99"); },
+       "Please Enter Value Between 0 And 59 in the Minute of Longitude", MsgIcon::Information, "txtLonMin"},
       {"lon min fraction", [](frmMainJanam& w) { w.txtLonMin->setText("1.5"); }, "Please Enter Minute of Longitude",
        MsgIcon::Information, "txtLonMin"},
       {"city", [](frmMainJanam& w) { w.txtCity->clear(); }, "Please Enter Your City name", MsgIcon::Information,
@@ -656,7 +660,8 @@ TEST_F(JanamWindows, OpenOfAFileTheChecksRefuseShowsTheInputWindow) {
   DialogLog::QueuePath(Path("bad.vkd"));
   d.mnuOpen_Click();
   test::FlushDeletes();
-  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Degree of Latitude")});
+  EXPECT_EQ(MessageLog::Texts(),
+            QStringList{QStringLiteral("Please Enter Value Between 0 And 89 in the Degree of Latitude")});
   auto* w = Forms::Find<frmMainJanam>();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->txtLatDeg->text(), QStringLiteral("95"));

@@ -198,8 +198,9 @@ TEST_F(SignStarWindows, RefusedInputShowsItsMessageAndStays) {
   EXPECT_FALSE(Forms::IsLoaded("frmResultNakshatra"));
 }
 
-// A place or zone that cannot exist is refused with its field's message and
-// focus, in every window, and the engine never runs with it.
+// A place or zone that cannot exist is refused with a message naming the
+// field's range and the focus in the field, in every window, and the engine
+// never runs with it.
 TEST_F(SignStarWindows, ImpossiblePlacesAndZonesNeverReachTheEngine) {
   struct Case {
     const char* box;
@@ -208,13 +209,16 @@ TEST_F(SignStarWindows, ImpossiblePlacesAndZonesNeverReachTheEngine) {
     const char* focus;
   };
   const Case cases[] = {
-      {"txtLatD", "95", "Please Enter Degree of Latitude", "txtLatD"},
-      {"txtLatD", "90", "Please Enter Degree of Latitude", "txtLatD"},
-      {"txtLonD", "180", "Please Enter Degree of Longitude", "txtLonD"},
-      {"txtLonM", "60", "Please Enter Minute of Longitude", "txtLonM"},
-      {"txtLatM", "75", "Please Enter Minute of Latitude", "txtLatM"},
-      {"txtZoneHour", "14", "Please Enter Hour and Minute of Time Zone", "txtZoneHour"},
-      {"txtZoneMinute", "60", "Please Enter Hour and Minute of Time Zone", "txtZoneMinute"},
+      {"txtLatD", "95", "Please Enter Value Between 0 And 89 in the Degree of Latitude", "txtLatD"},
+      {"txtLatD", "90", "Please Enter Value Between 0 And 89 in the Degree of Latitude", "txtLatD"},
+      {"txtLonD", "180", "Please Enter Value Between 0 And 179 in the Degree of Longitude", "txtLonD"},
+      {"txtLonM", "60", "Please Enter Value Between 0 And 59 in the Minute of Longitude", "txtLonM"},
+      {"txtLatM", "75", "Please Enter Value Between 0 And 59 in the Minute of Latitude", "txtLatM"},
+      {"txtZoneHour", "14", "Please Enter Value Between 0 And 13 in the Hour of Time Zone", "txtZoneHour"},
+      {"txtZoneMinute", "99", "Please Enter Value Between 0 And 59 in the Minute of Time Zone", "txtZoneMinute"},
+      // Not numbers: the field's own message.
+      {"txtLatM", "", "Please Enter Minute of Latitude", "txtLatM"},
+      {"txtZoneMinute", "x", "Please Enter Hour and Minute of Time Zone", "txtZoneMinute"},
   };
   const std::pair<const Calculator*, engine::Engine& (*)()> calculators[] = {
       {&kLagna, &engine::modLagnaEphemeris},
