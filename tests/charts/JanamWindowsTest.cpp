@@ -27,6 +27,7 @@
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
 #include "ScreenshotSupport.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "charts/BirthChartFile.h"
 #include "charts/frmDisplayJanam.h"
@@ -280,6 +281,31 @@ TEST_F(JanamWindows, ValidationMessagesFocusAndNoChart) {
     // A missing direction is set to North or East.
     EXPECT_TRUE(w.optLat[0]->isChecked() || w.optLat[1]->isChecked()) << c.what;
     EXPECT_TRUE(w.optLong[0]->isChecked() || w.optLong[1]->isChecked()) << c.what;
+  }
+}
+
+// Tab reaches each pair of options at the chosen one, whichever it is and
+// however it was chosen (a file opened sets it), then goes on to the next
+// field.
+TEST_F(JanamWindows, TabStopsAtTheChosenOptionOfEachPair) {
+  frmMainJanam& w = Input();
+  test::ActivateWindowOf(&w);
+  struct Pair {
+    QWidget* before;
+    QAbstractButton* const (&options)[2];
+    QWidget* after;
+  };
+  QAbstractButton* const latitude[2] = {w.optLat[0], w.optLat[1]};
+  QAbstractButton* const longitude[2] = {w.optLong[0], w.optLong[1]};
+  const Pair pairs[] = {{w.txtLatMin, latitude, w.txtLonDeg}, {w.txtLonMin, longitude, w.txtCity}};
+  const std::pair<int, test::Choice> choices[] = {
+      {1, test::Choice::Set}, {0, test::Choice::Set}, {1, test::Choice::Click}, {0, test::Choice::Click}};
+  for (const Pair& pair : pairs) {
+    for (const auto& [chosen, how] : choices) {
+      SCOPED_TRACE(pair.options[chosen]->objectName().toStdString() +
+                   (how == test::Choice::Click ? " clicked" : " set"));
+      test::ExpectTabStopAtChosenOption(pair.before, pair.options, chosen, how, pair.after);
+    }
   }
 }
 

@@ -25,6 +25,7 @@
 
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "engine/Engine.h"
 #include "engine/Instances.h"
@@ -277,6 +278,38 @@ TEST_F(SignStarWindows, HemisphereOptionsReachTheEngine) {
       EXPECT_EQ(engine.intLonDeg, 77);
       test::UnloadAllForms();
     }
+  }
+}
+
+// Tab reaches each pair of options at the chosen one, whichever it is and
+// however it was chosen, in every input window, then goes on to the next
+// field.
+TEST_F(SignStarWindows, TabStopsAtTheChosenOptionOfEachPair) {
+  struct Pair {
+    const char* before;
+    const char* options[2];
+    const char* after;
+  };
+  const Pair pairs[] = {{"txtLonM", {"optLong_0", "optLong_1"}, "txtLatD"},
+                        {"txtLatM", {"optLat_0", "optLat_1"}, "txtMCity"}};
+  // Set first, as a fresh window is, then with the mouse.
+  const std::pair<int, test::Choice> choices[] = {
+      {1, test::Choice::Set}, {0, test::Choice::Set}, {1, test::Choice::Click}, {0, test::Choice::Click}};
+  for (const Calculator* calculator : kCalculators) {
+    Form* input = Forms::Load(calculator->input);
+    input->Show();
+    test::ActivateWindowOf(input);
+    for (const Pair& pair : pairs) {
+      QAbstractButton* const options[2] = {Child<QRadioButton>(input, pair.options[0]),
+                                           Child<QRadioButton>(input, pair.options[1])};
+      for (const auto& [chosen, how] : choices) {
+        SCOPED_TRACE(std::string(calculator->input) + " " + pair.options[chosen] +
+                     (how == test::Choice::Click ? " clicked" : " set"));
+        test::ExpectTabStopAtChosenOption(Child<QWidget>(input, pair.before), options, chosen, how,
+                                          Child<QWidget>(input, pair.after));
+      }
+    }
+    Forms::Unload(*input);
   }
 }
 
