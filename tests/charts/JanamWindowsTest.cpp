@@ -309,6 +309,24 @@ TEST_F(JanamWindows, TabStopsAtTheChosenOptionOfEachPair) {
   }
 }
 
+// Enter and keypad Enter press the focused command button; Enter in a text
+// box presses none.
+TEST_F(JanamWindows, EnterPressesTheFocusedButton) {
+  frmMainJanam& w = Input();
+  test::ActivateWindowOf(&w);
+  w.txtCity->setFocus();
+  QTest::keyClick(w.txtCity, Qt::Key_Return);
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  w.Command1->setFocus();
+  QTest::keyClick(w.Command1, Qt::Key_Return);
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter City")});
+  MessageLog::Clear();
+  w.cmdCalculate2->setFocus();
+  QTest::keyClick(w.cmdCalculate2, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Your Name")});
+  EXPECT_EQ(w.focusWidget(), w.txtName);
+}
+
 // The birth data typed into the input window gives the chart window's texts
 // and the same export as the fixture.
 TEST_F(JanamWindows, EndToEndChartWindowTexts) {
