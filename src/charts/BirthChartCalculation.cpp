@@ -20,22 +20,39 @@ constexpr std::array<std::string_view, 12> kLagnaNames = {"Mesha",  "Vrishabha",
 struct TextCheck {
   BirthChartInputField field;
   const std::string BirthChartInput::*text;
-  std::string_view message;
-  int max;  // highest value of a coordinate field; -1 for any text
+  std::string_view message;       // empty, or not a whole number
+  int max;                        // highest value of a coordinate field; -1 for any text
+  std::string_view rangeMessage;  // a whole number above max
 };
 
 // Checks 1 to 8 in their order.
 constexpr std::array<TextCheck, 8> kTextChecks = {{
-    {BirthChartInputField::Name, &BirthChartInput::name, "Please Enter Your Name", -1},
-    {BirthChartInputField::LatDeg, &BirthChartInput::latDeg, "Please Enter Degree of Latitude", kMaxLatitudeDegrees},
-    {BirthChartInputField::LatMin, &BirthChartInput::latMin, "Please Enter Minutes of Latitude", kMaxMinutes},
+    {BirthChartInputField::Name, &BirthChartInput::name, "Please Enter Your Name", -1, {}},
+    {BirthChartInputField::LatDeg, &BirthChartInput::latDeg, "Please Enter Degree of Latitude", kMaxLatitudeDegrees,
+     "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
+    {BirthChartInputField::LatMin, &BirthChartInput::latMin, "Please Enter Minutes of Latitude", kMaxMinutes,
+     "Please Enter Value Between 0 And 59 in the Minutes of Latitude"},
     {BirthChartInputField::LonDeg, &BirthChartInput::lonDeg, "Please Enter Degree of Longitude",
-     kMaxLongitudeDegrees},
-    {BirthChartInputField::LonMin, &BirthChartInput::lonMin, "Please Enter Minute of Longitude", kMaxMinutes},
-    {BirthChartInputField::City, &BirthChartInput::city, "Please Enter Your City name", -1},
-    {BirthChartInputField::State, &BirthChartInput::state, "Please Enter Your State name", -1},
-    {BirthChartInputField::Country, &BirthChartInput::country, "Please Enter Your Country name", -1},
+     kMaxLongitudeDegrees, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+    {BirthChartInputField::LonMin, &BirthChartInput::lonMin, "Please Enter Minute of Longitude", kMaxMinutes,
+     "Please Enter Value Between 0 And 59 in the Minute of Longitude"},
+    {BirthChartInputField::City, &BirthChartInput::city, "Please Enter Your City name", -1, {}},
+    {BirthChartInputField::State, &BirthChartInput::state, "Please Enter Your State name", -1, {}},
+    {BirthChartInputField::Country, &BirthChartInput::country, "Please Enter Your Country name", -1, {}},
 }};
+
+// Digits only, blanks around them allowed, and above max: a whole number
+// outside the range, however many digits it has.
+bool AboveRange(std::string_view text, int max) {
+  text = engine::TrimBlanks(text);
+  if (text.empty()) return false;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    if (value <= max) value = value * 10 + (c - '0');
+  }
+  return value > max;
+}
 
 bool GregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -84,7 +101,12 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
   for (const TextCheck& check : kTextChecks) {
     const std::string& text = input.*check.text;
     const bool bad = text.empty() || (check.max >= 0 && !WholeNumberInRange(text, check.max));
-    if (bad) return BirthChartInputProblem{check.field, check.message, false, true};
+    if (!bad) continue;
+    // A whole number outside the range is told the range; anything else gets
+    // the field's own message.
+    const std::string_view message =
+        check.max >= 0 && AboveRange(text, check.max) ? check.rangeMessage : check.message;
+    return BirthChartInputProblem{check.field, message, false, true};
   }
   if (!latDirectionChosen) {
     return BirthChartInputProblem{BirthChartInputField::LatDirection, "Please Select Direction For The Latitude", true,

@@ -51,8 +51,9 @@ struct BirthChartInputProblem {
 // returned, nullopt when the chart can be calculated:
 //  1..8  name, latitude degrees and minutes, longitude degrees and minutes,
 //        city, state, country: empty (a blank is not empty); a coordinate
-//        field that is not a whole number in its range fails with the
-//        field's own message too;
+//        field that is not a whole number fails with the field's own message
+//        too, a whole number above its range with a message naming the range
+//        ("Please Enter Value Between 0 And 89 in the Degree of Latitude");
 //  9, 10 no latitude or longitude direction chosen (critical icon);
 //  11..13 a day that the month does not have: 29 February only in a leap
 //        year of the Gregorian calendar ("Please Enter Correct Date Or

@@ -24,6 +24,7 @@
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
+#include "shell/ui/OptionPair.h"
 #include "shell/ui/PlaceSearch.h"
 
 QRA_REGISTER_FORM_AS(qra::charts::frmDivisionalMain, frmDivisionalMain)
@@ -189,6 +190,8 @@ void frmDivisionalMain::BuildControls() {
       group->addButton(options[static_cast<std::size_t>(i)], i);
     }
     options[0]->setChecked(true);
+    // One tab stop, at the chosen direction.
+    shell::OneTabStopForOptions(options[0], options[1]);
   };
   coordinateFrame(QStringLiteral("Longitude"), "fraLongitude", 180, txtLonD, "txtLonD", 3, txtLonM, "txtLonM",
                   optLong, "optLong", QStringLiteral("East"), QStringLiteral("West"));

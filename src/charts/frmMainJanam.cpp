@@ -20,6 +20,7 @@
 #include "platform/Screen.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
+#include "shell/ui/OptionPair.h"
 #include "shell/ui/PlaceSearch.h"
 
 namespace qra::charts {
@@ -196,6 +197,8 @@ void frmMainJanam::BuildFields(QWidget* body) {
       options[i]->setGeometry(kFieldX + 190 + i * 80, top, 76, kRowHeight);
       group->addButton(options[i], i);
     }
+    // One tab stop, at the chosen direction.
+    shell::OneTabStopForOptions(options[0], options[1]);
   };
   directions(QStringLiteral("Latitude"), QStringLiteral("lblLatitude"), txtLatDeg, txtLatMin, QStringLiteral("txtLatDeg"),
              QStringLiteral("txtLatMin"), optLat, QStringLiteral("optLat"), QStringLiteral("North"),

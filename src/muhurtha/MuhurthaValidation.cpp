@@ -39,22 +39,43 @@ std::optional<int> ParseYear(std::string_view text) {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// The four coordinate boxes of one page, in the order they are checked.
+// Digits only, blanks around them allowed, and above max: a whole number
+// outside the range, however many digits it has.
+bool AboveRange(std::string_view text, int max) {
+  const std::string_view digits = TrimBlanks(text);
+  if (digits.empty()) return false;
+  long long value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    if (value <= max) value = value * 10 + (c - '0');
+  }
+  return value > max;
+}
+
+// The four coordinate boxes of one page, in the order they are checked. A
+// blank box or one that is no whole number gets the box's message, a number
+// outside the range a message naming the range.
 std::optional<ValidationMessage> CheckCoordinates(const CoordinateTexts& texts, std::string_view prefix) {
   const struct {
     const std::string& text;
     int max;
     std::string_view message;
+    std::string_view rangeMessage;
     std::string_view box;  // the name after the page's prefix ("txt" or "txtBirth")
   } boxes[] = {
-      {texts.degreeLat, kMaxLatitudeDegrees, "Please Enter Degree in Latitude", "DegreeLat"},
-      {texts.minuteLat, kMaxMinutes, "Please Enter Minute in Latitude", "MinuteLat"},
-      {texts.degreeLong, kMaxLongitudeDegrees, "Please Enter Degree in Longitude", "DegreeLong"},
-      {texts.minuteLong, kMaxMinutes, "Please Enter Minute in Longitude", "MinuteLong"},
+      {texts.degreeLat, kMaxLatitudeDegrees, "Please Enter Degree in Latitude",
+       "Please Enter Value Between 0 And 89 in the Degree in Latitude", "DegreeLat"},
+      {texts.minuteLat, kMaxMinutes, "Please Enter Minute in Latitude",
+       "Please Enter Value Between 0 And 59 in the Minute in Latitude", "MinuteLat"},
+      {texts.degreeLong, kMaxLongitudeDegrees, "Please Enter Degree in Longitude",
+       "Please Enter Value Between 0 And 179 in the Degree in Longitude", "DegreeLong"},
+      {texts.minuteLong, kMaxMinutes, "Please Enter Minute in Longitude",
+       "Please Enter Value Between 0 And 59 in the Minute in Longitude", "MinuteLong"},
   };
   for (const auto& box : boxes) {
     if (!CoordinateValue(box.text, box.max)) {
-      return Critical(box.message, std::string(prefix) + std::string(box.box));
+      const std::string_view message = AboveRange(box.text, box.max) ? box.rangeMessage : box.message;
+      return Critical(message, std::string(prefix) + std::string(box.box));
     }
   }
   return std::nullopt;

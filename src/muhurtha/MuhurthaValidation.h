@@ -11,8 +11,10 @@
 // Every check stops at the first bad field and ends with the date test of
 // both dates, the birth date first. Coordinates must be whole numbers of
 // degrees and minutes within their range (latitude up to 89 degrees,
-// longitude up to 179, minutes up to 59); a box that is blank, holds anything
-// else or lies outside its range gets that box's own message.
+// longitude up to 179, minutes up to 59); a box that is blank or holds
+// anything else gets that box's own message, a number outside its range a
+// message naming the range ("Please Enter Value Between 0 And 89 in the
+// Degree in Latitude"), with the focus on the box either way.
 #include <optional>
 #include <string>
 #include <string_view>

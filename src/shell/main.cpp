@@ -2,6 +2,7 @@
 // then the main window with its launcher until the exit screen ends the run.
 #include <QApplication>
 
+#include "shell/ui/EnterKey.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/StartUp.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
   // The process ends through the exit screen, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(qra::shell::ProgramIcon());
+  // In every window Enter presses the focused button, as Space does.
+  qra::shell::InstallEnterKeyForButtons();
   if (!qra::shell::StartUp()) return 0;
   return QApplication::exec();
 }

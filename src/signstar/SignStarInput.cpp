@@ -17,6 +17,13 @@ constexpr std::string_view kLonDegMessage = "Please Enter Degree of Longitude";
 constexpr std::string_view kLonMinMessage = "Please Enter Minute of Longitude";
 constexpr std::string_view kLatDegMessage = "Please Enter Degree of Latitude";
 constexpr std::string_view kLatMinMessage = "Please Enter Minute of Latitude";
+// A number outside its box's range.
+constexpr std::string_view kZoneHourRange = "Please Enter Value Between 0 And 13 in the Hour of Time Zone";
+constexpr std::string_view kZoneMinuteRange = "Please Enter Value Between 0 And 59 in the Minute of Time Zone";
+constexpr std::string_view kLonDegRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
+constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the Minute of Longitude";
+constexpr std::string_view kLatDegRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
+constexpr std::string_view kLatMinRange = "Please Enter Value Between 0 And 59 in the Minute of Latitude";
 // The two date messages differ by the blank before the exclamation mark.
 constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
 constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
@@ -45,6 +52,19 @@ std::optional<int> ParseListNumber(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// Digits only, blanks around them allowed, and above max: a whole number
+// outside the range, however many digits it has.
+bool AboveRange(std::string_view text, int max) {
+  const std::string_view digits = Trim(text);
+  if (digits.empty()) return false;
+  long value = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return false;
+    if (value <= max) value = value * 10 + (c - '0');
+  }
+  return value > max;
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -100,41 +120,59 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
   const bool zoneMissing =
       zoneRule == ZoneRule::BothRequired ? (hourBlank || minuteBlank) : (hourBlank && minuteBlank);
   if (zoneMissing) return refuse(Critical(kZoneMessage, InputField::ZoneHour));
-  // A zone lies within 13 hours and 59 minutes of Greenwich.
-  if (hourBlank) {
-    values.zoneHours = 0;
-  } else if (const auto hours = ParseZoneMagnitude(texts.zoneHour); hours && *hours <= kMaxZoneHours) {
-    values.zoneHours = *hours;
-  } else {
-    return refuse(Critical(kZoneMessage, InputField::ZoneHour));
-  }
-  if (minuteBlank) {
-    values.zoneMinutes = 0;
-  } else if (const auto minutes = ParseZoneMagnitude(texts.zoneMinute); minutes && *minutes <= kMaxMinutes) {
-    values.zoneMinutes = *minutes;
-  } else {
-    return refuse(Critical(kZoneMessage, InputField::ZoneMinute));
+  // A zone lies within 13 hours and 59 minutes of Greenwich. A text that is
+  // no number gets the zone's message, a number too large its box's range.
+  struct ZoneBox {
+    const std::string& text;
+    bool blank;
+    std::int16_t& value;
+    int maximum;
+    std::string_view rangeMessage;
+    InputField field;
+  };
+  const ZoneBox zoneBoxes[] = {
+      {texts.zoneHour, hourBlank, values.zoneHours, kMaxZoneHours, kZoneHourRange, InputField::ZoneHour},
+      {texts.zoneMinute, minuteBlank, values.zoneMinutes, kMaxMinutes, kZoneMinuteRange, InputField::ZoneMinute},
+  };
+  for (const ZoneBox& box : zoneBoxes) {
+    if (box.blank) {
+      box.value = 0;
+      continue;
+    }
+    const auto magnitude = ParseZoneMagnitude(box.text);
+    if (magnitude && *magnitude <= box.maximum) {
+      box.value = *magnitude;
+    } else if (engine::RoundedNumber(Trim(box.text))) {
+      return refuse(Critical(box.rangeMessage, box.field));
+    } else {
+      return refuse(Critical(kZoneMessage, box.field));
+    }
   }
 
-  // Coordinates of a place on the Earth: a blank box, a text that is no
-  // whole number and a number out of range get the same message.
+  // Coordinates of a place on the Earth: a blank box and a text that is no
+  // whole number get the box's message, a number out of range its range.
   struct Coordinate {
     const std::string& text;
     std::int16_t& value;
     int maximum;
     std::string_view message;
+    std::string_view rangeMessage;
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {texts.lonDeg, values.lonDeg, kMaxLongitudeDegrees, kLonDegMessage, InputField::LonDeg},
-      {texts.lonMin, values.lonMin, kMaxMinutes, kLonMinMessage, InputField::LonMin},
-      {texts.latDeg, values.latDeg, kMaxLatitudeDegrees, kLatDegMessage, InputField::LatDeg},
-      {texts.latMin, values.latMin, kMaxMinutes, kLatMinMessage, InputField::LatMin},
+      {texts.lonDeg, values.lonDeg, kMaxLongitudeDegrees, kLonDegMessage, kLonDegRange, InputField::LonDeg},
+      {texts.lonMin, values.lonMin, kMaxMinutes, kLonMinMessage, kLonMinRange, InputField::LonMin},
+      {texts.latDeg, values.latDeg, kMaxLatitudeDegrees, kLatDegMessage, kLatDegRange, InputField::LatDeg},
+      {texts.latMin, values.latMin, kMaxMinutes, kLatMinMessage, kLatMinRange, InputField::LatMin},
   };
   for (const Coordinate& coordinate : coordinates) {
     const auto number = ParseCoordinateNumber(coordinate.text);
-    if (!number || *number > coordinate.maximum) return refuse(Critical(coordinate.message, coordinate.field));
-    coordinate.value = *number;
+    if (number && *number <= coordinate.maximum) {
+      coordinate.value = *number;
+      continue;
+    }
+    const bool outOfRange = AboveRange(coordinate.text, coordinate.maximum);
+    return refuse(Critical(outOfRange ? coordinate.rangeMessage : coordinate.message, coordinate.field));
   }
 
   // The date comes from pick-only lists; a text that is not a date of the

@@ -10,11 +10,13 @@
 //   if (check.problem) { show check.problem->message, focus check.problem->focus; return; }
 //   RunSignStarCalculation(SignStarKind::Lagna, check.values);
 //
-// Every number field is converted here, and a text that does not convert or
-// lies outside its range (latitude 0..89 degrees, longitude 0..179 degrees,
-// minutes 0..59, zone 0..13 hours and 0..59 minutes) is refused with the
-// message of its field, so the engine always gets all fourteen inputs of this
-// calculation, for a place and zone that exist.
+// Every number field is converted here: a text that does not convert is
+// refused with the message of its field, a number outside its range
+// (latitude 0..89 degrees, longitude 0..179 degrees, minutes 0..59, zone
+// 0..13 hours and 0..59 minutes) with a message naming the range ("Please
+// Enter Value Between 0 And 13 in the Hour of Time Zone"), so the engine
+// always gets all fourteen inputs of this calculation, for a place and zone
+// that exist.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "ScreenshotSupport.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "charts/Divisional_chart.h"
 #include "charts/frmDivisionalDisplay.h"
@@ -82,6 +83,30 @@ class DivisionalWindows : public ::testing::Test {
   }
   static QString Text(QWidget& form, const char* label) { return Child<QLabel>(form, label)->text(); }
 };
+
+// Tab reaches each pair of options at the chosen one, whichever it is and
+// however it was chosen, then goes on to the next field.
+TEST_F(DivisionalWindows, TabStopsAtTheChosenOptionOfEachPair) {
+  frmDivisionalMain& form = Input();
+  struct Pair {
+    const char* before;
+    const char* options[2];
+    const char* after;
+  };
+  const Pair pairs[] = {{"txtLonM", {"optLong_0", "optLong_1"}, "txtLatD"},
+                        {"txtLatM", {"optLat_0", "optLat_1"}, "txtMCity"}};
+  const std::pair<int, test::Choice> choices[] = {
+      {1, test::Choice::Set}, {0, test::Choice::Set}, {1, test::Choice::Click}, {0, test::Choice::Click}};
+  for (const Pair& pair : pairs) {
+    QAbstractButton* const options[2] = {Child<QRadioButton>(form, pair.options[0]),
+                                         Child<QRadioButton>(form, pair.options[1])};
+    for (const auto& [chosen, how] : choices) {
+      SCOPED_TRACE(std::string(pair.options[chosen]) + (how == test::Choice::Click ? " clicked" : " set"));
+      test::ExpectTabStopAtChosenOption(Child<QWidget>(form, pair.before), options, chosen, how,
+                                        Child<QWidget>(form, pair.after));
+    }
+  }
+}
 
 TEST_F(DivisionalWindows, InputWindowStartsWithItsListsPreset) {
   frmDivisionalMain& form = Input();

@@ -27,6 +27,7 @@
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
 #include "ScreenshotSupport.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "charts/BirthChartFile.h"
 #include "charts/frmDisplayJanam.h"
@@ -227,10 +228,14 @@ TEST_F(JanamWindows, ValidationMessagesFocusAndNoChart) {
        MsgIcon::Information, "txtLatDeg"},
       {"lat deg not a number", [](frmMainJanam& w) { w.txtLatDeg->setText("x1"); }, "Please Enter Degree of Latitude",
        MsgIcon::Information, "txtLatDeg"},
-      {"lat min 75", [](frmMainJanam& w) { w.txtLatMin->setText("75"); }, "Please Enter Minutes of Latitude",
-       MsgIcon::Information, "txtLatMin"},
-      {"lon deg 200", [](frmMainJanam& w) { w.txtLonDeg->setText("200"); }, "Please Enter Degree of Longitude",
-       MsgIcon::Information, "txtLonDeg"},
+      {"lat deg 95", [](frmMainJanam& w) { w.txtLatDeg->setText("95"); },
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude", MsgIcon::Information, "txtLatDeg"},
+      {"lat min 75", [](frmMainJanam& w) { w.txtLatMin->setText("75"); },
+       "Please Enter Value Between 0 And 59 in the Minutes of Latitude", MsgIcon::Information, "txtLatMin"},
+      {"lon deg 200", [](frmMainJanam& w) { w.txtLonDeg->setText("200"); },
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude", MsgIcon::Information, "txtLonDeg"},
+      {"lon min 99", [](frmMainJanam& w) { w.txtLonMin->setText("99"); },
+       "Please Enter Value Between 0 And 59 in the Minute of Longitude", MsgIcon::Information, "txtLonMin"},
       {"lon min fraction", [](frmMainJanam& w) { w.txtLonMin->setText("1.5"); }, "Please Enter Minute of Longitude",
        MsgIcon::Information, "txtLonMin"},
       {"city", [](frmMainJanam& w) { w.txtCity->clear(); }, "Please Enter Your City name", MsgIcon::Information,
@@ -277,6 +282,49 @@ TEST_F(JanamWindows, ValidationMessagesFocusAndNoChart) {
     EXPECT_TRUE(w.optLat[0]->isChecked() || w.optLat[1]->isChecked()) << c.what;
     EXPECT_TRUE(w.optLong[0]->isChecked() || w.optLong[1]->isChecked()) << c.what;
   }
+}
+
+// Tab reaches each pair of options at the chosen one, whichever it is and
+// however it was chosen (a file opened sets it), then goes on to the next
+// field.
+TEST_F(JanamWindows, TabStopsAtTheChosenOptionOfEachPair) {
+  frmMainJanam& w = Input();
+  test::ActivateWindowOf(&w);
+  struct Pair {
+    QWidget* before;
+    QAbstractButton* const (&options)[2];
+    QWidget* after;
+  };
+  QAbstractButton* const latitude[2] = {w.optLat[0], w.optLat[1]};
+  QAbstractButton* const longitude[2] = {w.optLong[0], w.optLong[1]};
+  const Pair pairs[] = {{w.txtLatMin, latitude, w.txtLonDeg}, {w.txtLonMin, longitude, w.txtCity}};
+  const std::pair<int, test::Choice> choices[] = {
+      {1, test::Choice::Set}, {0, test::Choice::Set}, {1, test::Choice::Click}, {0, test::Choice::Click}};
+  for (const Pair& pair : pairs) {
+    for (const auto& [chosen, how] : choices) {
+      SCOPED_TRACE(pair.options[chosen]->objectName().toStdString() +
+                   (how == test::Choice::Click ? " clicked" : " set"));
+      test::ExpectTabStopAtChosenOption(pair.before, pair.options, chosen, how, pair.after);
+    }
+  }
+}
+
+// Enter and keypad Enter press the focused command button; Enter in a text
+// box presses none.
+TEST_F(JanamWindows, EnterPressesTheFocusedButton) {
+  frmMainJanam& w = Input();
+  test::ActivateWindowOf(&w);
+  w.txtCity->setFocus();
+  QTest::keyClick(w.txtCity, Qt::Key_Return);
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  w.Command1->setFocus();
+  QTest::keyClick(w.Command1, Qt::Key_Return);
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter City")});
+  MessageLog::Clear();
+  w.cmdCalculate2->setFocus();
+  QTest::keyClick(w.cmdCalculate2, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Your Name")});
+  EXPECT_EQ(w.focusWidget(), w.txtName);
 }
 
 // The birth data typed into the input window gives the chart window's texts
@@ -656,7 +704,8 @@ TEST_F(JanamWindows, OpenOfAFileTheChecksRefuseShowsTheInputWindow) {
   DialogLog::QueuePath(Path("bad.vkd"));
   d.mnuOpen_Click();
   test::FlushDeletes();
-  EXPECT_EQ(MessageLog::Texts(), QStringList{QStringLiteral("Please Enter Degree of Latitude")});
+  EXPECT_EQ(MessageLog::Texts(),
+            QStringList{QStringLiteral("Please Enter Value Between 0 And 89 in the Degree of Latitude")});
   auto* w = Forms::Find<frmMainJanam>();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->txtLatDeg->text(), QStringLiteral("95"));

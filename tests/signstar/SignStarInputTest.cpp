@@ -34,6 +34,10 @@ BirthInputTexts Complete() {
 constexpr const char* kZone = "Please Enter Hour and Minute of Time Zone";
 constexpr const char* kFebruary = "Please Enter Correct Date Or Month!";
 constexpr const char* kThirtyDays = "Please Enter Correct Date Or Month !";
+constexpr const char* kZoneHourRange = "Please Enter Value Between 0 And 13 in the Hour of Time Zone";
+constexpr const char* kZoneMinuteRange = "Please Enter Value Between 0 And 59 in the Minute of Time Zone";
+constexpr const char* kLatDegRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
+constexpr const char* kLatMinRange = "Please Enter Value Between 0 And 59 in the Minute of Latitude";
 
 struct RefusalCase {
   const char* what;
@@ -72,8 +76,6 @@ TEST(SignStarInput, RefusesTheFirstBadFieldWithItsMessage) {
        critical(kZone, InputField::ZoneHour)},
       {"letters in the zone minute", [](BirthInputTexts& t) { t.zoneMinute = "3x"; }, either,
        critical(kZone, InputField::ZoneMinute)},
-      {"zone beyond 16 bits", [](BirthInputTexts& t) { t.zoneHour = "99999"; }, both,
-       critical(kZone, InputField::ZoneHour)},
       {"two signs", [](BirthInputTexts& t) { t.zoneHour = "--5"; }, both, critical(kZone, InputField::ZoneHour)},
       {"longitude degrees blank", [](BirthInputTexts& t) { t.lonDeg = " "; }, both,
        critical("Please Enter Degree of Longitude", InputField::LonDeg)},
@@ -81,44 +83,50 @@ TEST(SignStarInput, RefusesTheFirstBadFieldWithItsMessage) {
        critical("Please Enter Minute of Longitude", InputField::LonMin)},
       {"latitude degrees with a sign", [](BirthInputTexts& t) { t.latDeg = "-5"; }, both,
        critical("Please Enter Degree of Latitude", InputField::LatDeg)},
-      {"latitude minutes beyond 16 bits", [](BirthInputTexts& t) { t.latMin = "32768"; }, both,
-       critical("Please Enter Minute of Latitude", InputField::LatMin)},
       {"latitude minutes with a fraction", [](BirthInputTexts& t) { t.latMin = "3.5"; }, both,
        critical("Please Enter Minute of Latitude", InputField::LatMin)},
-      // Places and zones that do not exist; the limits themselves pass (below).
+      {"latitude degrees blank", [](BirthInputTexts& t) { t.latDeg = ""; }, both,
+       critical("Please Enter Degree of Latitude", InputField::LatDeg)},
+      // Places and zones that do not exist: the message names the range; the
+      // limits themselves pass (below).
       {"latitude of 90 degrees", [](BirthInputTexts& t) { t.latDeg = "90"; }, both,
-       critical("Please Enter Degree of Latitude", InputField::LatDeg)},
+       critical(kLatDegRange, InputField::LatDeg)},
       {"latitude of 95 degrees", [](BirthInputTexts& t) { t.latDeg = " 95"; }, either,
-       critical("Please Enter Degree of Latitude", InputField::LatDeg)},
+       critical(kLatDegRange, InputField::LatDeg)},
       {"longitude of 180 degrees", [](BirthInputTexts& t) { t.lonDeg = "180"; }, both,
-       critical("Please Enter Degree of Longitude", InputField::LonDeg)},
+       critical("Please Enter Value Between 0 And 179 in the Degree of Longitude", InputField::LonDeg)},
       {"60 minutes of longitude", [](BirthInputTexts& t) { t.lonMin = "60"; }, both,
-       critical("Please Enter Minute of Longitude", InputField::LonMin)},
+       critical("Please Enter Value Between 0 And 59 in the Minute of Longitude", InputField::LonMin)},
       {"60 minutes of latitude", [](BirthInputTexts& t) { t.latMin = "060"; }, both,
-       critical("Please Enter Minute of Latitude", InputField::LatMin)},
-      {"zone of 14 hours", [](BirthInputTexts& t) { t.zoneHour = "14"; }, both, critical(kZone, InputField::ZoneHour)},
+       critical(kLatMinRange, InputField::LatMin)},
+      {"latitude minutes beyond 16 bits", [](BirthInputTexts& t) { t.latMin = "32768"; }, both,
+       critical(kLatMinRange, InputField::LatMin)},
+      {"zone of 14 hours", [](BirthInputTexts& t) { t.zoneHour = "14"; }, both,
+       critical(kZoneHourRange, InputField::ZoneHour)},
       {"zone of -14 hours", [](BirthInputTexts& t) { t.zoneHour = "-14"; }, either,
-       critical(kZone, InputField::ZoneHour)},
+       critical(kZoneHourRange, InputField::ZoneHour)},
       {"zone of 13.5 hours rounds to 14", [](BirthInputTexts& t) { t.zoneHour = "13.5"; }, both,
-       critical(kZone, InputField::ZoneHour)},
+       critical(kZoneHourRange, InputField::ZoneHour)},
+      {"zone beyond 16 bits", [](BirthInputTexts& t) { t.zoneHour = "99999"; }, both,
+       critical(kZoneHourRange, InputField::ZoneHour)},
       {"zone of 60 minutes", [](BirthInputTexts& t) { t.zoneMinute = "60"; }, both,
-       critical(kZone, InputField::ZoneMinute)},
-      {"zone of 60 minutes, hour blank", [](BirthInputTexts& t) {
+       critical(kZoneMinuteRange, InputField::ZoneMinute)},
+      {"zone of 99 minutes, hour blank", [](BirthInputTexts& t) {
          t.zoneHour = "";
-         t.zoneMinute = "60";
-       }, either, critical(kZone, InputField::ZoneMinute)},
+         t.zoneMinute = "99";
+       }, either, critical(kZoneMinuteRange, InputField::ZoneMinute)},
       {"zone range before the coordinates",
        [](BirthInputTexts& t) {
          t.zoneHour = "20";
          t.latDeg = "95";
        },
-       both, critical(kZone, InputField::ZoneHour)},
+       both, critical(kZoneHourRange, InputField::ZoneHour)},
       {"longitude range before latitude",
        [](BirthInputTexts& t) {
          t.lonMin = "75";
          t.latDeg = "95";
        },
-       both, critical("Please Enter Minute of Longitude", InputField::LonMin)},
+       both, critical("Please Enter Value Between 0 And 59 in the Minute of Longitude", InputField::LonMin)},
       {"coordinates before the date",
        [](BirthInputTexts& t) {
          t.latMin = "";

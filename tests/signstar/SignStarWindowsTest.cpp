@@ -25,6 +25,7 @@
 
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "engine/Engine.h"
 #include "engine/Instances.h"
@@ -198,8 +199,9 @@ TEST_F(SignStarWindows, RefusedInputShowsItsMessageAndStays) {
   EXPECT_FALSE(Forms::IsLoaded("frmResultNakshatra"));
 }
 
-// A place or zone that cannot exist is refused with its field's message and
-// focus, in every window, and the engine never runs with it.
+// A place or zone that cannot exist is refused with a message naming the
+// field's range and the focus in the field, in every window, and the engine
+// never runs with it.
 TEST_F(SignStarWindows, ImpossiblePlacesAndZonesNeverReachTheEngine) {
   struct Case {
     const char* box;
@@ -208,13 +210,16 @@ TEST_F(SignStarWindows, ImpossiblePlacesAndZonesNeverReachTheEngine) {
     const char* focus;
   };
   const Case cases[] = {
-      {"txtLatD", "95", "Please Enter Degree of Latitude", "txtLatD"},
-      {"txtLatD", "90", "Please Enter Degree of Latitude", "txtLatD"},
-      {"txtLonD", "180", "Please Enter Degree of Longitude", "txtLonD"},
-      {"txtLonM", "60", "Please Enter Minute of Longitude", "txtLonM"},
-      {"txtLatM", "75", "Please Enter Minute of Latitude", "txtLatM"},
-      {"txtZoneHour", "14", "Please Enter Hour and Minute of Time Zone", "txtZoneHour"},
-      {"txtZoneMinute", "60", "Please Enter Hour and Minute of Time Zone", "txtZoneMinute"},
+      {"txtLatD", "95", "Please Enter Value Between 0 And 89 in the Degree of Latitude", "txtLatD"},
+      {"txtLatD", "90", "Please Enter Value Between 0 And 89 in the Degree of Latitude", "txtLatD"},
+      {"txtLonD", "180", "Please Enter Value Between 0 And 179 in the Degree of Longitude", "txtLonD"},
+      {"txtLonM", "60", "Please Enter Value Between 0 And 59 in the Minute of Longitude", "txtLonM"},
+      {"txtLatM", "75", "Please Enter Value Between 0 And 59 in the Minute of Latitude", "txtLatM"},
+      {"txtZoneHour", "14", "Please Enter Value Between 0 And 13 in the Hour of Time Zone", "txtZoneHour"},
+      {"txtZoneMinute", "99", "Please Enter Value Between 0 And 59 in the Minute of Time Zone", "txtZoneMinute"},
+      // Not numbers: the field's own message.
+      {"txtLatM", "", "Please Enter Minute of Latitude", "txtLatM"},
+      {"txtZoneMinute", "x", "Please Enter Hour and Minute of Time Zone", "txtZoneMinute"},
   };
   const std::pair<const Calculator*, engine::Engine& (*)()> calculators[] = {
       {&kLagna, &engine::modLagnaEphemeris},
@@ -273,6 +278,38 @@ TEST_F(SignStarWindows, HemisphereOptionsReachTheEngine) {
       EXPECT_EQ(engine.intLonDeg, 77);
       test::UnloadAllForms();
     }
+  }
+}
+
+// Tab reaches each pair of options at the chosen one, whichever it is and
+// however it was chosen, in every input window, then goes on to the next
+// field.
+TEST_F(SignStarWindows, TabStopsAtTheChosenOptionOfEachPair) {
+  struct Pair {
+    const char* before;
+    const char* options[2];
+    const char* after;
+  };
+  const Pair pairs[] = {{"txtLonM", {"optLong_0", "optLong_1"}, "txtLatD"},
+                        {"txtLatM", {"optLat_0", "optLat_1"}, "txtMCity"}};
+  // Set first, as a fresh window is, then with the mouse.
+  const std::pair<int, test::Choice> choices[] = {
+      {1, test::Choice::Set}, {0, test::Choice::Set}, {1, test::Choice::Click}, {0, test::Choice::Click}};
+  for (const Calculator* calculator : kCalculators) {
+    Form* input = Forms::Load(calculator->input);
+    input->Show();
+    test::ActivateWindowOf(input);
+    for (const Pair& pair : pairs) {
+      QAbstractButton* const options[2] = {Child<QRadioButton>(input, pair.options[0]),
+                                           Child<QRadioButton>(input, pair.options[1])};
+      for (const auto& [chosen, how] : choices) {
+        SCOPED_TRACE(std::string(calculator->input) + " " + pair.options[chosen] +
+                     (how == test::Choice::Click ? " clicked" : " set"));
+        test::ExpectTabStopAtChosenOption(Child<QWidget>(input, pair.before), options, chosen, how,
+                                          Child<QWidget>(input, pair.after));
+      }
+    }
+    Forms::Unload(*input);
   }
 }
 

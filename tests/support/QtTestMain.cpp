@@ -7,6 +7,7 @@
 
 #include "DialogHooks.h"
 #include "TestHooks.h"
+#include "shell/ui/EnterKey.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile.toStdString()).c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // As the program's main() does: Enter presses the focused button.
+  qra::shell::InstallEnterKeyForButtons();
   ::testing::InitGoogleTest(&argc, argv);
   qra::test::InstallTestHooks();
   qra::test::InstallDialogHooks();

@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
+#include "shell/ui/OptionPair.h"
 #include "shell/ui/PlaceSearch.h"
 
 namespace qra::signstar::ui {
@@ -160,14 +161,19 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
   setTabOrder(chkDST, txtLonD);
   setTabOrder(txtLonD, txtLonM);
   setTabOrder(txtLonM, optLong[0]);
-  setTabOrder(optLong[0], txtLatD);
+  setTabOrder(optLong[0], optLong[1]);
+  setTabOrder(optLong[1], txtLatD);
   setTabOrder(txtLatD, txtLatM);
   setTabOrder(txtLatM, optLat[0]);
-  setTabOrder(optLat[0], txtMCity);
+  setTabOrder(optLat[0], optLat[1]);
+  setTabOrder(optLat[1], txtMCity);
   setTabOrder(txtMCity, txtMState);
   setTabOrder(txtMState, txtMCountry);
   setTabOrder(txtMCountry, cmdBrowser);
   setTabOrder(cmdBrowser, calculateButton);
+  // Tab stops at the chosen option of each pair.
+  shell::OneTabStopForOptions(optLong[0], optLong[1]);
+  shell::OneTabStopForOptions(optLat[0], optLat[1]);
 
   connect(calculateButton, &QPushButton::clicked, this, [this] { CalculateCommand(); });
   connect(cmdBrowser, &QPushButton::clicked, this, [this] { cmdBrowser_Click(); });

@@ -1,0 +1,18 @@
+#pragma once
+// Enter presses the focused command button, as Space does. One filter for
+// the whole program, installed once at start-up:
+//
+//   QApplication app(argc, argv);
+//   qra::shell::InstallEnterKeyForButtons();
+//
+// A Return or keypad-Enter key press (without Ctrl, Alt or Shift) on a push
+// button that has the focus, is enabled and is shown clicks it once; a key
+// that repeats while held down clicks nothing more. Every other Enter goes
+// where it always went: into the text boxes and lists that handle it, and to
+// a dialog's default button when the focus is not on a button.
+namespace qra::shell {
+
+// Installs the filter on the application; a second call changes nothing.
+void InstallEnterKeyForButtons();
+
+}  // namespace qra::shell
