@@ -64,13 +64,13 @@ std::optional<ValidationMessage> CheckCoordinates(const CoordinateTexts& texts, 
     std::string_view box;  // the name after the page's prefix ("txt" or "txtBirth")
   } boxes[] = {
       {texts.degreeLat, kMaxLatitudeDegrees, "Please Enter Degree in Latitude",
-       "Please Enter Value Between 0 And 89 in the Degree in Latitude", "DegreeLat"},
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude", "DegreeLat"},
       {texts.minuteLat, kMaxMinutes, "Please Enter Minute in Latitude",
-       "Please Enter Value Between 0 And 59 in the Minute in Latitude", "MinuteLat"},
+       "Please Enter Value Between 0 And 59 in the Minute of Latitude", "MinuteLat"},
       {texts.degreeLong, kMaxLongitudeDegrees, "Please Enter Degree in Longitude",
-       "Please Enter Value Between 0 And 179 in the Degree in Longitude", "DegreeLong"},
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude", "DegreeLong"},
       {texts.minuteLong, kMaxMinutes, "Please Enter Minute in Longitude",
-       "Please Enter Value Between 0 And 59 in the Minute in Longitude", "MinuteLong"},
+       "Please Enter Value Between 0 And 59 in the Minute of Longitude", "MinuteLong"},
   };
   for (const auto& box : boxes) {
     if (!CoordinateValue(box.text, box.max)) {

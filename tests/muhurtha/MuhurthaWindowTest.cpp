@@ -214,7 +214,7 @@ TEST_F(MuhurthaWindow, NextNeedsEachPageChecked) {
   w->txtMinuteLong->setText(QStringLiteral("13"));
   MessageLog::Clear();
   w->cmdNext[1]->click();
-  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Value Between 0 And 179 in the Degree in Longitude"});
+  EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Value Between 0 And 179 in the Degree of Longitude"});
   EXPECT_EQ(w->focusWidget(), w->txtDegreeLong);
   w->txtDegreeLong->setText(QStringLiteral("77"));
   // A date of the birth page that cannot be: reported here too, focus stays.
