@@ -14,7 +14,7 @@
 // longitude up to 179, minutes up to 59); a box that is blank or holds
 // anything else gets that box's own message, a number outside its range a
 // message naming the range ("Please Enter Value Between 0 And 89 in the
-// Degree in Latitude"), with the focus on the box either way.
+// Degree of Latitude"), with the focus on the box either way.
 #include <optional>
 #include <string>
 #include <string_view>
