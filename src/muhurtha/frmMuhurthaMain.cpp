@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "engine/Instances.h"
@@ -378,97 +379,159 @@ ZoneFrame BuildZoneFrame(QWidget* page, const QString& suffix, const QRect& rect
   return zone;
 }
 
+// The names and captions that tell the two input pages apart.
+struct InputPageNames {
+  const char* frame;
+  const char* frameCaption;
+  const char* suffix;  // of the captions, options and zone frame
+  const char* dateCaption;
+  const char* weekdayCaption;
+  const char* timeCaption;
+  const char* month;
+  const char* day;
+  const char* year;
+  const char* weekday;
+  const char* hour;
+  const char* minute;
+  const char* second;
+  const char* boxPrefix;  // of the coordinate and place boxes
+  int index;              // of the page's Back and Next; its Search is one less
+};
+
+constexpr InputPageNames kChosenPageNames = {
+    "fraMuhurthaDetails", "Enter Chosen Muhurtha / Election Details", "_Muhurtha", "Date", "Weekday", "Time",
+    "cboMuhurthaMonth", "cboMuhurthaDate", "cboMuhurthaYear", "cboMuhurthaWeekday", "cboHourFrom", "cboMinuteFrom",
+    "cboSecondFrom", "txt", 1};
+
+constexpr InputPageNames kBirthPageNames = {
+    "fraBirthDetails", "Enter Birth Details of Native", "_Birth", "Birth Date", "Birth Day", "Birth Time", "cboMonth",
+    "cboDate", "cboYear", "cboWeekday", "cboBirthHour", "cboBirthMinute", "cboBirthSecond", "txtBirth", 2};
+
+// The controls of one input page.
+struct InputPage {
+  QGroupBox* frame;
+  QComboBox* month;
+  QComboBox* day;
+  QComboBox* year;
+  QComboBox* weekday;
+  QComboBox* hour;
+  QComboBox* minute;
+  QComboBox* second;
+  PlaceRows place;
+  ZoneFrame zone;
+  QPushButton* search;
+  QPushButton* back;
+  QPushButton* next;
+};
+
+// Fills an input page: its frame, then the rows that come before the date
+// (none, or the birth page's name), the date and weekday, the time, the
+// place with its search button and the time zone, and the Back and Next
+// buttons, in the order the Tab key visits them.
+InputPage BuildInputPage(QWidget* page, const InputPageNames& names,
+                         const std::function<void(QGroupBox* frame)>& rowsBeforeDate, int dateTop) {
+  const auto name = [](const char* text) { return QString::fromLatin1(text); };
+  const QString suffix = name(names.suffix);
+  InputPage controls{};
+  controls.frame = MakeFrame(page, name(names.frame), name(names.frameCaption), PxRect(8, 62, 744, 336));
+  QGroupBox* frame = controls.frame;
+  if (rowsBeforeDate) rowsBeforeDate(frame);
+
+  const int date = dateTop;
+  MakeLabel(frame, QStringLiteral("lblDate") + suffix, name(names.dateCaption), PxRect(kCaptionLeft, date + 3, 86, 20));
+  controls.month = MakeList(frame, name(names.month), PxRect(kFieldLeft, date, 110, 24));
+  controls.day = MakeList(frame, name(names.day), PxRect(kFieldLeft + 116, date, 56, 24));
+  controls.year = MakeList(frame, name(names.year), PxRect(kFieldLeft + 178, date, 70, 24));
+  MakeLabel(frame, QStringLiteral("lblWeekday") + suffix, name(names.weekdayCaption), PxRect(440, date + 3, 70, 20));
+  controls.weekday = MakeList(frame, name(names.weekday), PxRect(512, date, 120, 24));
+
+  const int time = date + 34;
+  MakeLabel(frame, QStringLiteral("lblTime") + suffix, name(names.timeCaption), PxRect(kCaptionLeft, time + 3, 86, 20));
+  controls.hour = MakeList(frame, name(names.hour), PxRect(kFieldLeft, time, 56, 24));
+  controls.minute = MakeList(frame, name(names.minute), PxRect(kFieldLeft + 62, time, 56, 24));
+  controls.second = MakeList(frame, name(names.second), PxRect(kFieldLeft + 124, time, 56, 24));
+  MakeLabel(frame, QStringLiteral("lblHHMMSS") + suffix, QStringLiteral("HH/MM/SS"),
+            PxRect(kFieldLeft + 188, time + 3, 80, 20));
+
+  controls.place = BuildPlaceRows(frame, name(names.boxPrefix), suffix, time + 38);
+  controls.search = MakeButton(frame, QStringLiteral("cmdSearch_%1").arg(names.index - 1),
+                               QStringLiteral("Click here to find Latitude && Longitude"),
+                               PxRect(kFieldLeft, time + 208, 316, 28));
+  controls.zone = BuildZoneFrame(frame, suffix, PxRect(512, time + 34, 200, 92));
+
+  controls.back =
+      MakeButton(page, QStringLiteral("cmdBack_%1").arg(names.index), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
+  controls.next =
+      MakeButton(page, QStringLiteral("cmdNext_%1").arg(names.index), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+  return controls;
+}
+
 }  // namespace
 
 void frmMuhurthaMain::BuildChosenMomentPage() {
   picSearchMode = NewPage(QStringLiteral("picSearchMode"), true);
-  QGroupBox* frame = MakeFrame(picSearchMode, QStringLiteral("fraMuhurthaDetails"),
-                               QStringLiteral("Enter Chosen Muhurtha / Election Details"), PxRect(8, 62, 744, 336));
-
-  MakeLabel(frame, QStringLiteral("lblDate_Muhurtha"), QStringLiteral("Date"), PxRect(kCaptionLeft, 31, 86, 20));
-  cboMuhurthaMonth = MakeList(frame, QStringLiteral("cboMuhurthaMonth"), PxRect(kFieldLeft, 28, 110, 24));
-  cboMuhurthaDate = MakeList(frame, QStringLiteral("cboMuhurthaDate"), PxRect(kFieldLeft + 116, 28, 56, 24));
-  cboMuhurthaYear = MakeList(frame, QStringLiteral("cboMuhurthaYear"), PxRect(kFieldLeft + 178, 28, 70, 24));
-  MakeLabel(frame, QStringLiteral("lblWeekday_Muhurtha"), QStringLiteral("Weekday"), PxRect(440, 31, 70, 20));
-  cboMuhurthaWeekday = MakeList(frame, QStringLiteral("cboMuhurthaWeekday"), PxRect(512, 28, 120, 24));
-
-  MakeLabel(frame, QStringLiteral("lblTime_Muhurtha"), QStringLiteral("Time"), PxRect(kCaptionLeft, 65, 86, 20));
-  cboHourFrom = MakeList(frame, QStringLiteral("cboHourFrom"), PxRect(kFieldLeft, 62, 56, 24));
-  cboMinuteFrom = MakeList(frame, QStringLiteral("cboMinuteFrom"), PxRect(kFieldLeft + 62, 62, 56, 24));
-  cboSecondFrom = MakeList(frame, QStringLiteral("cboSecondFrom"), PxRect(kFieldLeft + 124, 62, 56, 24));
-  MakeLabel(frame, QStringLiteral("lblHHMMSS_Muhurtha"), QStringLiteral("HH/MM/SS"), PxRect(kFieldLeft + 188, 65, 80, 20));
-
-  const PlaceRows rows = BuildPlaceRows(frame, QStringLiteral("txt"), QStringLiteral("_Muhurtha"), 100);
-  txtDegreeLat = rows.degreeLat;
-  txtMinuteLat = rows.minuteLat;
-  txtDegreeLong = rows.degreeLong;
-  txtMinuteLong = rows.minuteLong;
-  optLat_Muhurtha = rows.lat;
-  optLong_Muhurtha = rows.lon;
-  txtCity = rows.city;
-  txtState = rows.state;
-  txtCountry = rows.country;
-  cmdSearch[0] = MakeButton(frame, QStringLiteral("cmdSearch_0"), QStringLiteral("Click here to find Latitude && Longitude"),
-                            PxRect(kFieldLeft, 270, 316, 28));
-
-  const ZoneFrame zone = BuildZoneFrame(frame, QStringLiteral("_Muhurtha"), PxRect(512, 96, 200, 92));
-  lblZoneHour_Muhurtha = zone.hour;
-  lblZoneMinute_Muhurtha = zone.minute;
-  chkDST_Muhurtha = zone.dst;
-  lblTZHelp_Muhurtha = zone.help;
-
-  cmdBack[1] = MakeButton(picSearchMode, QStringLiteral("cmdBack_1"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
-  cmdNext[1] = MakeButton(picSearchMode, QStringLiteral("cmdNext_1"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+  const InputPage page = BuildInputPage(picSearchMode, kChosenPageNames, nullptr, 28);
+  cboMuhurthaMonth = page.month;
+  cboMuhurthaDate = page.day;
+  cboMuhurthaYear = page.year;
+  cboMuhurthaWeekday = page.weekday;
+  cboHourFrom = page.hour;
+  cboMinuteFrom = page.minute;
+  cboSecondFrom = page.second;
+  txtDegreeLat = page.place.degreeLat;
+  txtMinuteLat = page.place.minuteLat;
+  txtDegreeLong = page.place.degreeLong;
+  txtMinuteLong = page.place.minuteLong;
+  optLat_Muhurtha = page.place.lat;
+  optLong_Muhurtha = page.place.lon;
+  txtCity = page.place.city;
+  txtState = page.place.state;
+  txtCountry = page.place.country;
+  cmdSearch[0] = page.search;
+  lblZoneHour_Muhurtha = page.zone.hour;
+  lblZoneMinute_Muhurtha = page.zone.minute;
+  chkDST_Muhurtha = page.zone.dst;
+  lblTZHelp_Muhurtha = page.zone.help;
+  cmdBack[1] = page.back;
+  cmdNext[1] = page.next;
 }
 
 void frmMuhurthaMain::BuildBirthPage() {
   picBirthDetails = NewPage(QStringLiteral("picBirthDetails"), true);
-  QGroupBox* frame = MakeFrame(picBirthDetails, QStringLiteral("fraBirthDetails"),
-                               QStringLiteral("Enter Birth Details of Native"), PxRect(8, 62, 744, 336));
-
-  MakeLabel(frame, QStringLiteral("lblName_Birth"), QStringLiteral("Name"), PxRect(kCaptionLeft, 31, 86, 20));
-  txtBirthName = MakeTextBox(frame, QStringLiteral("txtBirthName"), PxRect(kFieldLeft, 28, 316, 24));
-  MakeLabel(frame, QStringLiteral("lblSex_Birth"), QStringLiteral("Sex"), PxRect(440, 31, 40, 20));
-  auto* sexGroup = new QButtonGroup(frame);
-  optSex[0] = MakeOption(frame, QStringLiteral("optSex_0"), QStringLiteral("Male"), PxRect(512, 30, 70, 20));
-  optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
-  sexGroup->addButton(optSex[0], 0);
-  sexGroup->addButton(optSex[1], 1);
-
-  MakeLabel(frame, QStringLiteral("lblDate_Birth"), QStringLiteral("Birth Date"), PxRect(kCaptionLeft, 65, 86, 20));
-  cboMonth = MakeList(frame, QStringLiteral("cboMonth"), PxRect(kFieldLeft, 62, 110, 24));
-  cboDate = MakeList(frame, QStringLiteral("cboDate"), PxRect(kFieldLeft + 116, 62, 56, 24));
-  cboYear = MakeList(frame, QStringLiteral("cboYear"), PxRect(kFieldLeft + 178, 62, 70, 24));
-  MakeLabel(frame, QStringLiteral("lblWeekday_Birth"), QStringLiteral("Birth Day"), PxRect(440, 65, 70, 20));
-  cboWeekday = MakeList(frame, QStringLiteral("cboWeekday"), PxRect(512, 62, 120, 24));
-
-  MakeLabel(frame, QStringLiteral("lblTime_Birth"), QStringLiteral("Birth Time"), PxRect(kCaptionLeft, 99, 86, 20));
-  cboBirthHour = MakeList(frame, QStringLiteral("cboBirthHour"), PxRect(kFieldLeft, 96, 56, 24));
-  cboBirthMinute = MakeList(frame, QStringLiteral("cboBirthMinute"), PxRect(kFieldLeft + 62, 96, 56, 24));
-  cboBirthSecond = MakeList(frame, QStringLiteral("cboBirthSecond"), PxRect(kFieldLeft + 124, 96, 56, 24));
-  MakeLabel(frame, QStringLiteral("lblHHMMSS_Birth"), QStringLiteral("HH/MM/SS"), PxRect(kFieldLeft + 188, 99, 80, 20));
-
-  const PlaceRows rows = BuildPlaceRows(frame, QStringLiteral("txtBirth"), QStringLiteral("_Birth"), 134);
-  txtBirthDegreeLat = rows.degreeLat;
-  txtBirthMinuteLat = rows.minuteLat;
-  txtBirthDegreeLong = rows.degreeLong;
-  txtBirthMinuteLong = rows.minuteLong;
-  optLat_Birth = rows.lat;
-  optLong_Birth = rows.lon;
-  txtBirthCity = rows.city;
-  txtBirthState = rows.state;
-  txtBirthCountry = rows.country;
-  cmdSearch[1] = MakeButton(frame, QStringLiteral("cmdSearch_1"), QStringLiteral("Click here to find Latitude && Longitude"),
-                            PxRect(kFieldLeft, 304, 316, 28));
-
-  const ZoneFrame zone = BuildZoneFrame(frame, QStringLiteral("_Birth"), PxRect(512, 130, 200, 92));
-  lblZoneHour_Birth = zone.hour;
-  lblZoneMinute_Birth = zone.minute;
-  chkDST_Birth = zone.dst;
-  lblTZHelp_Birth = zone.help;
-
-  cmdBack[2] = MakeButton(picBirthDetails, QStringLiteral("cmdBack_2"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
-  cmdNext[2] = MakeButton(picBirthDetails, QStringLiteral("cmdNext_2"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+  const auto nameRow = [this](QGroupBox* frame) {
+    MakeLabel(frame, QStringLiteral("lblName_Birth"), QStringLiteral("Name"), PxRect(kCaptionLeft, 31, 86, 20));
+    txtBirthName = MakeTextBox(frame, QStringLiteral("txtBirthName"), PxRect(kFieldLeft, 28, 316, 24));
+    MakeLabel(frame, QStringLiteral("lblSex_Birth"), QStringLiteral("Sex"), PxRect(440, 31, 40, 20));
+    auto* sexGroup = new QButtonGroup(frame);
+    optSex[0] = MakeOption(frame, QStringLiteral("optSex_0"), QStringLiteral("Male"), PxRect(512, 30, 70, 20));
+    optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
+    sexGroup->addButton(optSex[0], 0);
+    sexGroup->addButton(optSex[1], 1);
+  };
+  const InputPage page = BuildInputPage(picBirthDetails, kBirthPageNames, nameRow, 62);
+  cboMonth = page.month;
+  cboDate = page.day;
+  cboYear = page.year;
+  cboWeekday = page.weekday;
+  cboBirthHour = page.hour;
+  cboBirthMinute = page.minute;
+  cboBirthSecond = page.second;
+  txtBirthDegreeLat = page.place.degreeLat;
+  txtBirthMinuteLat = page.place.minuteLat;
+  txtBirthDegreeLong = page.place.degreeLong;
+  txtBirthMinuteLong = page.place.minuteLong;
+  optLat_Birth = page.place.lat;
+  optLong_Birth = page.place.lon;
+  txtBirthCity = page.place.city;
+  txtBirthState = page.place.state;
+  txtBirthCountry = page.place.country;
+  cmdSearch[1] = page.search;
+  lblZoneHour_Birth = page.zone.hour;
+  lblZoneMinute_Birth = page.zone.minute;
+  chkDST_Birth = page.zone.dst;
+  lblTZHelp_Birth = page.zone.help;
+  cmdBack[2] = page.back;
+  cmdNext[2] = page.next;
 }
 
 void frmMuhurthaMain::BuildWaitPage() {
