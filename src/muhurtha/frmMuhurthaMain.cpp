@@ -106,6 +106,13 @@ qra::muhurtha::ListDate DateOf(const QComboBox* month, const QComboBox* day, con
   return {month->currentIndex(), day->currentIndex(), Utf8(year->currentText())};
 }
 
+// Shows the weekday of a page's date in its weekday list; a date that cannot
+// be leaves the list as it is, and so does a change of the weekday itself.
+void PreselectWeekday(const QComboBox* month, const QComboBox* day, const QComboBox* year, QComboBox* weekday) {
+  if (weekday->count() < 7) return;  // still filling the lists
+  if (const auto index = qra::muhurtha::WeekdayOfDate(DateOf(month, day, year))) weekday->setCurrentIndex(*index);
+}
+
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
     case QEvent::MouseButtonPress:
@@ -444,6 +451,12 @@ InputPage BuildInputPage(QWidget* page, const InputPageNames& names,
   controls.year = MakeList(frame, name(names.year), PxRect(kFieldLeft + 178, date, 70, 24));
   MakeLabel(frame, QStringLiteral("lblWeekday") + suffix, name(names.weekdayCaption), PxRect(440, date + 3, 70, 20));
   controls.weekday = MakeList(frame, name(names.weekday), PxRect(512, date, 120, 24));
+  for (QComboBox* list : {controls.month, controls.day, controls.year}) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, page,
+                     [month = controls.month, day = controls.day, year = controls.year, weekday = controls.weekday] {
+                       PreselectWeekday(month, day, year, weekday);
+                     });
+  }
 
   const int time = date + 34;
   MakeLabel(frame, QStringLiteral("lblTime") + suffix, name(names.timeCaption), PxRect(kCaptionLeft, time + 3, 86, 20));
@@ -693,9 +706,6 @@ void frmMuhurthaMain::BuildAdverts(QWidget* body) {
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
   connect(lblTZHelp_Birth, &LinkLabel::clicked, this, [this] { lblTZHelp_Birth_Click(); });
   connect(lblTZHelp_Muhurtha, &LinkLabel::clicked, this, [this] { lblTZHelp_Muhurtha_Click(); });
-  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear}) {
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { ChosenDateChanged(); });
-  }
 
   const std::pair<QLineEdit*, void (frmMuhurthaMain::*)(int&)> coordinateBoxes[] = {
       {txtDegreeLat, &frmMuhurthaMain::txtDegreeLat_KeyPress},
@@ -765,7 +775,7 @@ void frmMuhurthaMain::Form_Load() {
                           cboYear, cboWeekday}) {
     list->setCurrentIndex(0);
   }
-  ChosenDateChanged();
+  PreselectWeekdays();
   optLat_Muhurtha[0]->setChecked(true);
   optLong_Muhurtha[0]->setChecked(true);
   optLat_Birth[0]->setChecked(true);
@@ -907,13 +917,12 @@ void frmMuhurthaMain::ClearInputPages() {
                          txtBirthState, txtBirthCountry}) {
     box->clear();
   }
-  ChosenDateChanged();
+  PreselectWeekdays();
 }
 
-void frmMuhurthaMain::ChosenDateChanged() {
-  if (cboMuhurthaWeekday->count() < 7) return;  // still filling the lists
-  const auto weekday = qra::muhurtha::WeekdayOfDate(DateOf(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear));
-  if (weekday) cboMuhurthaWeekday->setCurrentIndex(*weekday);
+void frmMuhurthaMain::PreselectWeekdays() {
+  PreselectWeekday(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday);
+  PreselectWeekday(cboMonth, cboDate, cboYear, cboWeekday);
 }
 
 // ---- checks -------------------------------------------------------------------

@@ -109,12 +109,13 @@ TEST_F(MuhurthaWindow, OpensOnTheActivityPageWithItsLists) {
     EXPECT_EQ(l.list->itemText(0), QString::fromLatin1(l.first));
     EXPECT_EQ(l.list->itemText(l.count - 1), QString::fromLatin1(l.last));
     EXPECT_FALSE(l.list->isEditable());
-    if (l.list != w->cboMuhurthaWeekday) {
+    if (l.list != w->cboMuhurthaWeekday && l.list != w->cboWeekday) {
       EXPECT_EQ(l.list->currentIndex(), 0);
     }
   }
-  // 1 January 1900 was a Monday: the chosen moment's weekday follows its date.
+  // 1 January 1900 was a Monday: each page's weekday follows its date.
   EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
+  EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Monday"));
   EXPECT_EQ(Items(w->lstOptions),
             (QStringList{"Naming of The Child or Namakarana", "Tonsuring of Head", "Piercing of the Ear or Karnavedha",
                          "Thread Ceremony Or Upanayana", "First feeding of Solid Food (Annaprasan)",
@@ -274,11 +275,13 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
       EXPECT_EQ(Page(*w), QString::fromLatin1(c.page));
       for (QLineEdit* box : AllTextBoxes()) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
       for (QComboBox* list : {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboHourFrom,
-                              w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear, w->cboWeekday,
+                              w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear,
                               w->cboBirthHour, w->cboBirthMinute, w->cboBirthSecond}) {
         EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
       }
-      EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));  // of 1 January 1900
+      // Of 1 January 1900.
+      EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
+      EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Monday"));
     }
     EXPECT_EQ(w->lblZoneHour_Birth->text(), QStringLiteral("-5"));
     EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("30"));
@@ -305,22 +308,63 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
   EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Select A Subject"});
 }
 
-TEST_F(MuhurthaWindow, WeekdayFollowsTheChosenDate) {
-  w->cboMuhurthaYear->setCurrentText(QStringLiteral("1947"));
-  w->cboMuhurthaMonth->setCurrentIndex(7);
-  w->cboMuhurthaDate->setCurrentIndex(14);
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Friday"));  // 15 August 1947
-  // The user may choose another weekday; it stays until the date changes.
-  w->cboMuhurthaWeekday->setCurrentIndex(0);
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Sunday"));
-  w->cboMuhurthaDate->setCurrentIndex(15);
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Saturday"));
-  // A date that cannot be leaves the weekday alone; the birth weekday is the user's.
-  w->cboMuhurthaDate->setCurrentIndex(30);  // 31 August 1947, a Sunday
-  w->cboMuhurthaMonth->setCurrentIndex(8);  // 31 September
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Sunday"));
-  w->cboYear->setCurrentText(QStringLiteral("2000"));
-  EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Sunday"));
+// Each input page's weekday list shows the weekday of the page's own date;
+// the user may choose another, which holds until that date changes again.
+TEST_F(MuhurthaWindow, WeekdayFollowsEachPagesDate) {
+  struct PageLists {
+    const char* page;
+    QComboBox* month;
+    QComboBox* day;
+    QComboBox* year;
+    QComboBox* weekday;
+    QComboBox* hour;
+    QComboBox* otherWeekday;  // of the other page: never moved by this page's date
+  };
+  const PageLists pages[] = {
+      {"birth", w->cboMonth, w->cboDate, w->cboYear, w->cboWeekday, w->cboBirthHour, w->cboMuhurthaWeekday},
+      {"chosen", w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboMuhurthaWeekday, w->cboHourFrom,
+       w->cboWeekday},
+  };
+  // Dates set year, month, day in turn; weekdays worked out by hand.
+  struct DateCase {
+    const char* year;
+    int month;  // list position: January is 0
+    int day;    // list position: the 1st is 0
+    const char* weekday;
+  };
+  for (const PageLists& p : pages) {
+    SCOPED_TRACE(p.page);
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Monday"));  // 1 January 1900
+    const QString other = p.otherWeekday->currentText();
+    const DateCase dates[] = {
+        {"1962", 1, 4, "Monday"},    // 5 February 1962
+        {"1947", 7, 14, "Friday"},   // 15 August 1947
+        {"1947", 7, 15, "Saturday"}, // 16 August 1947
+        {"2000", 0, 0, "Saturday"},  // 1 January 2000
+        {"1962", 1, 4, "Monday"},
+    };
+    for (const DateCase& d : dates) {
+      p.year->setCurrentText(QString::fromLatin1(d.year));
+      p.month->setCurrentIndex(d.month);
+      p.day->setCurrentIndex(d.day);
+      EXPECT_EQ(p.weekday->currentText(), QString::fromLatin1(d.weekday)) << d.year << " " << d.month << " " << d.day;
+    }
+    EXPECT_EQ(p.otherWeekday->currentText(), other);
+
+    // The user's own weekday holds while other fields change ...
+    Choose(p.weekday, "Sunday");
+    Choose(p.hour, "14");
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Sunday"));
+    // ... until the date changes: 6 February 1962.
+    p.day->setCurrentIndex(5);
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Tuesday"));
+    // A date that cannot be leaves the weekday alone: 31 February 1962.
+    Choose(p.weekday, "Thursday");
+    p.day->setCurrentIndex(30);
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Thursday"));
+    p.month->setCurrentIndex(2);  // 31 March 1962
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Saturday"));
+  }
 }
 
 TEST_F(MuhurthaWindow, CoordinateBoxesTakeDigitsOnly) {
