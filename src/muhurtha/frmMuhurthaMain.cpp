@@ -62,6 +62,7 @@ using qra::muhurtha::ui::MakeTextBox;
 using qra::muhurtha::ui::Px;
 using qra::muhurtha::ui::PxRect;
 using qra::muhurtha::ui::SetForeColor;
+using qra::muhurtha::ui::TabToCheckedOption;
 using qra::platform::MsgBox;
 using qra::platform::MsgIcon;
 using qra::shell::LinkLabel;
@@ -342,6 +343,7 @@ PlaceRows BuildPlaceRows(QGroupBox* frame, const QString& boxPrefix, const QStri
                             PxRect(kFieldLeft + 246, y + 2, 70, 20));
     group->addButton(options[0], 0);
     group->addButton(options[1], 1);
+    TabToCheckedOption(group);
   };
   row(QStringLiteral("Latitude"), QStringLiteral("Lat"), top, rows.degreeLat, rows.minuteLat, rows.lat, "North",
       "South", QStringLiteral("optLat") + optionSuffix);
@@ -520,6 +522,7 @@ void frmMuhurthaMain::BuildBirthPage() {
     optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
     sexGroup->addButton(optSex[0], 0);
     sexGroup->addButton(optSex[1], 1);
+    TabToCheckedOption(sexGroup);
   };
   const InputPage page = BuildInputPage(picBirthDetails, kBirthPageNames, nameRow, 62);
   cboMonth = page.month;

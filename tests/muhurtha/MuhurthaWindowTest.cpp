@@ -367,6 +367,55 @@ TEST_F(MuhurthaWindow, WeekdayFollowsEachPagesDate) {
   }
 }
 
+// Tab from the field before an option pair, and Shift+Tab from the field
+// after it, reach the pair at its checked option, whichever it is and
+// however it came to be checked.
+TEST_F(MuhurthaWindow, TabReachesTheCheckedOptionOfEachPair) {
+  struct Pair {
+    QWidget* page;
+    QWidget* before;
+    std::array<QRadioButton*, 2> options;
+    QWidget* after;
+  };
+  const Pair pairs[] = {
+      {w->picSearchMode, w->txtMinuteLat, w->optLat_Muhurtha, w->txtDegreeLong},
+      {w->picSearchMode, w->txtMinuteLong, w->optLong_Muhurtha, w->txtCity},
+      {w->picBirthDetails, w->txtBirthName, w->optSex, w->cboMonth},
+      {w->picBirthDetails, w->txtBirthMinuteLat, w->optLat_Birth, w->txtBirthDegreeLong},
+      {w->picBirthDetails, w->txtBirthMinuteLong, w->optLong_Birth, w->txtBirthCity},
+  };
+  const auto tabFrom = [this](QWidget* field, bool forward) {
+    field->setFocus();
+    if (forward) {
+      Press(field, Qt::Key_Tab, QStringLiteral("\t"));
+    } else {
+      Press(field, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    }
+    return w->focusWidget() ? w->focusWidget()->objectName() : QString();
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.options[0]->objectName().toStdString());
+    w->BringToFront(p.page);
+    const auto expectBothWays = [&](int checked, const char* how) {
+      const QRadioButton* option = p.options[static_cast<std::size_t>(checked)];
+      ASSERT_TRUE(option->isChecked()) << how;
+      EXPECT_EQ(tabFrom(p.before, true), option->objectName()) << how << ", Tab";
+      EXPECT_EQ(tabFrom(p.after, false), option->objectName()) << how << ", Shift+Tab";
+    };
+    expectBothWays(0, "as opened");
+    qra::test::muhurtha::ClickAt(p.options[1], QPoint(6, p.options[1]->height() / 2));
+    expectBothWays(1, "second clicked");
+    qra::test::muhurtha::ClickAt(p.options[0], QPoint(6, p.options[0]->height() / 2));
+    expectBothWays(0, "first clicked");
+    p.options[1]->setChecked(true);
+    expectBothWays(1, "second checked by code");
+    p.options[0]->setChecked(true);
+    expectBothWays(0, "first checked by code");
+    p.options[1]->setFocus();  // the focus on the other option, then away
+    expectBothWays(0, "first checked, second focused");
+  }
+}
+
 TEST_F(MuhurthaWindow, CoordinateBoxesTakeDigitsOnly) {
   for (QLineEdit* box : CoordinateBoxes()) {
     SCOPED_TRACE(box->objectName().toStdString());
