@@ -505,6 +505,51 @@ TEST_F(MuhurthaWindow, TimeZonePickerQuitAndEmptyDoubleClickChangeNothing) {
   EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("0"));
 }
 
+// Enter in the list (Return or the keypad's Enter) picks the selected zone
+// as a double-click does; Escape is Quit, from the list or the button.
+TEST_F(MuhurthaWindow, TimeZonePickerKeys) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool onQuit;       // the key goes to the Quit button, else to the list
+    bool selected;     // Indian Time selected with the arrow keys first
+    bool picks;        // the zone reaches the labels
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, false, true, true, true},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false, true, true, true},
+      {"Return, nothing selected", Qt::Key_Return, Qt::NoModifier, false, false, false, false},
+      {"Escape in the list", Qt::Key_Escape, Qt::NoModifier, false, true, false, true},
+      {"Escape on Quit", Qt::Key_Escape, Qt::NoModifier, true, true, false, true},
+      {"Escape, nothing selected", Qt::Key_Escape, Qt::NoModifier, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->lblZoneHour_Birth->setText(QStringLiteral("7"));
+    w->lblZoneMinute_Birth->setText(QStringLiteral("7"));
+    w->lblTZHelp_Birth_Click();
+    auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+    ASSERT_NE(picker, nullptr);
+    picker->lstTimeZone->setFocus();
+    if (c.selected) {
+      picker->lstTimeZone->setCurrentRow(33);  // Hawaiian War Time, then one down
+      Press(picker->lstTimeZone, Qt::Key_Down, QString());
+      ASSERT_EQ(picker->lstTimeZone->currentItem()->text(), QStringLiteral("Indian Time, IST, -5.5"));
+    }
+    QWidget* target = c.onQuit ? static_cast<QWidget*>(picker->cmdQuit) : picker->lstTimeZone;
+    const QString text = c.key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r");
+    Press(target, c.key, text, c.modifiers);
+    EXPECT_EQ(Forms::IsLoaded<frmMuhurthaTimeZone>(), !c.closes);
+    EXPECT_EQ(w->lblZoneHour_Birth->text(), c.picks ? QStringLiteral("-5") : QStringLiteral("7"));
+    EXPECT_EQ(w->lblZoneMinute_Birth->text(), c.picks ? QStringLiteral("30") : QStringLiteral("7"));
+    EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
+    Forms::Unload<frmMuhurthaTimeZone>();
+    qra::test::FlushDeletes();
+  }
+}
+
 TEST_F(MuhurthaWindow, PlaceSearchOfEachPage) {
   w->cmdSearch[0]->click();
   ASSERT_EQ(MessageLog::Texts(), QStringList{"Please Enter City"});
