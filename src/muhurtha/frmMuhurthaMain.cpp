@@ -565,12 +565,23 @@ void frmMuhurthaMain::BuildWaitPage() {
 
 namespace {
 
-// One detail page: the heading, thirteen captions with their value labels
-// and the page's Back button.
-void BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
-                     const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture) {
-  QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(),
-                                 PxRect(392, 30, 96, 132));
+// One detail page: the heading, thirteen captions with their value labels,
+// the picture and the page's Back button. The picture and the button stand
+// beside rows of short values (the moment's description); the rows of the
+// name, date, time and place, which may be long, run to the page's right
+// margin.
+constexpr int kDetailRowTop = 30;
+constexpr int kDetailRowHeight = 21;
+constexpr int kDetailValueLeft = 206;
+constexpr int kDetailRightMargin = 490;
+constexpr int kDetailPictureLeft = 392;
+
+QPushButton* BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
+                             const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture,
+                             int pictureTop, const QString& backName, int backTop) {
+  const QRect pictureRect = PxRect(kDetailPictureLeft, pictureTop, 96, 132);
+  const QRect backRect = PxRect(398, backTop, 90, 28);
+  QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(), pictureRect);
   pictureBox->setPixmap(picture.scaled(pictureBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   QLabel* heading = MakeLabel(page, page->objectName() + QStringLiteral("_Heading"),
                               QStringLiteral("Quarvel Dadevovu Duvizevod Report"), PxRect(10, 4, 380, 22));
@@ -580,15 +591,22 @@ void BuildDetailPage(QWidget* page, const QString& valueName, const char* const 
   heading->setFont(bold);
   SetForeColor(heading, QColor(128, 0, 0));
   for (int i = 0; i < 13; ++i) {
+    const int top = kDetailRowTop + i * kDetailRowHeight;
     QLabel* caption = MakeLabel(page, page->objectName() + QStringLiteral("_Caption_%1").arg(i),
-                                QString::fromLatin1(captions[i]), PxRect(10, 30 + i * 21, 192, 20));
+                                QString::fromLatin1(captions[i]), PxRect(10, top, 192, 20));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
     caption->setFont(captionFont);
     const QString text = designValue.isEmpty() ? QString::fromLatin1(captions[i]) : designValue;
-    values[static_cast<std::size_t>(i)] =
-        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(206, 30 + i * 21, 182, 20));
+    const QRect row = PxRect(kDetailValueLeft, top, kDetailRightMargin - kDetailValueLeft, 20);
+    const auto beside = [&row](const QRect& other) {
+      return row.top() <= other.bottom() && other.top() <= row.bottom();
+    };
+    const int right = beside(pictureRect) || beside(backRect) ? kDetailPictureLeft - 4 : kDetailRightMargin;
+    values[static_cast<std::size_t>(i)] = MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text,
+                                                    PxRect(kDetailValueLeft, top, right - kDetailValueLeft, 20));
   }
+  return MakeButton(page, backName, QStringLiteral("Back"), backRect);
 }
 
 }  // namespace
@@ -624,20 +642,23 @@ void frmMuhurthaMain::BuildResultPages() {
                                                  "Rashi",          "Rashi Lord",    "Nakshatra",     "Nakshatra Lord",
                                                  "Lagna",          "Tithi",         "Yoga",          "Karana",
                                                  "Vaar"};
-  BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(), lblResultBirth,
-                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth));
-  cmdBack[3] = MakeButton(picResultBirth, QStringLiteral("cmdBack_3"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
+  // The name, date, time and place come first: the picture stands below
+  // them, beside the moment's description.
+  cmdBack[3] = BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(),
+                               lblResultBirth, qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth),
+                               kDetailRowTop + 4 * kDetailRowHeight + 2, QStringLiteral("cmdBack_3"), 272);
 
   picMuhurthaDetails = subPage("picMuhurthaDetails");
   static const char* const kMuhurthaCaptions[13] = {
       "Muhurtha Rashi", "Muhurtha Rashi Lord", "Muhurtha Nakshatra", "Muhurtha Nakshatra Lord", "Muhurtha Lagna",
       "Muhurtha Tithi", "Muhurtha Yoga",       "Muhurtha Karana",    "Muhurtha Vaar",           "Name",
       "Muhurtha Date",  "Muhurtha Time",       "Place of Birth"};
-  BuildDetailPage(picMuhurthaDetails, QStringLiteral("lblMuhurthaDetails"), kMuhurthaCaptions,
-                  QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
-                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha));
-  cmdBack[5] =
-      MakeButton(picMuhurthaDetails, QStringLiteral("cmdBack_5"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
+  // The name, date, time and place come last: the picture and the Back
+  // button stand above them, beside the moment's description.
+  cmdBack[5] = BuildDetailPage(picMuhurthaDetails, QStringLiteral("lblMuhurthaDetails"), kMuhurthaCaptions,
+                               QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
+                               qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha), kDetailRowTop,
+                               QStringLiteral("cmdBack_5"), kDetailRowTop + 7 * kDetailRowHeight + 7);
 
   picResultMuhurtha = subPage("picResultMuhurtha");
   RTB = new QTextBrowser(picResultMuhurtha);

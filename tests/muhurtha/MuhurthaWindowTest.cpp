@@ -1,12 +1,14 @@
 // The Muhurtha window offscreen: its start values, the activity list, the
 // Next and Back buttons, the key filters of the coordinate boxes, the
-// time-zone picker, the place search, hover colours, menus and links, and
-// pictures of every page on a 1366x768 screen.
+// time-zone picker, the place search, hover colours, menus and links, the
+// detail pages' values, and pictures of every page on a 1366x768 and a
+// 1024x768 screen.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -937,47 +939,134 @@ void Shot(QWidget* widget, const QString& name) {
   widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-TEST(MuhurthaWindowScreens, EveryPageAt1366x768) {
+// Tonsuring of Head as above, but for a native born on 25 September 1962 in
+// Thiruvananthapuram and chosen for 30 September 2027 in Visakhapatnam: the
+// longest month name, a long name and long places on both detail pages.
+void EnterLongDetails(frmMuhurthaMain* w) {
+  EnterTonsuring(w);
+  Choose(w->cboMuhurthaMonth, "September");
+  Choose(w->cboMuhurthaDate, "30");
+  Choose(w->cboMuhurthaYear, "2027");
+  w->txtDegreeLat->setText(QStringLiteral("17"));
+  w->txtMinuteLat->setText(QStringLiteral("41"));
+  w->txtDegreeLong->setText(QStringLiteral("83"));
+  w->txtMinuteLong->setText(QStringLiteral("13"));
+  w->txtCity->setText(QStringLiteral("Visakhapatnam"));
+  w->txtState->setText(QStringLiteral("Andhra Pradesh"));
+  w->txtBirthName->setText(QStringLiteral("Venkatalakshmi Subramanian"));
+  Choose(w->cboMonth, "September");
+  Choose(w->cboDate, "25");
+  Choose(w->cboYear, "1962");
+  w->txtBirthDegreeLat->setText(QStringLiteral("8"));
+  w->txtBirthMinuteLat->setText(QStringLiteral("29"));
+  w->txtBirthDegreeLong->setText(QStringLiteral("76"));
+  w->txtBirthMinuteLong->setText(QStringLiteral("57"));
+  w->txtBirthCity->setText(QStringLiteral("Thiruvananthapuram"));
+  w->txtBirthState->setText(QStringLiteral("Kerala"));
+}
+
+// The main window maximised on a screen `width` pixels wide and 768 high,
+// with the Muhurtha window opened from its launcher.
+frmMuhurthaMain* OpenOnScreen(int width) {
   qra::test::UnloadAllForms();
-  qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
+  qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{width, 768, 96.0, 96.0});
   auto& mdi = Forms::Get<qra::shell::MDI>();
   mdi.setWindowState(Qt::WindowNoState);
-  mdi.resize(1366, 768 - 70);  // maximised under a title bar and above a task bar
+  mdi.resize(width, 768 - 70);  // maximised under a title bar and above a task bar
   mdi.Show();
   mdi.cmdCallMainForm[2]->click();
-  auto* window = Forms::Find<frmMuhurthaMain>();
-  ASSERT_NE(window, nullptr);
   QCoreApplication::processEvents();
-  Shot(&mdi, QStringLiteral("muhurtha_1_activity"));
-  EnterTonsuring(window);
+  return Forms::Find<frmMuhurthaMain>();
+}
+
+class MuhurthaWindowScreens : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    qra::test::UnloadAllForms();
+    qra::platform::SetScreenOverride(std::nullopt);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MuhurthaWindowScreens, ::testing::Values(1366, 1024),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "x768";
+                         });
+
+// Every value label of both detail pages shows its whole text, and none
+// reaches under the page's picture or its Back button or past the page.
+TEST_P(MuhurthaWindowScreens, DetailValuesShowTheirWholeText) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  EnterLongDetails(window);
+  ASSERT_EQ(NextWithInjectedPause(window), 1);
+  ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
+  ASSERT_EQ(window->lblResultBirth[1]->text(), QStringLiteral("September 25 1962 MM:DD:YYYY"));
+  ASSERT_EQ(window->lblResultBirth[3]->text(), QStringLiteral("Thiruvananthapuram Kerala India"));
+  ASSERT_EQ(window->lblMuhurthaDetails[10]->text(), QStringLiteral("September 30 2027 MM:DD:YYYY"));
+  ASSERT_EQ(window->lblMuhurthaDetails[12]->text(), QStringLiteral("Visakhapatnam Andhra Pradesh India"));
+
+  const struct {
+    int tab;
+    QWidget* page;
+    const std::array<QLabel*, 13>& values;
+    QPushButton* back;
+  } pages[] = {{0, window->picResultBirth, window->lblResultBirth, window->cmdBack[3]},
+               {1, window->picMuhurthaDetails, window->lblMuhurthaDetails, window->cmdBack[5]}};
+  for (const auto& p : pages) {
+    qra::test::muhurtha::ClickTab(window->TS, p.tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->ResultPageInFront(), p.page);
+    auto* picture = p.page->findChild<QLabel*>(p.page->objectName() + QStringLiteral("_Picture"));
+    ASSERT_NE(picture, nullptr);
+    for (QLabel* label : p.values) {
+      SCOPED_TRACE((label->objectName() + QStringLiteral(" ") + label->text()).toStdString());
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+      EXPECT_TRUE(p.page->rect().contains(label->geometry()));
+      EXPECT_FALSE(label->geometry().intersects(picture->geometry()));
+      EXPECT_FALSE(label->geometry().intersects(p.back->geometry()));
+    }
+  }
+  // The whole window lies in the main window's area.
+  const auto& mdi = Forms::Get<qra::shell::MDI>();
+  EXPECT_TRUE(mdi.mdiArea->viewport()->rect().contains(window->Frame()->geometry()));
+}
+
+// Pictures of every page, the picker and the printout (with
+// QRA_SCREENSHOT_DIR naming a folder).
+TEST_P(MuhurthaWindowScreens, EveryPage) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  auto& mdi = Forms::Get<qra::shell::MDI>();
+  const QString screen = QStringLiteral("%1x768_").arg(GetParam());
+  const auto shot = [&](QWidget* widget, const char* name) { Shot(widget, screen + QString::fromLatin1(name)); };
+  shot(&mdi, "muhurtha_1_activity");
+  EnterLongDetails(window);
   window->BringToFront(window->picSearchMode);
-  Shot(&mdi, QStringLiteral("muhurtha_2_chosen"));
+  shot(&mdi, "muhurtha_2_chosen");
   window->BringToFront(window->picBirthDetails);
-  Shot(&mdi, QStringLiteral("muhurtha_3_birth"));
+  shot(&mdi, "muhurtha_3_birth");
   window->lblTZHelp_Birth_Click();
   if (auto* picker = Forms::Find<frmMuhurthaTimeZone>()) {
-    Shot(picker, QStringLiteral("muhurtha_4_timezone"));
+    shot(picker, "muhurtha_4_timezone");
     picker->cmdQuit_Click();
   }
-  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) { Shot(&mdi, QStringLiteral("muhurtha_5_wait")); });
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) { shot(&mdi, "muhurtha_5_wait"); });
   window->cmdNext[2]->click();
   frmMuhurthaMain::SetWaitPause(previous);
   ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
   for (int tab = 0; tab < 3; ++tab) {
     window->TS->setCurrentIndex(tab);
-    Shot(&mdi, QStringLiteral("muhurtha_6_result_%1").arg(tab + 1));
+    Shot(&mdi, screen + QStringLiteral("muhurtha_6_result_%1").arg(tab + 1));
   }
   // The printout beside the pictures.
   const QString folder = qEnvironmentVariable("QRA_SCREENSHOT_DIR");
   qra::test::PrintLog::Clear();
   window->cmdSave->click();
   if (!folder.isEmpty() && !qra::test::PrintLog::PdfFiles().isEmpty()) {
-    const QString printout = QDir(folder).filePath(QStringLiteral("muhurtha_report.pdf"));
+    const QString printout = QDir(folder).filePath(screen + QStringLiteral("muhurtha_report.pdf"));
     QFile::remove(printout);
     QFile::copy(qra::test::PrintLog::PdfFiles().last(), printout);
   }
-  qra::test::UnloadAllForms();
-  qra::platform::SetScreenOverride(std::nullopt);
 }
 
 }  // namespace
