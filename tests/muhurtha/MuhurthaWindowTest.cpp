@@ -334,17 +334,17 @@ TEST_F(MuhurthaWindow, WeekdayFollowsEachPagesDate) {
     int day;    // list position: the 1st is 0
     const char* weekday;
   };
+  const DateCase dates[] = {
+      {"1962", 1, 4, "Monday"},     // 5 February 1962
+      {"1947", 7, 14, "Friday"},    // 15 August 1947
+      {"1947", 7, 15, "Saturday"},  // 16 August 1947
+      {"2000", 0, 0, "Saturday"},   // 1 January 2000
+      {"1962", 1, 4, "Monday"},
+  };
   for (const PageLists& p : pages) {
     SCOPED_TRACE(p.page);
     EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Monday"));  // 1 January 1900
     const QString other = p.otherWeekday->currentText();
-    const DateCase dates[] = {
-        {"1962", 1, 4, "Monday"},    // 5 February 1962
-        {"1947", 7, 14, "Friday"},   // 15 August 1947
-        {"1947", 7, 15, "Saturday"}, // 16 August 1947
-        {"2000", 0, 0, "Saturday"},  // 1 January 2000
-        {"1962", 1, 4, "Monday"},
-    };
     for (const DateCase& d : dates) {
       p.year->setCurrentText(QString::fromLatin1(d.year));
       p.month->setCurrentIndex(d.month);
@@ -514,9 +514,9 @@ TEST_F(MuhurthaWindow, TimeZonePickerKeys) {
     const char* what;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    bool onQuit;       // the key goes to the Quit button, else to the list
-    bool selected;     // Indian Time selected with the arrow keys first
-    bool picks;        // the zone reaches the labels
+    bool onQuit;    // the key goes to the Quit button, else to the list
+    bool selected;  // Indian Time selected with the arrow keys first
+    bool picks;     // the zone reaches the labels
     bool closes;
   };
   const Case cases[] = {
