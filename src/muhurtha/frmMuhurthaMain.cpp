@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "engine/Instances.h"
@@ -61,6 +62,7 @@ using qra::muhurtha::ui::MakeTextBox;
 using qra::muhurtha::ui::Px;
 using qra::muhurtha::ui::PxRect;
 using qra::muhurtha::ui::SetForeColor;
+using qra::muhurtha::ui::TabToCheckedOption;
 using qra::platform::MsgBox;
 using qra::platform::MsgIcon;
 using qra::shell::LinkLabel;
@@ -103,6 +105,13 @@ void FillTexts(QComboBox* list, const std::array<std::string_view, N>& texts) {
 
 qra::muhurtha::ListDate DateOf(const QComboBox* month, const QComboBox* day, const QComboBox* year) {
   return {month->currentIndex(), day->currentIndex(), Utf8(year->currentText())};
+}
+
+// Shows the weekday of a page's date in its weekday list; a date that cannot
+// be leaves the list as it is, and so does a change of the weekday itself.
+void PreselectWeekday(const QComboBox* month, const QComboBox* day, const QComboBox* year, QComboBox* weekday) {
+  if (weekday->count() < 7) return;  // still filling the lists
+  if (const auto index = qra::muhurtha::WeekdayOfDate(DateOf(month, day, year))) weekday->setCurrentIndex(*index);
 }
 
 bool IsUserInput(QEvent::Type type) {
@@ -334,6 +343,7 @@ PlaceRows BuildPlaceRows(QGroupBox* frame, const QString& boxPrefix, const QStri
                             PxRect(kFieldLeft + 246, y + 2, 70, 20));
     group->addButton(options[0], 0);
     group->addButton(options[1], 1);
+    TabToCheckedOption(group);
   };
   row(QStringLiteral("Latitude"), QStringLiteral("Lat"), top, rows.degreeLat, rows.minuteLat, rows.lat, "North",
       "South", QStringLiteral("optLat") + optionSuffix);
@@ -378,97 +388,166 @@ ZoneFrame BuildZoneFrame(QWidget* page, const QString& suffix, const QRect& rect
   return zone;
 }
 
+// The names and captions that tell the two input pages apart.
+struct InputPageNames {
+  const char* frame;
+  const char* frameCaption;
+  const char* suffix;  // of the captions, options and zone frame
+  const char* dateCaption;
+  const char* weekdayCaption;
+  const char* timeCaption;
+  const char* month;
+  const char* day;
+  const char* year;
+  const char* weekday;
+  const char* hour;
+  const char* minute;
+  const char* second;
+  const char* boxPrefix;  // of the coordinate and place boxes
+  int index;              // of the page's Back and Next; its Search is one less
+};
+
+constexpr InputPageNames kChosenPageNames = {
+    "fraMuhurthaDetails", "Enter Chosen Muhurtha / Election Details", "_Muhurtha", "Date", "Weekday", "Time",
+    "cboMuhurthaMonth", "cboMuhurthaDate", "cboMuhurthaYear", "cboMuhurthaWeekday", "cboHourFrom", "cboMinuteFrom",
+    "cboSecondFrom", "txt", 1};
+
+constexpr InputPageNames kBirthPageNames = {
+    "fraBirthDetails", "Enter Birth Details of Native", "_Birth", "Birth Date", "Birth Day", "Birth Time", "cboMonth",
+    "cboDate", "cboYear", "cboWeekday", "cboBirthHour", "cboBirthMinute", "cboBirthSecond", "txtBirth", 2};
+
+// The controls of one input page.
+struct InputPage {
+  QGroupBox* frame;
+  QComboBox* month;
+  QComboBox* day;
+  QComboBox* year;
+  QComboBox* weekday;
+  QComboBox* hour;
+  QComboBox* minute;
+  QComboBox* second;
+  PlaceRows place;
+  ZoneFrame zone;
+  QPushButton* search;
+  QPushButton* back;
+  QPushButton* next;
+};
+
+// Fills an input page: its frame, then the rows that come before the date
+// (none, or the birth page's name), the date and weekday, the time, the
+// place with its search button and the time zone, and the Back and Next
+// buttons, in the order the Tab key visits them.
+InputPage BuildInputPage(QWidget* page, const InputPageNames& names,
+                         const std::function<void(QGroupBox* frame)>& rowsBeforeDate, int dateTop) {
+  const auto name = [](const char* text) { return QString::fromLatin1(text); };
+  const QString suffix = name(names.suffix);
+  InputPage controls{};
+  controls.frame = MakeFrame(page, name(names.frame), name(names.frameCaption), PxRect(8, 62, 744, 336));
+  QGroupBox* frame = controls.frame;
+  if (rowsBeforeDate) rowsBeforeDate(frame);
+
+  const int date = dateTop;
+  MakeLabel(frame, QStringLiteral("lblDate") + suffix, name(names.dateCaption), PxRect(kCaptionLeft, date + 3, 86, 20));
+  controls.month = MakeList(frame, name(names.month), PxRect(kFieldLeft, date, 110, 24));
+  controls.day = MakeList(frame, name(names.day), PxRect(kFieldLeft + 116, date, 56, 24));
+  controls.year = MakeList(frame, name(names.year), PxRect(kFieldLeft + 178, date, 70, 24));
+  MakeLabel(frame, QStringLiteral("lblWeekday") + suffix, name(names.weekdayCaption), PxRect(440, date + 3, 70, 20));
+  controls.weekday = MakeList(frame, name(names.weekday), PxRect(512, date, 120, 24));
+  for (QComboBox* list : {controls.month, controls.day, controls.year}) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, page,
+                     [month = controls.month, day = controls.day, year = controls.year, weekday = controls.weekday] {
+                       PreselectWeekday(month, day, year, weekday);
+                     });
+  }
+
+  const int time = date + 34;
+  MakeLabel(frame, QStringLiteral("lblTime") + suffix, name(names.timeCaption), PxRect(kCaptionLeft, time + 3, 86, 20));
+  controls.hour = MakeList(frame, name(names.hour), PxRect(kFieldLeft, time, 56, 24));
+  controls.minute = MakeList(frame, name(names.minute), PxRect(kFieldLeft + 62, time, 56, 24));
+  controls.second = MakeList(frame, name(names.second), PxRect(kFieldLeft + 124, time, 56, 24));
+  MakeLabel(frame, QStringLiteral("lblHHMMSS") + suffix, QStringLiteral("HH/MM/SS"),
+            PxRect(kFieldLeft + 188, time + 3, 80, 20));
+
+  controls.place = BuildPlaceRows(frame, name(names.boxPrefix), suffix, time + 38);
+  controls.search = MakeButton(frame, QStringLiteral("cmdSearch_%1").arg(names.index - 1),
+                               QStringLiteral("Click here to find Latitude && Longitude"),
+                               PxRect(kFieldLeft, time + 208, 316, 28));
+  controls.zone = BuildZoneFrame(frame, suffix, PxRect(512, time + 34, 200, 92));
+
+  controls.back =
+      MakeButton(page, QStringLiteral("cmdBack_%1").arg(names.index), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
+  controls.next =
+      MakeButton(page, QStringLiteral("cmdNext_%1").arg(names.index), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+  return controls;
+}
+
 }  // namespace
 
 void frmMuhurthaMain::BuildChosenMomentPage() {
   picSearchMode = NewPage(QStringLiteral("picSearchMode"), true);
-  QGroupBox* frame = MakeFrame(picSearchMode, QStringLiteral("fraMuhurthaDetails"),
-                               QStringLiteral("Enter Chosen Muhurtha / Election Details"), PxRect(8, 62, 744, 336));
-
-  MakeLabel(frame, QStringLiteral("lblDate_Muhurtha"), QStringLiteral("Date"), PxRect(kCaptionLeft, 31, 86, 20));
-  cboMuhurthaMonth = MakeList(frame, QStringLiteral("cboMuhurthaMonth"), PxRect(kFieldLeft, 28, 110, 24));
-  cboMuhurthaDate = MakeList(frame, QStringLiteral("cboMuhurthaDate"), PxRect(kFieldLeft + 116, 28, 56, 24));
-  cboMuhurthaYear = MakeList(frame, QStringLiteral("cboMuhurthaYear"), PxRect(kFieldLeft + 178, 28, 70, 24));
-  MakeLabel(frame, QStringLiteral("lblWeekday_Muhurtha"), QStringLiteral("Weekday"), PxRect(440, 31, 70, 20));
-  cboMuhurthaWeekday = MakeList(frame, QStringLiteral("cboMuhurthaWeekday"), PxRect(512, 28, 120, 24));
-
-  MakeLabel(frame, QStringLiteral("lblTime_Muhurtha"), QStringLiteral("Time"), PxRect(kCaptionLeft, 65, 86, 20));
-  cboHourFrom = MakeList(frame, QStringLiteral("cboHourFrom"), PxRect(kFieldLeft, 62, 56, 24));
-  cboMinuteFrom = MakeList(frame, QStringLiteral("cboMinuteFrom"), PxRect(kFieldLeft + 62, 62, 56, 24));
-  cboSecondFrom = MakeList(frame, QStringLiteral("cboSecondFrom"), PxRect(kFieldLeft + 124, 62, 56, 24));
-  MakeLabel(frame, QStringLiteral("lblHHMMSS_Muhurtha"), QStringLiteral("HH/MM/SS"), PxRect(kFieldLeft + 188, 65, 80, 20));
-
-  const PlaceRows rows = BuildPlaceRows(frame, QStringLiteral("txt"), QStringLiteral("_Muhurtha"), 100);
-  txtDegreeLat = rows.degreeLat;
-  txtMinuteLat = rows.minuteLat;
-  txtDegreeLong = rows.degreeLong;
-  txtMinuteLong = rows.minuteLong;
-  optLat_Muhurtha = rows.lat;
-  optLong_Muhurtha = rows.lon;
-  txtCity = rows.city;
-  txtState = rows.state;
-  txtCountry = rows.country;
-  cmdSearch[0] = MakeButton(frame, QStringLiteral("cmdSearch_0"), QStringLiteral("Click here to find Latitude && Longitude"),
-                            PxRect(kFieldLeft, 270, 316, 28));
-
-  const ZoneFrame zone = BuildZoneFrame(frame, QStringLiteral("_Muhurtha"), PxRect(512, 96, 200, 92));
-  lblZoneHour_Muhurtha = zone.hour;
-  lblZoneMinute_Muhurtha = zone.minute;
-  chkDST_Muhurtha = zone.dst;
-  lblTZHelp_Muhurtha = zone.help;
-
-  cmdBack[1] = MakeButton(picSearchMode, QStringLiteral("cmdBack_1"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
-  cmdNext[1] = MakeButton(picSearchMode, QStringLiteral("cmdNext_1"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+  const InputPage page = BuildInputPage(picSearchMode, kChosenPageNames, nullptr, 28);
+  cboMuhurthaMonth = page.month;
+  cboMuhurthaDate = page.day;
+  cboMuhurthaYear = page.year;
+  cboMuhurthaWeekday = page.weekday;
+  cboHourFrom = page.hour;
+  cboMinuteFrom = page.minute;
+  cboSecondFrom = page.second;
+  txtDegreeLat = page.place.degreeLat;
+  txtMinuteLat = page.place.minuteLat;
+  txtDegreeLong = page.place.degreeLong;
+  txtMinuteLong = page.place.minuteLong;
+  optLat_Muhurtha = page.place.lat;
+  optLong_Muhurtha = page.place.lon;
+  txtCity = page.place.city;
+  txtState = page.place.state;
+  txtCountry = page.place.country;
+  cmdSearch[0] = page.search;
+  lblZoneHour_Muhurtha = page.zone.hour;
+  lblZoneMinute_Muhurtha = page.zone.minute;
+  chkDST_Muhurtha = page.zone.dst;
+  lblTZHelp_Muhurtha = page.zone.help;
+  cmdBack[1] = page.back;
+  cmdNext[1] = page.next;
 }
 
 void frmMuhurthaMain::BuildBirthPage() {
   picBirthDetails = NewPage(QStringLiteral("picBirthDetails"), true);
-  QGroupBox* frame = MakeFrame(picBirthDetails, QStringLiteral("fraBirthDetails"),
-                               QStringLiteral("Enter Birth Details of Native"), PxRect(8, 62, 744, 336));
-
-  MakeLabel(frame, QStringLiteral("lblName_Birth"), QStringLiteral("Name"), PxRect(kCaptionLeft, 31, 86, 20));
-  txtBirthName = MakeTextBox(frame, QStringLiteral("txtBirthName"), PxRect(kFieldLeft, 28, 316, 24));
-  MakeLabel(frame, QStringLiteral("lblSex_Birth"), QStringLiteral("Sex"), PxRect(440, 31, 40, 20));
-  auto* sexGroup = new QButtonGroup(frame);
-  optSex[0] = MakeOption(frame, QStringLiteral("optSex_0"), QStringLiteral("Male"), PxRect(512, 30, 70, 20));
-  optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
-  sexGroup->addButton(optSex[0], 0);
-  sexGroup->addButton(optSex[1], 1);
-
-  MakeLabel(frame, QStringLiteral("lblDate_Birth"), QStringLiteral("Birth Date"), PxRect(kCaptionLeft, 65, 86, 20));
-  cboMonth = MakeList(frame, QStringLiteral("cboMonth"), PxRect(kFieldLeft, 62, 110, 24));
-  cboDate = MakeList(frame, QStringLiteral("cboDate"), PxRect(kFieldLeft + 116, 62, 56, 24));
-  cboYear = MakeList(frame, QStringLiteral("cboYear"), PxRect(kFieldLeft + 178, 62, 70, 24));
-  MakeLabel(frame, QStringLiteral("lblWeekday_Birth"), QStringLiteral("Birth Day"), PxRect(440, 65, 70, 20));
-  cboWeekday = MakeList(frame, QStringLiteral("cboWeekday"), PxRect(512, 62, 120, 24));
-
-  MakeLabel(frame, QStringLiteral("lblTime_Birth"), QStringLiteral("Birth Time"), PxRect(kCaptionLeft, 99, 86, 20));
-  cboBirthHour = MakeList(frame, QStringLiteral("cboBirthHour"), PxRect(kFieldLeft, 96, 56, 24));
-  cboBirthMinute = MakeList(frame, QStringLiteral("cboBirthMinute"), PxRect(kFieldLeft + 62, 96, 56, 24));
-  cboBirthSecond = MakeList(frame, QStringLiteral("cboBirthSecond"), PxRect(kFieldLeft + 124, 96, 56, 24));
-  MakeLabel(frame, QStringLiteral("lblHHMMSS_Birth"), QStringLiteral("HH/MM/SS"), PxRect(kFieldLeft + 188, 99, 80, 20));
-
-  const PlaceRows rows = BuildPlaceRows(frame, QStringLiteral("txtBirth"), QStringLiteral("_Birth"), 134);
-  txtBirthDegreeLat = rows.degreeLat;
-  txtBirthMinuteLat = rows.minuteLat;
-  txtBirthDegreeLong = rows.degreeLong;
-  txtBirthMinuteLong = rows.minuteLong;
-  optLat_Birth = rows.lat;
-  optLong_Birth = rows.lon;
-  txtBirthCity = rows.city;
-  txtBirthState = rows.state;
-  txtBirthCountry = rows.country;
-  cmdSearch[1] = MakeButton(frame, QStringLiteral("cmdSearch_1"), QStringLiteral("Click here to find Latitude && Longitude"),
-                            PxRect(kFieldLeft, 304, 316, 28));
-
-  const ZoneFrame zone = BuildZoneFrame(frame, QStringLiteral("_Birth"), PxRect(512, 130, 200, 92));
-  lblZoneHour_Birth = zone.hour;
-  lblZoneMinute_Birth = zone.minute;
-  chkDST_Birth = zone.dst;
-  lblTZHelp_Birth = zone.help;
-
-  cmdBack[2] = MakeButton(picBirthDetails, QStringLiteral("cmdBack_2"), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
-  cmdNext[2] = MakeButton(picBirthDetails, QStringLiteral("cmdNext_2"), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
+  const auto nameRow = [this](QGroupBox* frame) {
+    MakeLabel(frame, QStringLiteral("lblName_Birth"), QStringLiteral("Name"), PxRect(kCaptionLeft, 31, 86, 20));
+    txtBirthName = MakeTextBox(frame, QStringLiteral("txtBirthName"), PxRect(kFieldLeft, 28, 316, 24));
+    MakeLabel(frame, QStringLiteral("lblSex_Birth"), QStringLiteral("Sex"), PxRect(440, 31, 40, 20));
+    auto* sexGroup = new QButtonGroup(frame);
+    optSex[0] = MakeOption(frame, QStringLiteral("optSex_0"), QStringLiteral("Male"), PxRect(512, 30, 70, 20));
+    optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
+    sexGroup->addButton(optSex[0], 0);
+    sexGroup->addButton(optSex[1], 1);
+    TabToCheckedOption(sexGroup);
+  };
+  const InputPage page = BuildInputPage(picBirthDetails, kBirthPageNames, nameRow, 62);
+  cboMonth = page.month;
+  cboDate = page.day;
+  cboYear = page.year;
+  cboWeekday = page.weekday;
+  cboBirthHour = page.hour;
+  cboBirthMinute = page.minute;
+  cboBirthSecond = page.second;
+  txtBirthDegreeLat = page.place.degreeLat;
+  txtBirthMinuteLat = page.place.minuteLat;
+  txtBirthDegreeLong = page.place.degreeLong;
+  txtBirthMinuteLong = page.place.minuteLong;
+  optLat_Birth = page.place.lat;
+  optLong_Birth = page.place.lon;
+  txtBirthCity = page.place.city;
+  txtBirthState = page.place.state;
+  txtBirthCountry = page.place.country;
+  cmdSearch[1] = page.search;
+  lblZoneHour_Birth = page.zone.hour;
+  lblZoneMinute_Birth = page.zone.minute;
+  chkDST_Birth = page.zone.dst;
+  lblTZHelp_Birth = page.zone.help;
+  cmdBack[2] = page.back;
+  cmdNext[2] = page.next;
 }
 
 void frmMuhurthaMain::BuildWaitPage() {
@@ -486,12 +565,23 @@ void frmMuhurthaMain::BuildWaitPage() {
 
 namespace {
 
-// One detail page: the heading, thirteen captions with their value labels
-// and the page's Back button.
-void BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
-                     const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture) {
-  QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(),
-                                 PxRect(392, 30, 96, 132));
+// One detail page: the heading, thirteen captions with their value labels,
+// the picture and the page's Back button. The picture and the button stand
+// beside rows of short values (the moment's description); the rows of the
+// name, date, time and place, which may be long, run to the page's right
+// margin.
+constexpr int kDetailRowTop = 30;
+constexpr int kDetailRowHeight = 21;
+constexpr int kDetailValueLeft = 206;
+constexpr int kDetailRightMargin = 490;
+constexpr int kDetailPictureLeft = 392;
+
+QPushButton* BuildDetailPage(QWidget* page, const QString& valueName, const char* const captions[13],
+                             const QString& designValue, std::array<QLabel*, 13>& values, const QPixmap& picture,
+                             int pictureTop, const QString& backName, int backTop) {
+  const QRect pictureRect = PxRect(kDetailPictureLeft, pictureTop, 96, 132);
+  const QRect backRect = PxRect(398, backTop, 90, 28);
+  QLabel* pictureBox = MakeLabel(page, page->objectName() + QStringLiteral("_Picture"), QString(), pictureRect);
   pictureBox->setPixmap(picture.scaled(pictureBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   QLabel* heading = MakeLabel(page, page->objectName() + QStringLiteral("_Heading"),
                               QStringLiteral("Quarvel Dadevovu Duvizevod Report"), PxRect(10, 4, 380, 22));
@@ -501,15 +591,22 @@ void BuildDetailPage(QWidget* page, const QString& valueName, const char* const 
   heading->setFont(bold);
   SetForeColor(heading, QColor(128, 0, 0));
   for (int i = 0; i < 13; ++i) {
+    const int top = kDetailRowTop + i * kDetailRowHeight;
     QLabel* caption = MakeLabel(page, page->objectName() + QStringLiteral("_Caption_%1").arg(i),
-                                QString::fromLatin1(captions[i]), PxRect(10, 30 + i * 21, 192, 20));
+                                QString::fromLatin1(captions[i]), PxRect(10, top, 192, 20));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
     caption->setFont(captionFont);
     const QString text = designValue.isEmpty() ? QString::fromLatin1(captions[i]) : designValue;
-    values[static_cast<std::size_t>(i)] =
-        MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text, PxRect(206, 30 + i * 21, 182, 20));
+    const QRect row = PxRect(kDetailValueLeft, top, kDetailRightMargin - kDetailValueLeft, 20);
+    const auto beside = [&row](const QRect& other) {
+      return row.top() <= other.bottom() && other.top() <= row.bottom();
+    };
+    const int right = beside(pictureRect) || beside(backRect) ? kDetailPictureLeft - 4 : kDetailRightMargin;
+    values[static_cast<std::size_t>(i)] = MakeLabel(page, valueName + QStringLiteral("_%1").arg(i), text,
+                                                    PxRect(kDetailValueLeft, top, right - kDetailValueLeft, 20));
   }
+  return MakeButton(page, backName, QStringLiteral("Back"), backRect);
 }
 
 }  // namespace
@@ -545,20 +642,23 @@ void frmMuhurthaMain::BuildResultPages() {
                                                  "Rashi",          "Rashi Lord",    "Nakshatra",     "Nakshatra Lord",
                                                  "Lagna",          "Tithi",         "Yoga",          "Karana",
                                                  "Vaar"};
-  BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(), lblResultBirth,
-                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth));
-  cmdBack[3] = MakeButton(picResultBirth, QStringLiteral("cmdBack_3"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
+  // The name, date, time and place come first: the picture stands below
+  // them, beside the moment's description.
+  cmdBack[3] = BuildDetailPage(picResultBirth, QStringLiteral("lblResultBirth"), kBirthCaptions, QString(),
+                               lblResultBirth, qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Birth),
+                               kDetailRowTop + 4 * kDetailRowHeight + 2, QStringLiteral("cmdBack_3"), 272);
 
   picMuhurthaDetails = subPage("picMuhurthaDetails");
   static const char* const kMuhurthaCaptions[13] = {
       "Muhurtha Rashi", "Muhurtha Rashi Lord", "Muhurtha Nakshatra", "Muhurtha Nakshatra Lord", "Muhurtha Lagna",
       "Muhurtha Tithi", "Muhurtha Yoga",       "Muhurtha Karana",    "Muhurtha Vaar",           "Name",
       "Muhurtha Date",  "Muhurtha Time",       "Place of Birth"};
-  BuildDetailPage(picMuhurthaDetails, QStringLiteral("lblMuhurthaDetails"), kMuhurthaCaptions,
-                  QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
-                  qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha));
-  cmdBack[5] =
-      MakeButton(picMuhurthaDetails, QStringLiteral("cmdBack_5"), QStringLiteral("Back"), PxRect(398, 272, 90, 28));
+  // The name, date, time and place come last: the picture and the Back
+  // button stand above them, beside the moment's description.
+  cmdBack[5] = BuildDetailPage(picMuhurthaDetails, QStringLiteral("lblMuhurthaDetails"), kMuhurthaCaptions,
+                               QStringLiteral("Muhurtha Details"), lblMuhurthaDetails,
+                               qra::muhurtha::DetailsPicture(qra::muhurtha::DetailsPage::Muhurtha), kDetailRowTop,
+                               QStringLiteral("cmdBack_5"), kDetailRowTop + 7 * kDetailRowHeight + 7);
 
   picResultMuhurtha = subPage("picResultMuhurtha");
   RTB = new QTextBrowser(picResultMuhurtha);
@@ -630,9 +730,6 @@ void frmMuhurthaMain::BuildAdverts(QWidget* body) {
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
   connect(lblTZHelp_Birth, &LinkLabel::clicked, this, [this] { lblTZHelp_Birth_Click(); });
   connect(lblTZHelp_Muhurtha, &LinkLabel::clicked, this, [this] { lblTZHelp_Muhurtha_Click(); });
-  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear}) {
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { ChosenDateChanged(); });
-  }
 
   const std::pair<QLineEdit*, void (frmMuhurthaMain::*)(int&)> coordinateBoxes[] = {
       {txtDegreeLat, &frmMuhurthaMain::txtDegreeLat_KeyPress},
@@ -702,7 +799,7 @@ void frmMuhurthaMain::Form_Load() {
                           cboYear, cboWeekday}) {
     list->setCurrentIndex(0);
   }
-  ChosenDateChanged();
+  PreselectWeekdays();
   optLat_Muhurtha[0]->setChecked(true);
   optLong_Muhurtha[0]->setChecked(true);
   optLat_Birth[0]->setChecked(true);
@@ -844,13 +941,12 @@ void frmMuhurthaMain::ClearInputPages() {
                          txtBirthState, txtBirthCountry}) {
     box->clear();
   }
-  ChosenDateChanged();
+  PreselectWeekdays();
 }
 
-void frmMuhurthaMain::ChosenDateChanged() {
-  if (cboMuhurthaWeekday->count() < 7) return;  // still filling the lists
-  const auto weekday = qra::muhurtha::WeekdayOfDate(DateOf(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear));
-  if (weekday) cboMuhurthaWeekday->setCurrentIndex(*weekday);
+void frmMuhurthaMain::PreselectWeekdays() {
+  PreselectWeekday(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday);
+  PreselectWeekday(cboMonth, cboDate, cboYear, cboWeekday);
 }
 
 // ---- checks -------------------------------------------------------------------

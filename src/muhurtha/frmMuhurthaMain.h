@@ -205,8 +205,8 @@ class frmMuhurthaMain : public qra::platform::Form {
   bool Passes(const std::optional<qra::muhurtha::ValidationMessage>& message);
   // Empties the boxes and resets the lists of both input pages.
   void ClearInputPages();
-  // The chosen date changed: preselect its weekday.
-  void ChosenDateChanged();
+  // Each input page's weekday list shows the weekday of the page's date.
+  void PreselectWeekdays();
   // Shows the analysis report in RTB.
   void ShowReport(const qra::platform::RichTextDocument& report);
   // Runs the pause with user input thrown away meanwhile.

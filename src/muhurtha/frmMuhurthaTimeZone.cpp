@@ -1,5 +1,6 @@
 #include "muhurtha/frmMuhurthaTimeZone.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -21,6 +22,7 @@ frmMuhurthaTimeZone::frmMuhurthaTimeZone() : Form(qra::platform::FormKind::TopLe
   lstTimeZone->setGeometry(PxRect(10, 10, 380, 340));
   cmdQuit = MakeButton(this, QStringLiteral("cmdQuit"), QStringLiteral("&Quit"), PxRect(150, 362, 100, 28));
   connect(lstTimeZone, &QListWidget::itemDoubleClicked, this, [this] { lstTimeZone_DblClick(); });
+  lstTimeZone->installEventFilter(this);
   connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
 }
 
@@ -45,3 +47,24 @@ void frmMuhurthaTimeZone::lstTimeZone_DblClick() {
 }
 
 void frmMuhurthaTimeZone::cmdQuit_Click() { qra::platform::Forms::Unload(*this); }
+
+// Enter in the list picks the selected zone, as a double-click does.
+bool frmMuhurthaTimeZone::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstTimeZone && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      lstTimeZone_DblClick();
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+// Escape, wherever the focus is, is Quit.
+void frmMuhurthaTimeZone::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    cmdQuit_Click();
+    return;
+  }
+  Form::keyPressEvent(event);
+}

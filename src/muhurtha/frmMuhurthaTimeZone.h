@@ -2,10 +2,12 @@
 // frmMuhurthaTimeZone, the Muhurtha window's time-zone picker: a modal list
 // of 71 zones. A double-click on a zone writes its signed hours (west of
 // Greenwich, east negative) and its minutes into the zone labels of the page
-// whose "TZ Help" opened the picker, and closes it; "&Quit" closes it
-// without a change.
+// whose "TZ Help" opened the picker, and closes it; Enter (Return or the
+// keypad's Enter) in the list picks the selected zone the same way. "&Quit"
+// and Escape close it without a change.
 #include "platform/Form.h"
 
+class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
@@ -23,4 +25,6 @@ class frmMuhurthaTimeZone : public qra::platform::Form {
 
  protected:
   void Form_Load() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };

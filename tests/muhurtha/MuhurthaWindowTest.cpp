@@ -1,12 +1,14 @@
 // The Muhurtha window offscreen: its start values, the activity list, the
 // Next and Back buttons, the key filters of the coordinate boxes, the
-// time-zone picker, the place search, hover colours, menus and links, and
-// pictures of every page on a 1366x768 screen.
+// time-zone picker, the place search, hover colours, menus and links, the
+// detail pages' values, and pictures of every page on a 1366x768 and a
+// 1024x768 screen.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -109,12 +111,13 @@ TEST_F(MuhurthaWindow, OpensOnTheActivityPageWithItsLists) {
     EXPECT_EQ(l.list->itemText(0), QString::fromLatin1(l.first));
     EXPECT_EQ(l.list->itemText(l.count - 1), QString::fromLatin1(l.last));
     EXPECT_FALSE(l.list->isEditable());
-    if (l.list != w->cboMuhurthaWeekday) {
+    if (l.list != w->cboMuhurthaWeekday && l.list != w->cboWeekday) {
       EXPECT_EQ(l.list->currentIndex(), 0);
     }
   }
-  // 1 January 1900 was a Monday: the chosen moment's weekday follows its date.
+  // 1 January 1900 was a Monday: each page's weekday follows its date.
   EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
+  EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Monday"));
   EXPECT_EQ(Items(w->lstOptions),
             (QStringList{"Naming of The Child or Namakarana", "Tonsuring of Head", "Piercing of the Ear or Karnavedha",
                          "Thread Ceremony Or Upanayana", "First feeding of Solid Food (Annaprasan)",
@@ -274,11 +277,13 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
       EXPECT_EQ(Page(*w), QString::fromLatin1(c.page));
       for (QLineEdit* box : AllTextBoxes()) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
       for (QComboBox* list : {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboHourFrom,
-                              w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear, w->cboWeekday,
+                              w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear,
                               w->cboBirthHour, w->cboBirthMinute, w->cboBirthSecond}) {
         EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
       }
-      EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));  // of 1 January 1900
+      // Of 1 January 1900.
+      EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
+      EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Monday"));
     }
     EXPECT_EQ(w->lblZoneHour_Birth->text(), QStringLiteral("-5"));
     EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("30"));
@@ -305,22 +310,112 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
   EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Select A Subject"});
 }
 
-TEST_F(MuhurthaWindow, WeekdayFollowsTheChosenDate) {
-  w->cboMuhurthaYear->setCurrentText(QStringLiteral("1947"));
-  w->cboMuhurthaMonth->setCurrentIndex(7);
-  w->cboMuhurthaDate->setCurrentIndex(14);
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Friday"));  // 15 August 1947
-  // The user may choose another weekday; it stays until the date changes.
-  w->cboMuhurthaWeekday->setCurrentIndex(0);
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Sunday"));
-  w->cboMuhurthaDate->setCurrentIndex(15);
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Saturday"));
-  // A date that cannot be leaves the weekday alone; the birth weekday is the user's.
-  w->cboMuhurthaDate->setCurrentIndex(30);  // 31 August 1947, a Sunday
-  w->cboMuhurthaMonth->setCurrentIndex(8);  // 31 September
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Sunday"));
-  w->cboYear->setCurrentText(QStringLiteral("2000"));
-  EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Sunday"));
+// Each input page's weekday list shows the weekday of the page's own date;
+// the user may choose another, which holds until that date changes again.
+TEST_F(MuhurthaWindow, WeekdayFollowsEachPagesDate) {
+  struct PageLists {
+    const char* page;
+    QComboBox* month;
+    QComboBox* day;
+    QComboBox* year;
+    QComboBox* weekday;
+    QComboBox* hour;
+    QComboBox* otherWeekday;  // of the other page: never moved by this page's date
+  };
+  const PageLists pages[] = {
+      {"birth", w->cboMonth, w->cboDate, w->cboYear, w->cboWeekday, w->cboBirthHour, w->cboMuhurthaWeekday},
+      {"chosen", w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboMuhurthaWeekday, w->cboHourFrom,
+       w->cboWeekday},
+  };
+  // Dates set year, month, day in turn; weekdays worked out by hand.
+  struct DateCase {
+    const char* year;
+    int month;  // list position: January is 0
+    int day;    // list position: the 1st is 0
+    const char* weekday;
+  };
+  const DateCase dates[] = {
+      {"1962", 1, 4, "Monday"},     // 5 February 1962
+      {"1947", 7, 14, "Friday"},    // 15 August 1947
+      {"1947", 7, 15, "Saturday"},  // 16 August 1947
+      {"2000", 0, 0, "Saturday"},   // 1 January 2000
+      {"1962", 1, 4, "Monday"},
+  };
+  for (const PageLists& p : pages) {
+    SCOPED_TRACE(p.page);
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Monday"));  // 1 January 1900
+    const QString other = p.otherWeekday->currentText();
+    for (const DateCase& d : dates) {
+      p.year->setCurrentText(QString::fromLatin1(d.year));
+      p.month->setCurrentIndex(d.month);
+      p.day->setCurrentIndex(d.day);
+      EXPECT_EQ(p.weekday->currentText(), QString::fromLatin1(d.weekday)) << d.year << " " << d.month << " " << d.day;
+    }
+    EXPECT_EQ(p.otherWeekday->currentText(), other);
+
+    // The user's own weekday holds while other fields change ...
+    Choose(p.weekday, "Sunday");
+    Choose(p.hour, "14");
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Sunday"));
+    // ... until the date changes: 6 February 1962.
+    p.day->setCurrentIndex(5);
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Tuesday"));
+    // A date that cannot be leaves the weekday alone: 31 February 1962.
+    Choose(p.weekday, "Thursday");
+    p.day->setCurrentIndex(30);
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Thursday"));
+    p.month->setCurrentIndex(2);  // 31 March 1962
+    EXPECT_EQ(p.weekday->currentText(), QStringLiteral("Saturday"));
+  }
+}
+
+// Tab from the field before an option pair, and Shift+Tab from the field
+// after it, reach the pair at its checked option, whichever it is and
+// however it came to be checked.
+TEST_F(MuhurthaWindow, TabReachesTheCheckedOptionOfEachPair) {
+  struct Pair {
+    QWidget* page;
+    QWidget* before;
+    std::array<QRadioButton*, 2> options;
+    QWidget* after;
+  };
+  const Pair pairs[] = {
+      {w->picSearchMode, w->txtMinuteLat, w->optLat_Muhurtha, w->txtDegreeLong},
+      {w->picSearchMode, w->txtMinuteLong, w->optLong_Muhurtha, w->txtCity},
+      {w->picBirthDetails, w->txtBirthName, w->optSex, w->cboMonth},
+      {w->picBirthDetails, w->txtBirthMinuteLat, w->optLat_Birth, w->txtBirthDegreeLong},
+      {w->picBirthDetails, w->txtBirthMinuteLong, w->optLong_Birth, w->txtBirthCity},
+  };
+  const auto tabFrom = [this](QWidget* field, bool forward) {
+    field->setFocus();
+    if (forward) {
+      Press(field, Qt::Key_Tab, QStringLiteral("\t"));
+    } else {
+      Press(field, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    }
+    return w->focusWidget() ? w->focusWidget()->objectName() : QString();
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.options[0]->objectName().toStdString());
+    w->BringToFront(p.page);
+    const auto expectBothWays = [&](int checked, const char* how) {
+      const QRadioButton* option = p.options[static_cast<std::size_t>(checked)];
+      ASSERT_TRUE(option->isChecked()) << how;
+      EXPECT_EQ(tabFrom(p.before, true), option->objectName()) << how << ", Tab";
+      EXPECT_EQ(tabFrom(p.after, false), option->objectName()) << how << ", Shift+Tab";
+    };
+    expectBothWays(0, "as opened");
+    qra::test::muhurtha::ClickAt(p.options[1], QPoint(6, p.options[1]->height() / 2));
+    expectBothWays(1, "second clicked");
+    qra::test::muhurtha::ClickAt(p.options[0], QPoint(6, p.options[0]->height() / 2));
+    expectBothWays(0, "first clicked");
+    p.options[1]->setChecked(true);
+    expectBothWays(1, "second checked by code");
+    p.options[0]->setChecked(true);
+    expectBothWays(0, "first checked by code");
+    p.options[1]->setFocus();  // the focus on the other option, then away
+    expectBothWays(0, "first checked, second focused");
+  }
 }
 
 TEST_F(MuhurthaWindow, CoordinateBoxesTakeDigitsOnly) {
@@ -410,6 +505,51 @@ TEST_F(MuhurthaWindow, TimeZonePickerQuitAndEmptyDoubleClickChangeNothing) {
   EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
   EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
   EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("0"));
+}
+
+// Enter in the list (Return or the keypad's Enter) picks the selected zone
+// as a double-click does; Escape is Quit, from the list or the button.
+TEST_F(MuhurthaWindow, TimeZonePickerKeys) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool onQuit;    // the key goes to the Quit button, else to the list
+    bool selected;  // Indian Time selected with the arrow keys first
+    bool picks;     // the zone reaches the labels
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, false, true, true, true},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false, true, true, true},
+      {"Return, nothing selected", Qt::Key_Return, Qt::NoModifier, false, false, false, false},
+      {"Escape in the list", Qt::Key_Escape, Qt::NoModifier, false, true, false, true},
+      {"Escape on Quit", Qt::Key_Escape, Qt::NoModifier, true, true, false, true},
+      {"Escape, nothing selected", Qt::Key_Escape, Qt::NoModifier, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->lblZoneHour_Birth->setText(QStringLiteral("7"));
+    w->lblZoneMinute_Birth->setText(QStringLiteral("7"));
+    w->lblTZHelp_Birth_Click();
+    auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+    ASSERT_NE(picker, nullptr);
+    picker->lstTimeZone->setFocus();
+    if (c.selected) {
+      picker->lstTimeZone->setCurrentRow(33);  // Hawaiian War Time, then one down
+      Press(picker->lstTimeZone, Qt::Key_Down, QString());
+      ASSERT_EQ(picker->lstTimeZone->currentItem()->text(), QStringLiteral("Indian Time, IST, -5.5"));
+    }
+    QWidget* target = c.onQuit ? static_cast<QWidget*>(picker->cmdQuit) : picker->lstTimeZone;
+    const QString text = c.key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r");
+    Press(target, c.key, text, c.modifiers);
+    EXPECT_EQ(Forms::IsLoaded<frmMuhurthaTimeZone>(), !c.closes);
+    EXPECT_EQ(w->lblZoneHour_Birth->text(), c.picks ? QStringLiteral("-5") : QStringLiteral("7"));
+    EXPECT_EQ(w->lblZoneMinute_Birth->text(), c.picks ? QStringLiteral("30") : QStringLiteral("7"));
+    EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
+    Forms::Unload<frmMuhurthaTimeZone>();
+    qra::test::FlushDeletes();
+  }
 }
 
 TEST_F(MuhurthaWindow, PlaceSearchOfEachPage) {
@@ -799,47 +939,134 @@ void Shot(QWidget* widget, const QString& name) {
   widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-TEST(MuhurthaWindowScreens, EveryPageAt1366x768) {
+// Tonsuring of Head as above, but for a native born on 25 September 1962 in
+// Thiruvananthapuram and chosen for 30 September 2027 in Visakhapatnam: the
+// longest month name, a long name and long places on both detail pages.
+void EnterLongDetails(frmMuhurthaMain* w) {
+  EnterTonsuring(w);
+  Choose(w->cboMuhurthaMonth, "September");
+  Choose(w->cboMuhurthaDate, "30");
+  Choose(w->cboMuhurthaYear, "2027");
+  w->txtDegreeLat->setText(QStringLiteral("17"));
+  w->txtMinuteLat->setText(QStringLiteral("41"));
+  w->txtDegreeLong->setText(QStringLiteral("83"));
+  w->txtMinuteLong->setText(QStringLiteral("13"));
+  w->txtCity->setText(QStringLiteral("Visakhapatnam"));
+  w->txtState->setText(QStringLiteral("Andhra Pradesh"));
+  w->txtBirthName->setText(QStringLiteral("Venkatalakshmi Subramanian"));
+  Choose(w->cboMonth, "September");
+  Choose(w->cboDate, "25");
+  Choose(w->cboYear, "1962");
+  w->txtBirthDegreeLat->setText(QStringLiteral("8"));
+  w->txtBirthMinuteLat->setText(QStringLiteral("29"));
+  w->txtBirthDegreeLong->setText(QStringLiteral("76"));
+  w->txtBirthMinuteLong->setText(QStringLiteral("57"));
+  w->txtBirthCity->setText(QStringLiteral("Thiruvananthapuram"));
+  w->txtBirthState->setText(QStringLiteral("Kerala"));
+}
+
+// The main window maximised on a screen `width` pixels wide and 768 high,
+// with the Muhurtha window opened from its launcher.
+frmMuhurthaMain* OpenOnScreen(int width) {
   qra::test::UnloadAllForms();
-  qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
+  qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{width, 768, 96.0, 96.0});
   auto& mdi = Forms::Get<qra::shell::MDI>();
   mdi.setWindowState(Qt::WindowNoState);
-  mdi.resize(1366, 768 - 70);  // maximised under a title bar and above a task bar
+  mdi.resize(width, 768 - 70);  // maximised under a title bar and above a task bar
   mdi.Show();
   mdi.cmdCallMainForm[2]->click();
-  auto* window = Forms::Find<frmMuhurthaMain>();
-  ASSERT_NE(window, nullptr);
   QCoreApplication::processEvents();
-  Shot(&mdi, QStringLiteral("muhurtha_1_activity"));
-  EnterTonsuring(window);
+  return Forms::Find<frmMuhurthaMain>();
+}
+
+class MuhurthaWindowScreens : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    qra::test::UnloadAllForms();
+    qra::platform::SetScreenOverride(std::nullopt);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MuhurthaWindowScreens, ::testing::Values(1366, 1024),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "x768";
+                         });
+
+// Every value label of both detail pages shows its whole text, and none
+// reaches under the page's picture or its Back button or past the page.
+TEST_P(MuhurthaWindowScreens, DetailValuesShowTheirWholeText) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  EnterLongDetails(window);
+  ASSERT_EQ(NextWithInjectedPause(window), 1);
+  ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
+  ASSERT_EQ(window->lblResultBirth[1]->text(), QStringLiteral("September 25 1962 MM:DD:YYYY"));
+  ASSERT_EQ(window->lblResultBirth[3]->text(), QStringLiteral("Thiruvananthapuram Kerala India"));
+  ASSERT_EQ(window->lblMuhurthaDetails[10]->text(), QStringLiteral("September 30 2027 MM:DD:YYYY"));
+  ASSERT_EQ(window->lblMuhurthaDetails[12]->text(), QStringLiteral("Visakhapatnam Andhra Pradesh India"));
+
+  const struct {
+    int tab;
+    QWidget* page;
+    const std::array<QLabel*, 13>& values;
+    QPushButton* back;
+  } pages[] = {{0, window->picResultBirth, window->lblResultBirth, window->cmdBack[3]},
+               {1, window->picMuhurthaDetails, window->lblMuhurthaDetails, window->cmdBack[5]}};
+  for (const auto& p : pages) {
+    qra::test::muhurtha::ClickTab(window->TS, p.tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->ResultPageInFront(), p.page);
+    auto* picture = p.page->findChild<QLabel*>(p.page->objectName() + QStringLiteral("_Picture"));
+    ASSERT_NE(picture, nullptr);
+    for (QLabel* label : p.values) {
+      SCOPED_TRACE((label->objectName() + QStringLiteral(" ") + label->text()).toStdString());
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+      EXPECT_TRUE(p.page->rect().contains(label->geometry()));
+      EXPECT_FALSE(label->geometry().intersects(picture->geometry()));
+      EXPECT_FALSE(label->geometry().intersects(p.back->geometry()));
+    }
+  }
+  // The whole window lies in the main window's area.
+  const auto& mdi = Forms::Get<qra::shell::MDI>();
+  EXPECT_TRUE(mdi.mdiArea->viewport()->rect().contains(window->Frame()->geometry()));
+}
+
+// Pictures of every page, the picker and the printout (with
+// QRA_SCREENSHOT_DIR naming a folder).
+TEST_P(MuhurthaWindowScreens, EveryPage) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  auto& mdi = Forms::Get<qra::shell::MDI>();
+  const QString screen = QStringLiteral("%1x768_").arg(GetParam());
+  const auto shot = [&](QWidget* widget, const char* name) { Shot(widget, screen + QString::fromLatin1(name)); };
+  shot(&mdi, "muhurtha_1_activity");
+  EnterLongDetails(window);
   window->BringToFront(window->picSearchMode);
-  Shot(&mdi, QStringLiteral("muhurtha_2_chosen"));
+  shot(&mdi, "muhurtha_2_chosen");
   window->BringToFront(window->picBirthDetails);
-  Shot(&mdi, QStringLiteral("muhurtha_3_birth"));
+  shot(&mdi, "muhurtha_3_birth");
   window->lblTZHelp_Birth_Click();
   if (auto* picker = Forms::Find<frmMuhurthaTimeZone>()) {
-    Shot(picker, QStringLiteral("muhurtha_4_timezone"));
+    shot(picker, "muhurtha_4_timezone");
     picker->cmdQuit_Click();
   }
-  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) { Shot(&mdi, QStringLiteral("muhurtha_5_wait")); });
+  const auto previous = frmMuhurthaMain::SetWaitPause([&](int) { shot(&mdi, "muhurtha_5_wait"); });
   window->cmdNext[2]->click();
   frmMuhurthaMain::SetWaitPause(previous);
   ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
   for (int tab = 0; tab < 3; ++tab) {
     window->TS->setCurrentIndex(tab);
-    Shot(&mdi, QStringLiteral("muhurtha_6_result_%1").arg(tab + 1));
+    Shot(&mdi, screen + QStringLiteral("muhurtha_6_result_%1").arg(tab + 1));
   }
   // The printout beside the pictures.
   const QString folder = qEnvironmentVariable("QRA_SCREENSHOT_DIR");
   qra::test::PrintLog::Clear();
   window->cmdSave->click();
   if (!folder.isEmpty() && !qra::test::PrintLog::PdfFiles().isEmpty()) {
-    const QString printout = QDir(folder).filePath(QStringLiteral("muhurtha_report.pdf"));
+    const QString printout = QDir(folder).filePath(screen + QStringLiteral("muhurtha_report.pdf"));
     QFile::remove(printout);
     QFile::copy(qra::test::PrintLog::PdfFiles().last(), printout);
   }
-  qra::test::UnloadAllForms();
-  qra::platform::SetScreenOverride(std::nullopt);
 }
 
 }  // namespace
