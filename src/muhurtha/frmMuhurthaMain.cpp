@@ -43,6 +43,7 @@
 #include "platform/RichTextQt.h"
 #include "platform/Screen.h"
 #include "shell/ui/KeyFilter.h"
+#include "shell/ui/OptionPair.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/PlaceSearch.h"
 
@@ -62,7 +63,6 @@ using qra::muhurtha::ui::MakeTextBox;
 using qra::muhurtha::ui::Px;
 using qra::muhurtha::ui::PxRect;
 using qra::muhurtha::ui::SetForeColor;
-using qra::muhurtha::ui::TabToCheckedOption;
 using qra::platform::MsgBox;
 using qra::platform::MsgIcon;
 using qra::shell::LinkLabel;
@@ -343,7 +343,7 @@ PlaceRows BuildPlaceRows(QGroupBox* frame, const QString& boxPrefix, const QStri
                             PxRect(kFieldLeft + 246, y + 2, 70, 20));
     group->addButton(options[0], 0);
     group->addButton(options[1], 1);
-    TabToCheckedOption(group);
+    qra::shell::OneTabStopForOptions(options[0], options[1]);
   };
   row(QStringLiteral("Latitude"), QStringLiteral("Lat"), top, rows.degreeLat, rows.minuteLat, rows.lat, "North",
       "South", QStringLiteral("optLat") + optionSuffix);
@@ -522,7 +522,7 @@ void frmMuhurthaMain::BuildBirthPage() {
     optSex[1] = MakeOption(frame, QStringLiteral("optSex_1"), QStringLiteral("Female"), PxRect(586, 30, 80, 20));
     sexGroup->addButton(optSex[0], 0);
     sexGroup->addButton(optSex[1], 1);
-    TabToCheckedOption(sexGroup);
+    qra::shell::OneTabStopForOptions(optSex[0], optSex[1]);
   };
   const InputPage page = BuildInputPage(picBirthDetails, kBirthPageNames, nameRow, 62);
   cboMonth = page.month;

@@ -1,10 +1,7 @@
 #include "muhurtha/ui/MuhurthaControls.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,36 +15,6 @@ namespace qra::muhurtha::ui {
 namespace {
 
 constexpr double kTwipsPerPixelAt96Dpi = 15.0;
-
-// Only the checked option of a group is a Tab stop. A button that takes the
-// focus makes itself the group's only Tab stop, whether it is checked or
-// not, so the stops are set again whenever the check moves and whenever the
-// focus leaves one of the group's buttons.
-class CheckedOptionTabStop : public QObject {
- public:
-  explicit CheckedOptionTabStop(QButtonGroup* group) : QObject(group), group_(group) {
-    for (QAbstractButton* button : group->buttons()) button->installEventFilter(this);
-    connect(group, &QButtonGroup::buttonToggled, this, [this] { SetTabStops(); });
-    SetTabStops();
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) SetTabStops();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  void SetTabStops() {
-    const QAbstractButton* checked = group_->checkedButton();
-    for (QAbstractButton* button : group_->buttons()) {
-      const bool stop = checked == nullptr || button == checked;
-      const int policy = stop ? (button->focusPolicy() | Qt::TabFocus) : (button->focusPolicy() & ~Qt::TabFocus);
-      button->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
-    }
-  }
-
-  QButtonGroup* group_;
-};
 
 template <class T>
 T* Place(T* widget, const QString& name, const QRect& rect) {
@@ -96,8 +63,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QRect& rect) {
   return Place(new QRadioButton(caption, parent), name, rect);
 }
-
-void TabToCheckedOption(QButtonGroup* group) { new CheckedOptionTabStop(group); }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& rect) {
   return Place(new QCheckBox(caption, parent), name, rect);

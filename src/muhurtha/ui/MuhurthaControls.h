@@ -7,7 +7,6 @@
 
 #include "shell/ui/LinkLabel.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -32,10 +31,6 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& rect, 
 QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
-// Tab and Shift+Tab reach a group of options at its checked option,
-// whichever it is and however it came to be checked (at every option while
-// none is checked); the arrow keys move within the group as usual.
-void TabToCheckedOption(QButtonGroup* group);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
 // A thin horizontal line.
