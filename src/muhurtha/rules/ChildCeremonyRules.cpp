@@ -207,11 +207,4 @@ const MemberRules& StartOfEducationRules() {
   return rules;
 }
 
-void EvaluateNamingOfChild(MuhurthaState& state) { Evaluate(state, NamingOfChildRules()); }
-void EvaluateEarPiercing(MuhurthaState& state) { Evaluate(state, EarPiercingRules()); }
-void EvaluateThreadCeremony(MuhurthaState& state) { Evaluate(state, ThreadCeremonyRules()); }
-void EvaluateFirstSolidFood(MuhurthaState& state) { Evaluate(state, FirstSolidFoodRules()); }
-void EvaluateAdoption(MuhurthaState& state) { Evaluate(state, AdoptionRules()); }
-void EvaluateStartOfEducation(MuhurthaState& state) { Evaluate(state, StartOfEducationRules()); }
-
 }  // namespace qra::muhurtha

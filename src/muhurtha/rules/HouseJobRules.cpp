@@ -208,11 +208,4 @@ const MemberRules& HouseConstructionRules() {
   return rules;
 }
 
-void EvaluateNewHouseEntry(MuhurthaState& state) { Evaluate(state, NewHouseEntryRules()); }
-void EvaluateRentedHouseEntry(MuhurthaState& state) { Evaluate(state, RentedHouseEntryRules()); }
-void EvaluateNewJob(MuhurthaState& state) { Evaluate(state, NewJobRules()); }
-void EvaluateNewBusiness(MuhurthaState& state) { Evaluate(state, NewBusinessRules()); }
-void EvaluateFoundationLaying(MuhurthaState& state) { Evaluate(state, FoundationLayingRules()); }
-void EvaluateHouseConstruction(MuhurthaState& state) { Evaluate(state, HouseConstructionRules()); }
-
 }  // namespace qra::muhurtha

@@ -175,8 +175,4 @@ const MemberRules& ForeignJourneyRules() {
   return rules;
 }
 
-void EvaluateDomesticJourney(MuhurthaState& state) { Evaluate(state, DomesticJourneyRules()); }
-void EvaluateReligiousJourney(MuhurthaState& state) { Evaluate(state, ReligiousJourneyRules()); }
-void EvaluateForeignJourney(MuhurthaState& state) { Evaluate(state, ForeignJourneyRules()); }
-
 }  // namespace qra::muhurtha

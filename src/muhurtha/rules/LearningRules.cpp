@@ -167,11 +167,4 @@ const MemberRules& LearningGrammarRules() {
   return rules;
 }
 
-void EvaluateLearningTrade(MuhurthaState& state) { Evaluate(state, LearningTradeRules()); }
-void EvaluateLearningScience(MuhurthaState& state) { Evaluate(state, LearningScienceRules()); }
-void EvaluateLearningDanceMusic(MuhurthaState& state) { Evaluate(state, LearningDanceMusicRules()); }
-void EvaluateLearningAstrology(MuhurthaState& state) { Evaluate(state, LearningAstrologyRules()); }
-void EvaluateLearningMedicine(MuhurthaState& state) { Evaluate(state, LearningMedicineRules()); }
-void EvaluateLearningGrammar(MuhurthaState& state) { Evaluate(state, LearningGrammarRules()); }
-
 }  // namespace qra::muhurtha

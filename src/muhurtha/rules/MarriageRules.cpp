@@ -91,8 +91,4 @@ const MemberRules& BrideEntranceRules() {
   return rules;
 }
 
-void EvaluateEngagement(MuhurthaState& state) { Evaluate(state, EngagementRules()); }
-void EvaluateMarriage(MuhurthaState& state) { Evaluate(state, MarriageRules()); }
-void EvaluateBrideEntrance(MuhurthaState& state) { Evaluate(state, BrideEntranceRules()); }
-
 }  // namespace qra::muhurtha

@@ -29,6 +29,4 @@ const MemberRules& TonsuringRules() {
   return rules;
 }
 
-void EvaluateTonsuring(MuhurthaState& state) { Evaluate(state, TonsuringRules()); }
-
 }  // namespace qra::muhurtha

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "muhurtha/rules/Catalogue.h"
-#include "muhurtha/rules/Members.h"
 
 namespace qra::muhurtha {
 namespace {
@@ -699,27 +698,6 @@ TEST(ChildCeremonies, YearGuardComesFirst) {
     EXPECT_TRUE(out.strFactorLines.empty());
     EXPECT_EQ(out.strOverallResult, "");
     EXPECT_EQ(out.ratings, R{});
-  }
-}
-
-// The named evaluators judge exactly as the dispatch does.
-TEST(ChildCeremonies, NamedEvaluatorsMatchTheCatalogue) {
-  const std::pair<const char*, void (*)(MuhurthaState&)> evaluators[] = {
-      {kNaming, EvaluateNamingOfChild},       {kEarPiercing, EvaluateEarPiercing},
-      {kThread, EvaluateThreadCeremony},      {kSolidFood, EvaluateFirstSolidFood},
-      {kEducation, EvaluateStartOfEducation}, {kAdoption, EvaluateAdoption},
-  };
-  for (const auto& [activity, evaluate] : evaluators) {
-    SCOPED_TRACE(activity);
-    const Moment moment{.activity = activity, .nakshatra = "Hasta", .tithiNumber = 13, .weekday = "Tuesday"};
-    const MuhurthaState dispatched = Judged(moment);
-    MuhurthaState direct = Judged(moment);
-    direct.context.strSelectedActivity = "";
-    direct.evaluation = Evaluation{};
-    evaluate(direct);
-    EXPECT_EQ(dispatched.evaluation.status, EvaluationStatus::Judged);
-    EXPECT_EQ(direct.evaluation.lblResult, dispatched.evaluation.lblResult);
-    EXPECT_EQ(direct.evaluation.ratings, dispatched.evaluation.ratings);
   }
 }
 
