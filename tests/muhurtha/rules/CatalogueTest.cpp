@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "JudgedMoment.h"
 #include "RuleVocabulary.h"
 
 namespace qra::muhurtha {
@@ -100,16 +101,12 @@ TEST(ActivityCatalogue, CategoryLists) {
 }
 
 MuhurthaState JudgedTonsuring() {
-  MuhurthaState state;
-  MuhurthaContext& c = state.context;
-  c.strSelectedActivity = "Tonsuring of Head";
-  c.strTarabalaResult = "Favourable";
-  c.strChandrabalaResult = "Favourable";
   // Dates outside every age window: no shortcut replaces the lines.
-  c.chosenDate = {{"5", 4}, {"March", 2}, {"2010", 110}};
-  c.birthDate = {{"1", 0}, {"January", 0}, {"1996", 96}};
-  EvaluateSelectedActivity(state);
-  return state;
+  return testing::Judged({.activity = "Tonsuring of Head",
+                          .tarabala = "Favourable",
+                          .chandrabala = "Favourable",
+                          .birth = testing::ListDate(1, "January", 1996),
+                          .chosen = testing::ListDate(5, "March", 2010)});
 }
 
 // Every listed text runs its own rule table through the dispatch, with as
