@@ -1,6 +1,6 @@
 #pragma once
 // The activity catalogue: twelve categories, 34 activities, and for each
-// activity text the evaluator that judges it. The window fills its activity
+// activity text the rule table that judges it. The window fills its activity
 // list from this table and the driver dispatches by the same texts.
 #include <array>
 #include <string_view>
@@ -21,8 +21,7 @@ inline constexpr std::array<std::string_view, kCategoryCount> kCategoryCaptions 
 
 struct Activity {
   int category = 0;
-  std::string_view text;       // the activity's text, exact
-  std::string_view evaluator;  // the evaluator's name
+  std::string_view text;  // the activity's text, exact
   const MemberRules& (*rules)() = nullptr;  // the activity's rule table
 };
 
@@ -35,7 +34,7 @@ std::vector<std::string_view> ActivitiesOfCategory(int category);
 // The first activity whose text equals `text` exactly; nullptr when none does.
 const Activity* FindActivity(std::string_view text);
 
-// The driver's dispatch: runs the evaluator of context.strSelectedActivity.
+// The driver's dispatch: judges context.strSelectedActivity by its rule table.
 // A text that is no activity leaves a cleared evaluation (status
 // NoEvaluator, empty caption, report cleared).
 void EvaluateSelectedActivity(MuhurthaState& state);

@@ -8,35 +8,12 @@
 // 25 January is eleven days old on 5 February. A chosen date before the
 // birth date opens no window.
 #include "muhurtha/rules/Members.h"
+#include "muhurtha/rules/RuleLines.h"
 
 namespace qra::muhurtha {
 namespace {
 
 using R = ReportSectionRatings;
-
-// The days most members favour: Monday, Wednesday, Thursday and Friday.
-Condition FavouredWeekday() { return Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Friday"}); }
-
-// The nine inauspicious yogas.
-Condition InauspiciousYoga() {
-  return Is(Value::Yoga, {"Vishkambha", "Atiganda", "Soola", "Ganda", "Vyaghata", "Vajra", "Vyatipata", "Parigha",
-                          "Vaidhruthi"});
-}
-
-Step FavouredWeekdayLine(int index) {
-  return Line(index, {{{FavouredWeekday()}, Favourable("Day of Week - Favourable", &R::intWeekdayRating)},
-                      Otherwise(Neutral("Day of Week - Neutral", &R::intWeekdayRating))});
-}
-
-Step YogaLine(int index, std::string_view unfavourableLine) {
-  return Line(index, {{{InauspiciousYoga()}, Unfavourable(unfavourableLine, &R::intYogaRating)},
-                      Otherwise(Neutral("Yoga - Neutral", &R::intYogaRating))});
-}
-
-Step KaranaLine(int index) {
-  return Line(index, {{{Is(Value::Karana, {"Visti"})}, Unfavourable("Karana - Unfavourable", &R::intKaranaRating)},
-                      Otherwise(Neutral("Karana - Neutral", &R::intKaranaRating))});
-}
 
 // Ashtami of the dark half.
 Row DarkAshtami(std::string_view line) {
@@ -62,7 +39,7 @@ const MemberRules& NamingOfChildRules() {
                     Unfavourable("Tithi - Unavourable", &R::intTithiRating)},
                    DarkAshtami("Tithi - Unavourable"),
                    Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
-          FavouredWeekdayLine(4),
+          DayOfWeekLine(4),
           YogaLine(5, "Yoga - Unavourable"),
           KaranaLine(6),
       }};
@@ -77,21 +54,17 @@ const MemberRules& EarPiercingRules() {
                     IsOdd(Value::CompletedYears)},
                    6},
       .steps = {
-          Line(2, {{{Is(Value::Nakshatra, {"Mrigasira", "Chitra", "Anuradha", "Revati", "Ashwini", "Pushya", "Hasta",
-                                           "Shravana", "Dhanistha", "Punarvasu"})},
-                    Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
+          NakshatraLine(2, {"Mrigasira", "Chitra", "Anuradha", "Revati", "Ashwini", "Pushya", "Hasta", "Shravana",
+                            "Dhanistha", "Punarvasu"}),
           // The fourth, ninth and fourteenth tithi and the new moon are only
           // neutral; every other tithi but the dark Ashtami is favourable.
           Line(3, {{{Is(Value::TithiShown, {"Chathurthi", "Navami", "Chaturdasi", "Ammavasai"})},
                     Neutral("Tithi - Neutral", &R::intTithiRating)},
                    DarkAshtami("Tithi - Unavourable"),
                    Otherwise(Favourable("Tithi - Favourable", &R::intTithiRating))}),
-          FavouredWeekdayLine(4),
+          DayOfWeekLine(4),
           YogaLine(5, "Yoga - Unavourable"),
-          Line(6, {{{Is(Value::MoonSign, {"Kumbha", "Simha", "Vrishcika"})},
-                    Unfavourable("Rashi - Unfavourable", &R::intRashiRating)},
-                   Otherwise(Neutral("Rashi - Neutral", &R::intRashiRating))}),
+          UnfavourableRashiLine(6, {"Kumbha", "Simha", "Vrishcika"}),
           KaranaLine(7),
       }};
   return rules;
@@ -103,11 +76,9 @@ const MemberRules& ThreadCeremonyRules() {
       .threshold = 2,
       .shortcut = {{IsNumber(Value::CompletedYears, {5, 8}), AtLeast(Value::CompletedYears, 21)}, 4},
       .steps = {
-          Line(2, {{{Is(Value::Nakshatra, {"Anuradha", "Hasta", "Chitra", "Swati", "Shravana", "Dhanistha",
-                                           "Shatabhisha", "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada",
-                                           "Revati", "Rohini", "Mrigasira", "Ashwini", "Punarvasu", "Pushya"})},
-                    Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
+          NakshatraLine(2, {"Anuradha", "Hasta", "Chitra", "Swati", "Shravana", "Dhanistha", "Shatabhisha",
+                            "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Revati", "Rohini", "Mrigasira",
+                            "Ashwini", "Punarvasu", "Pushya"}),
           // Judged by number: the unfavourable numbers are those of the
           // bright half only.
           Line(3, {{{Is(Value::Paksha, {"Shukla Paksha"}), IsNumber(Value::TithiNumber, {2, 3, 5, 7, 10, 13})},
@@ -120,9 +91,7 @@ const MemberRules& ThreadCeremonyRules() {
           Line(4, {{{FavouredWeekday()}, Favourable("Day of Week - Favourable", &R::intWeekdayRating)},
                    {{Is(Value::Weekday, {"Tuesday"})}, Unfavourable("Day of Week - Unfavourable", &R::intWeekdayRating)},
                    Otherwise(Neutral("Day of Week - Neutral", &R::intWeekdayRating))}),
-          Line(5, {{{Is(Value::MoonSign, {"Mesha", "Vrishabha", "Mithuna", "Kataka", "Kanya", "Thula", "Kumbha"})},
-                    Favourable("Rashi - Favourable", &R::intRashiRating)},
-                   Otherwise(Neutral("Rashi - Neutral", &R::intRashiRating))}),
+          FavourableRashiLine(5, {"Mesha", "Vrishabha", "Mithuna", "Kataka", "Kanya", "Thula", "Kumbha"}),
       }};
   return rules;
 }
@@ -139,11 +108,9 @@ const MemberRules& FirstSolidFoodRules() {
                                            "Poorva Bhadrapada"})},
                     Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
                    Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
-          Line(3, {{{Is(Value::TithiShown,
-                        {"Dwithiai", "Trithiai", "Panchami", "Saptami", "Dasami", "Triodasi", "Poornami"})},
-                    Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
-          FavouredWeekdayLine(4),
+          UnfavourableTithiLine(3, {Is(Value::TithiShown, {"Dwithiai", "Trithiai", "Panchami", "Saptami", "Dasami",
+                                                           "Triodasi", "Poornami"})}),
+          DayOfWeekLine(4),
           // The child's age in completed months: odd months from the seventh
           // for a boy, even months from the sixth for a girl. No report
           // section follows this line.
@@ -154,9 +121,7 @@ const MemberRules& FirstSolidFoodRules() {
                    Otherwise(Neutral("Month - Neutral", nullptr))}),
           YogaLine(6, "Yoga - Unfavourable"),
           KaranaLine(7),
-          Line(8, {{{Is(Value::MoonSign, {"Mesha", "Vrishcika", "Meena"})},
-                    Unfavourable("Rashi - Unfavourable", &R::intRashiRating)},
-                   Otherwise(Neutral("Rashi - Neutral", &R::intRashiRating))}),
+          UnfavourableRashiLine(8, {"Mesha", "Vrishcika", "Meena"}),
       }};
   return rules;
 }
@@ -171,9 +136,7 @@ const MemberRules& AdoptionRules() {
                                            "Chitra", "Vishakha"})},
                     Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
                    Otherwise({"Nakshatra - Neutral", 0, false, &R::intNakshatraRating, 2})}),
-          Line(3, {{{IsNumber(Value::TithiNumber, {1, 2, 3, 5, 7, 10, 11, 13})},
-                    Favourable("Tithi - Favourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
+          FavourableTithiLine(3, {1, 2, 3, 5, 7, 10, 11, 13}),
           Line(4, {{{Is(Value::Weekday, {"Sunday", "Tuesday", "Thursday", "Friday"})},
                     Favourable("Day of Week - Favourable", &R::intWeekdayRating)},
                    Otherwise(Neutral("Day of Week - Neutral", &R::intWeekdayRating))}),
@@ -187,14 +150,9 @@ const MemberRules& StartOfEducationRules() {
       .threshold = 2,
       .shortcut = {{Is(Value::Nakshatra, {"Ashwini"})}, 3},
       .steps = {
-          Line(2, {{{Is(Value::Nakshatra, {"Mrigasira", "Ardra", "Punarvasu", "Pushya", "Hasta", "Chitra", "Swati",
-                                           "Shravana", "Dhanistha", "Shatabhisha", "Rohini", "Uttara Phalguni",
-                                           "Vishakha", "Revati"})},
-                    Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
-          Line(3, {{{IsNumber(Value::TithiNumber, {4, 8, 9, 14, 15, 30})},
-                    Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
+          NakshatraLine(2, {"Mrigasira", "Ardra", "Punarvasu", "Pushya", "Hasta", "Chitra", "Swati", "Shravana",
+                            "Dhanistha", "Shatabhisha", "Rohini", "Uttara Phalguni", "Vishakha", "Revati"}),
+          UnfavourableTithiLine(3, {IsNumber(Value::TithiNumber, {4, 8, 9, 14, 15, 30})}),
           // The weekday is judged with the nakshatra. A Sunday is in neither
           // list: the line stays unjudged.
           Line(4, {{{Is(Value::Weekday, {"Tuesday", "Saturday"})},
@@ -206,12 +164,5 @@ const MemberRules& StartOfEducationRules() {
       }};
   return rules;
 }
-
-void EvaluateNamingOfChild(MuhurthaState& state) { Evaluate(state, NamingOfChildRules()); }
-void EvaluateEarPiercing(MuhurthaState& state) { Evaluate(state, EarPiercingRules()); }
-void EvaluateThreadCeremony(MuhurthaState& state) { Evaluate(state, ThreadCeremonyRules()); }
-void EvaluateFirstSolidFood(MuhurthaState& state) { Evaluate(state, FirstSolidFoodRules()); }
-void EvaluateAdoption(MuhurthaState& state) { Evaluate(state, AdoptionRules()); }
-void EvaluateStartOfEducation(MuhurthaState& state) { Evaluate(state, StartOfEducationRules()); }
 
 }  // namespace qra::muhurtha

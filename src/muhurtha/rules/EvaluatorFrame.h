@@ -39,6 +39,10 @@
 //   When no row holds the line stays unjudged: empty text, 0 points, not
 //   counted, no rating; the caption leaves it out.
 // - Several rows with the same outcome make an "either ... or" condition.
+// - RuleLines.h builds the lines that several members write alike (the
+//   nakshatra line, the usual tithi, weekday, yoga, karana and rashi lines,
+//   a favourable-or-neutral and an unfavourable-or-neutral line); a member
+//   uses them wherever its line matches in every text, point and rating.
 // - Outcome{text, points, counted, rating, ratingValue} writes any line; the
 //   helpers Favourable (1, counted, 2), Unfavourable (-1, not counted, 1) and
 //   Neutral (0, counted, 2) cover the usual ones. A rating of nullptr sets no

@@ -5,35 +5,33 @@
 #include <vector>
 
 #include "muhurtha/rules/Members.h"
+#include "muhurtha/rules/RuleLines.h"
 
 namespace qra::muhurtha {
 namespace {
 
 using R = ReportSectionRatings;
 
-// A favourable special yoga: its favourable line while the yoga holds, its
-// neutral line otherwise; both counted and both rated "Good".
-std::vector<Row> GoodYogaRows(Value flag, std::string_view favourable, std::string_view neutral, RatingMember rating) {
-  return {{{Holds(flag)}, Favourable(favourable, rating)}, Otherwise(Neutral(neutral, rating))};
-}
-
-// Lines first..first+2: the Siddhi, Sarvartha Siddha and Amrita Siddhi yogas.
+// Lines first..first+2: the Siddhi, Sarvartha Siddha and Amrita Siddhi
+// yogas, each favourable while it holds and neutral otherwise; counted and
+// rated "Good" either way.
 std::vector<Step> ThreeGoodYogaLines(int first) {
-  return {Line(first, GoodYogaRows(Value::SiddhiYoga, "Siddhi Yoga - Favourable", "Siddhi Yoga - Neutral",
-                                   &R::intSiddhiYogaRating)),
-          Line(first + 1, GoodYogaRows(Value::SarvarthaSiddhaYoga, "Sarvartha Siddha Yoga - Favourable",
-                                       "Sarvartha Siddha Yoga - Neutral", &R::intSarvarthaSiddhaYogaRating)),
-          Line(first + 2, GoodYogaRows(Value::AmritaSiddhiYoga, "Amrita Siddhi Yoga - Favourable",
-                                       "Amrita Siddhi Yoga - Neutral", &R::intAmritaSiddhiYogaRating))};
+  return {FavourableOrNeutralLine(first, {Holds(Value::SiddhiYoga)}, "Siddhi Yoga - Favourable",
+                                  "Siddhi Yoga - Neutral", &R::intSiddhiYogaRating),
+          FavourableOrNeutralLine(first + 1, {Holds(Value::SarvarthaSiddhaYoga)}, "Sarvartha Siddha Yoga - Favourable",
+                                  "Sarvartha Siddha Yoga - Neutral", &R::intSarvarthaSiddhaYogaRating),
+          FavourableOrNeutralLine(first + 2, {Holds(Value::AmritaSiddhiYoga)}, "Amrita Siddhi Yoga - Favourable",
+                                  "Amrita Siddhi Yoga - Neutral", &R::intAmritaSiddhiYogaRating)};
 }
 
-std::vector<Step> Appended(std::vector<Step> steps, std::initializer_list<std::vector<Step>> more) {
-  for (const std::vector<Step>& part : more) steps.insert(steps.end(), part.begin(), part.end());
-  return steps;
+// The Hindu lunar month: favourable in the listed months, neutral in the
+// others.
+Step HinduMonthLine(int index, std::initializer_list<std::string_view> months) {
+  return FavourableOrNeutralLine(index, {Is(Value::HinduMonth, months)}, "Hindu Lunar Month - Favourable",
+                                 "Hindu Lunar Month - Neutral", &R::intHinduMonthRating);
 }
 
-const Row kFourGoodWeekdays{{Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Friday"})},
-                            Favourable("Weekday - Favourable", &R::intWeekdayRating)};
+const Row kFourGoodWeekdays{{FavouredWeekday()}, Favourable("Weekday - Favourable", &R::intWeekdayRating)};
 
 }  // namespace
 
@@ -72,10 +70,8 @@ const MemberRules& NewHouseEntryRules() {
                         Unfavourable("Very Bad Weekday - Unfavourable", &R::intWeekdayRating)},
                        {{Is(Value::Weekday, {"Sunday", "Saturday"})},
                         Neutral("Weekday - Neutral", &R::intWeekdayRating)}}),
-              Line(5, {{{Is(Value::HinduMonth, {"Vaisakha", "Pausa", "Falguna", "Shravana", "Agrahayana", "Jyaistha",
-                                                "Kartika", "Magha"})},
-                        Favourable("Hindu Lunar Month - Favourable", &R::intHinduMonthRating)},
-                       Otherwise(Neutral("Hindu Lunar Month - Neutral", &R::intHinduMonthRating))}),
+              HinduMonthLine(
+                  5, {"Vaisakha", "Pausa", "Falguna", "Shravana", "Agrahayana", "Jyaistha", "Kartika", "Magha"}),
           },
           {ThreeGoodYogaLines(6)}),
       .afterLines = AppendAmritaSiddhiException};
@@ -93,12 +89,10 @@ const MemberRules& RentedHouseEntryRules() {
           Line(0, {{{Is(Value::TarabalaResult, {"Favourable"})},
                     {"Tara Strength - Favourable", 2, true, &R::intTarabalaRating, 2}},
                    Otherwise(Neutral("Tara Strength - Neutral", &R::intTarabalaRating))}),
-          Line(1, {{{Is(Value::ChandrabalaResult, {"Favourable"})},
-                    Favourable("Moon Strength - Favourable", &R::intChandrabalaRating)},
-                   Otherwise(Neutral("Moon Strength - Neutral", &R::intChandrabalaRating))}),
-          Line(2, {{{Is(Value::TithiClass, {"Rikta"})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
-          Line(3, {kFourGoodWeekdays, Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))}),
+          FavourableOrNeutralLine(1, {Is(Value::ChandrabalaResult, {"Favourable"})}, "Moon Strength - Favourable",
+                                  "Moon Strength - Neutral", &R::intChandrabalaRating),
+          UnfavourableTithiLine(2, {Is(Value::TithiClass, {"Rikta"})}),
+          FavourableWeekdayLine(3, {"Monday", "Wednesday", "Thursday", "Friday"}),
       }};
   return rules;
 }
@@ -109,14 +103,9 @@ const MemberRules& NewJobRules() {
       .threshold = 4,
       .steps = Appended(
           {
-              Line(2,
-                   {{{Is(Value::Nakshatra, {"Hasta", "Ashwini", "Pushya", "Mrigasira", "Chitra", "Revati", "Anuradha",
-                                            "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Rohini"})},
-                     Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                    Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
-              Line(3, {{{IsNumber(Value::TithiNumber, {2, 3, 5, 7, 10, 11, 13, 15})},
-                        Favourable("Tithi - Favourable", &R::intTithiRating)},
-                       Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
+              NakshatraLine(2, {"Hasta", "Ashwini", "Pushya", "Mrigasira", "Chitra", "Revati", "Anuradha",
+                                "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Rohini"}),
+              FavourableTithiLine(3, {2, 3, 5, 7, 10, 11, 13, 15}),
               Line(4, {{{Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Friday", "Sunday"})},
                         Favourable("Weekday - Favourable", &R::intWeekdayRating)},
                        {{Is(Value::Weekday, {"Tuesday", "Saturday"})},
@@ -133,26 +122,13 @@ const MemberRules& NewBusinessRules() {
       .threshold = 4,
       .steps = Appended(
           {
-              Line(2, {{{Is(Value::Nakshatra,
-                            {"Mrigasira", "Chitra", "Anuradha", "Revati", "Ashwini", "Pushya", "Hasta"})},
-                        Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                       Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
+              NakshatraLine(2, {"Mrigasira", "Chitra", "Anuradha", "Revati", "Ashwini", "Pushya", "Hasta"}),
               // The displayed names stand for the tithi of either half.
-              Line(3, {{{Is(Value::TithiShown, {"Dwithiai", "Poornami", "Trithiai", "Panchami", "Saptami", "Dasami",
-                                                "Ekadasi", "Triodasi"})},
-                        Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                       Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
-              Line(4, {kFourGoodWeekdays, Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))}),
+              UnfavourableTithiLine(3, {Is(Value::TithiShown, {"Dwithiai", "Poornami", "Trithiai", "Panchami",
+                                                               "Saptami", "Dasami", "Ekadasi", "Triodasi"})}),
+              FavourableWeekdayLine(4, {"Monday", "Wednesday", "Thursday", "Friday"}),
           },
-          {ThreeGoodYogaLines(5),
-           {
-               Line(8, {{{Is(Value::Yoga, {"Vishkambha", "Atiganda", "Soola", "Ganda", "Vyaghata", "Vajra", "Vyatipata",
-                                           "Parigha", "Vaidhruthi"})},
-                         Unfavourable("Yoga - Unfavourable", &R::intYogaRating)},
-                        Otherwise(Neutral("Yoga - Neutral", &R::intYogaRating))}),
-               Line(9, {{{Is(Value::Karana, {"Visti"})}, Unfavourable("Karana - Unfavourable", &R::intKaranaRating)},
-                        Otherwise(Neutral("Karana - Neutral", &R::intKaranaRating))}),
-           }}),
+          {ThreeGoodYogaLines(5), {YogaLine(8, "Yoga - Unfavourable"), KaranaLine(9)}}),
       .afterLines = AppendAmritaSiddhiException};
   return rules;
 }
@@ -176,9 +152,7 @@ const MemberRules& FoundationLayingRules() {
           Line(4, {kFourGoodWeekdays,
                    {{Is(Value::Weekday, {"Sunday", "Tuesday", "Saturday"})},
                     Neutral("Weekday - Neutral", &R::intWeekdayRating)}}),
-          Line(5, {{{Is(Value::HinduMonth, {"Chaitra", "Vaisakha", "Shravana", "Kartika", "Magha"})},
-                    Favourable("Hindu Lunar Month - Favourable", &R::intHinduMonthRating)},
-                   Otherwise(Neutral("Hindu Lunar Month - Neutral", &R::intHinduMonthRating))}),
+          HinduMonthLine(5, {"Chaitra", "Vaisakha", "Shravana", "Kartika", "Magha"}),
       }};
   return rules;
 }
@@ -188,31 +162,14 @@ const MemberRules& HouseConstructionRules() {
       .bound = 7,
       .threshold = 3,
       .steps = {
-          Line(2, {{{Is(Value::Nakshatra,
-                        {"Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Rohini", "Mrigasira", "Revati",
-                         "Chitra", "Anuradha", "Swati", "Shatabhisha", "Hasta", "Pushya", "Dhanistha"})},
-                    Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
-          Line(3, {{{IsNumber(Value::TithiNumber, {4, 8, 9, 14, 15})},
-                    Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
-          Line(4, {{{Is(Value::Weekday, {"Tuesday"})}, Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
-                   Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))}),
-          Line(5, {{{Is(Value::HinduMonth, {"Falguna", "Shravana", "Agrahayana", "Pausa", "Vaisakha"})},
-                    Favourable("Hindu Lunar Month - Favourable", &R::intHinduMonthRating)},
-                   Otherwise(Neutral("Hindu Lunar Month - Neutral", &R::intHinduMonthRating))}),
-          Line(6, {{{Is(Value::MoonSign, {"Mithuna", "Kanya", "Dhanush", "Meena"})},
-                    Favourable("Rashi - Favourable", &R::intRashiRating)},
-                   Otherwise(Neutral("Rashi - Neutral", &R::intRashiRating))}),
+          NakshatraLine(2, {"Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Rohini", "Mrigasira", "Revati",
+                            "Chitra", "Anuradha", "Swati", "Shatabhisha", "Hasta", "Pushya", "Dhanistha"}),
+          UnfavourableTithiLine(3, {IsNumber(Value::TithiNumber, {4, 8, 9, 14, 15})}),
+          UnfavourableWeekdayLine(4, {"Tuesday"}),
+          HinduMonthLine(5, {"Falguna", "Shravana", "Agrahayana", "Pausa", "Vaisakha"}),
+          FavourableRashiLine(6, {"Mithuna", "Kanya", "Dhanush", "Meena"}),
       }};
   return rules;
 }
-
-void EvaluateNewHouseEntry(MuhurthaState& state) { Evaluate(state, NewHouseEntryRules()); }
-void EvaluateRentedHouseEntry(MuhurthaState& state) { Evaluate(state, RentedHouseEntryRules()); }
-void EvaluateNewJob(MuhurthaState& state) { Evaluate(state, NewJobRules()); }
-void EvaluateNewBusiness(MuhurthaState& state) { Evaluate(state, NewBusinessRules()); }
-void EvaluateFoundationLaying(MuhurthaState& state) { Evaluate(state, FoundationLayingRules()); }
-void EvaluateHouseConstruction(MuhurthaState& state) { Evaluate(state, HouseConstructionRules()); }
 
 }  // namespace qra::muhurtha

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "muhurtha/rules/Members.h"
+#include "muhurtha/rules/RuleLines.h"
 
 namespace qra::muhurtha {
 namespace {
@@ -74,13 +75,7 @@ const std::vector<Row>& WeekdayRows() {
   return rows;
 }
 
-const std::vector<Row>& RashiRows() {
-  static const std::vector<Row> rows{
-      {{Is(Value::MoonSign, {"Mesha", "Vrishabha", "Kataka", "Simha", "Thula", "Dhanush"})},
-       Favourable("Rashi - Favourable", &R::intRashiRating)},
-      Otherwise(Neutral("Rashi - Neutral", &R::intRashiRating))};
-  return rows;
-}
+Step RashiLine() { return FavourableRashiLine(5, {"Mesha", "Vrishabha", "Kataka", "Simha", "Thula", "Dhanush"}); }
 
 // Line 6: a lagna five, seven or nine signs on from the birth lagna is
 // unfavourable; any other distance gives `otherDistance`.
@@ -97,15 +92,10 @@ Step LagnaWithBirthLine(bool neutralCounted) {
                   Otherwise({"Muhurtha Lagna with Birth Rashi and Lagna - Neutral", 0, neutralCounted, nullptr, 0})});
 }
 
-std::vector<Step> Appended(std::vector<Step> steps, std::initializer_list<std::vector<Step>> more) {
-  for (const std::vector<Step>& part : more) steps.insert(steps.end(), part.begin(), part.end());
-  return steps;
-}
-
 // The domestic journey's lines, with the nakshatra and weekday lines given.
 std::vector<Step> DomesticShapedLines(std::vector<Row> nakshatraRows, std::vector<Row> weekdayRows) {
   return Appended(
-      {Line(2, std::move(nakshatraRows)), Line(3, TithiRows()), Line(4, std::move(weekdayRows)), Line(5, RashiRows()),
+      {Line(2, std::move(nakshatraRows)), Line(3, TithiRows()), Line(4, std::move(weekdayRows)), RashiLine(),
        LagnaDistanceLine({"Muhurtha Lagna from Birth Lagna - Neutral", 0, true, nullptr, 0}), LagnaWithBirthLine(true)},
       {GoodYogaLines(8, true), BadYogaLines(12)});
 }
@@ -143,7 +133,7 @@ const MemberRules& ReligiousJourneyRules() {
                        Otherwise(Favourable("Nakshatra - Favourable", &R::intNakshatraRating))}),
               Line(3, TithiRows()),
               Line(4, WeekdayRows()),
-              Line(5, RashiRows()),
+              RashiLine(),
               LagnaDistanceLine({"Muhurtha Lagna from Birth Lagna - Favourable", 1, true, nullptr, 0}),
               LagnaWithBirthLine(false),
               Line(8, {{{Holds(Value::JupiterRising)}, {"Jupiter in Rising Sign - Favourable", 1, true, nullptr, 0}},
@@ -174,9 +164,5 @@ const MemberRules& ForeignJourneyRules() {
            Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))})};
   return rules;
 }
-
-void EvaluateDomesticJourney(MuhurthaState& state) { Evaluate(state, DomesticJourneyRules()); }
-void EvaluateReligiousJourney(MuhurthaState& state) { Evaluate(state, ReligiousJourneyRules()); }
-void EvaluateForeignJourney(MuhurthaState& state) { Evaluate(state, ForeignJourneyRules()); }
 
 }  // namespace qra::muhurtha

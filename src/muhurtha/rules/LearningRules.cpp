@@ -2,23 +2,17 @@
 // learning a trade, a science, dance or music, astrology, medicine, and
 // grammar, logic or philosophy.
 #include "muhurtha/rules/Members.h"
+#include "muhurtha/rules/RuleLines.h"
 
 namespace qra::muhurtha {
 namespace {
 
 using R = ReportSectionRatings;
 
-// The nakshatra line: favourable for the listed nakshatras, neutral (and
-// counted) for every other.
-Step NakshatraLine(std::initializer_list<std::string_view> favourable) {
-  return Line(2, {{{Is(Value::Nakshatra, favourable)}, Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                  Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))});
-}
-
 // The tithi rule of every learning activity: the favourable numbers (all of
 // the bright half) first, then the unfavourable ones; the dark half but the
 // new moon is neutral.
-Step TithiLine(int index) {
+Step LearningTithiLine(int index) {
   return Line(index, {{{IsNumber(Value::TithiNumber, {2, 3, 5, 6, 10, 11, 12})},
                        Favourable("Tithi - Favourable", &R::intTithiRating)},
                       {{IsNumber(Value::TithiNumber, {4, 8, 9, 14, 15, 30})},
@@ -26,21 +20,14 @@ Step TithiLine(int index) {
                       Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
 }
 
-// The weekday line of most learning activities: unfavourable on the listed
-// days, neutral on the others.
-Step WeekdayLine(int index, std::initializer_list<std::string_view> unfavourable) {
-  return Line(index, {{{Is(Value::Weekday, unfavourable)}, Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
-                      Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))});
-}
-
 // Saraswati Yoga: a Wednesday (as chosen in the list) in Hasta.
-Row WednesdayInHasta(Outcome then) {
-  return {{Is(Value::Weekday, {"Wednesday"}), Is(Value::Nakshatra, {"Hasta"})}, then};
+std::vector<Condition> WednesdayInHasta() {
+  return {Is(Value::Weekday, {"Wednesday"}), Is(Value::Nakshatra, {"Hasta"})};
 }
 
 Step SaraswatiYogaLine(int index) {
-  return Line(index, {WednesdayInHasta(Favourable("Saraswati Yoga - Favourable", &R::intSaraswatiYogaRating)),
-                      Otherwise(Neutral("Saraswati Yoga - Neutral", &R::intSaraswatiYogaRating))});
+  return FavourableOrNeutralLine(index, WednesdayInHasta(), "Saraswati Yoga - Favourable", "Saraswati Yoga - Neutral",
+                                 &R::intSaraswatiYogaRating);
 }
 
 // Medicine after its weekday line. Dhanistha is favourable once more (it is
@@ -69,7 +56,7 @@ const MemberRules& LearningTradeRules() {
       .bound = 5,
       .threshold = 2,
       .steps = {
-          TithiLine(2),
+          LearningTithiLine(2),
           // No neutral weekday: every other day is "favourable" with 0 points.
           Line(3, {{{Is(Value::Weekday, {"Tuesday", "Saturday"})},
                     Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
@@ -87,11 +74,11 @@ const MemberRules& LearningScienceRules() {
       .bound = 6,
       .threshold = 3,
       .steps = {
-          TithiLine(2),
-          WeekdayLine(3, {"Tuesday", "Saturday"}),
+          LearningTithiLine(2),
+          UnfavourableWeekdayLine(3, {"Tuesday", "Saturday"}),
           SaraswatiYogaLine(4),
-          Line(5, {WednesdayInHasta(Favourable("Learning of any Science - Favourable", nullptr)),
-                   Otherwise(Neutral("Learning of any Science - Neutral", nullptr))}),
+          FavourableOrNeutralLine(5, WednesdayInHasta(), "Learning of any Science - Favourable",
+                                  "Learning of any Science - Neutral", nullptr),
       }};
   return rules;
 }
@@ -101,9 +88,9 @@ const MemberRules& LearningDanceMusicRules() {
       .bound = 6,
       .threshold = 3,
       .steps = {
-          NakshatraLine({"Revati", "Anuradha", "Dhanistha", "Shatabhisha", "Hasta", "Rohini", "Mrigasira", "Pushya",
-                         "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada"}),
-          TithiLine(3),
+          NakshatraLine(2, {"Revati", "Anuradha", "Dhanistha", "Shatabhisha", "Hasta", "Rohini", "Mrigasira", "Pushya",
+                            "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada"}),
+          LearningTithiLine(3),
           Line(4, {{{Is(Value::Weekday, {"Tuesday", "Saturday"})},
                     Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
                    {{Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Friday"})},
@@ -119,9 +106,9 @@ const MemberRules& LearningAstrologyRules() {
       .bound = 6,
       .threshold = 3,
       .steps = {
-          NakshatraLine({"Ashwini", "Punarvasu", "Pushya", "Hasta", "Swati", "Moola", "Revati"}),
-          TithiLine(3),
-          WeekdayLine(4, {"Tuesday", "Saturday"}),
+          NakshatraLine(2, {"Ashwini", "Punarvasu", "Pushya", "Hasta", "Swati", "Moola", "Revati"}),
+          LearningTithiLine(3),
+          UnfavourableWeekdayLine(4, {"Tuesday", "Saturday"}),
           SaraswatiYogaLine(5),
       }};
   return rules;
@@ -134,10 +121,10 @@ const MemberRules& LearningMedicineRules() {
       .bound = 6,
       .threshold = 3,
       .steps = {
-          NakshatraLine({"Hasta", "Chitra", "Swati", "Anuradha", "Punarvasu", "Shravana", "Dhanistha", "Shatabhisha",
-                         "Moola", "Revati", "Pushya", "Jyeshtha", "Ashlesha", "Ardra", "Mrigasira", "Ashwini"}),
-          TithiLine(3),
-          WeekdayLine(4, {"Saturday"}),
+          NakshatraLine(2, {"Hasta", "Chitra", "Swati", "Anuradha", "Punarvasu", "Shravana", "Dhanistha", "Shatabhisha",
+                            "Moola", "Revati", "Pushya", "Jyeshtha", "Ashlesha", "Ardra", "Mrigasira", "Ashwini"}),
+          LearningTithiLine(3),
+          UnfavourableWeekdayLine(4, {"Saturday"}),
           Hook(DhanisthaStep),
           SaraswatiYogaLine(5),
       }};
@@ -153,25 +140,19 @@ const MemberRules& LearningGrammarRules() {
       .bound = 9,
       .threshold = 4,
       .steps = {
-          TithiLine(2),
-          WeekdayLine(3, {"Tuesday", "Saturday"}),
+          LearningTithiLine(2),
+          UnfavourableWeekdayLine(3, {"Tuesday", "Saturday"}),
           SaraswatiYogaLine(4),
-          Line(5, {{{Is(Value::Nakshatra, {"Rohini", "Mrigasira", "Punarvasu", "Pushya", "Hasta", "Dhanistha", "Revati"})},
-                    Favourable("Nakshatra of Grammar - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra of Grammar- Neutral", &R::intNakshatraRating))}),
-          Line(6, {{{Is(Value::Nakshatra, {"Shravana", "Shatabhisha", "Hasta", "Uttara Phalguni", "Moola", "Revati"})},
-                    Favourable("Nakshatra of Logic And and Philosophy - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra of Logic And and Philosophy - Neutral", &R::intNakshatraRating))}),
+          FavourableOrNeutralLine(
+              5, {Is(Value::Nakshatra, {"Rohini", "Mrigasira", "Punarvasu", "Pushya", "Hasta", "Dhanistha", "Revati"})},
+              "Nakshatra of Grammar - Favourable", "Nakshatra of Grammar- Neutral", &R::intNakshatraRating),
+          FavourableOrNeutralLine(
+              6, {Is(Value::Nakshatra, {"Shravana", "Shatabhisha", "Hasta", "Uttara Phalguni", "Moola", "Revati"})},
+              "Nakshatra of Logic And and Philosophy - Favourable", "Nakshatra of Logic And and Philosophy - Neutral",
+              &R::intNakshatraRating),
       },
       .captionFirstLine = 1};
   return rules;
 }
-
-void EvaluateLearningTrade(MuhurthaState& state) { Evaluate(state, LearningTradeRules()); }
-void EvaluateLearningScience(MuhurthaState& state) { Evaluate(state, LearningScienceRules()); }
-void EvaluateLearningDanceMusic(MuhurthaState& state) { Evaluate(state, LearningDanceMusicRules()); }
-void EvaluateLearningAstrology(MuhurthaState& state) { Evaluate(state, LearningAstrologyRules()); }
-void EvaluateLearningMedicine(MuhurthaState& state) { Evaluate(state, LearningMedicineRules()); }
-void EvaluateLearningGrammar(MuhurthaState& state) { Evaluate(state, LearningGrammarRules()); }
 
 }  // namespace qra::muhurtha

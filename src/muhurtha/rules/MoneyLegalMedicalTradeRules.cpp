@@ -1,5 +1,6 @@
 // Rule tables of the money, legal, medical and buying-and-selling activities.
 #include "muhurtha/rules/Members.h"
+#include "muhurtha/rules/RuleLines.h"
 
 namespace qra::muhurtha {
 namespace {
@@ -12,61 +13,44 @@ Row OwnBirthStarRow() {
   return {{Holds(Value::NakshatraIsBirthNakshatra)}, Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)};
 }
 
-Row NakshatraFavourableRow(std::initializer_list<std::string_view> nakshatras) {
-  return {{Is(Value::Nakshatra, nakshatras)}, Favourable("Nakshatra - Favourable", &R::intNakshatraRating)};
-}
-
 Row NakshatraNeutralRow() { return Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating)); }
 
-// Chaturthi, Navami and Chaturdashi of the bright half; their dark-half
-// namesakes (19, 24, 29) are neutral.
-Step BrightRiktaTithiLine(int index) {
-  return Line(index,
-              {{{IsNumber(Value::TithiNumber, {4, 9, 14})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-               Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
+// Line 2 of a deal: the own birth star, then the listed nakshatras
+// favourable, every other neutral.
+Step DealNakshatraLine(std::initializer_list<std::string_view> favourable) {
+  return Line(2, {OwnBirthStarRow(),
+                  {{Is(Value::Nakshatra, favourable)}, Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
+                  NakshatraNeutralRow()});
+}
+
+// Line 2 of lending and borrowing: the own birth star, then the listed
+// nakshatras unfavourable, every other neutral.
+Step LoanNakshatraLine(std::initializer_list<std::string_view> unfavourable) {
+  return Line(2, {OwnBirthStarRow(),
+                  {{Is(Value::Nakshatra, unfavourable)},
+                   Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
+                  NakshatraNeutralRow()});
 }
 
 // The new-moon tithi as displayed.
-Step NewMoonTithiLine(int index) {
-  return Line(index,
-              {{{Is(Value::TithiShown, {"Ammavasai"})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-               Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))});
-}
-
-Step UnfavourableWeekdayLine(int index, std::initializer_list<std::string_view> weekdays) {
-  return Line(index, {{{Is(Value::Weekday, weekdays)}, Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
-                      Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))});
-}
-
-Step FavourableWeekdayLine(int index, std::initializer_list<std::string_view> weekdays) {
-  return Line(index, {{{Is(Value::Weekday, weekdays)}, Favourable("Weekday - Favourable", &R::intWeekdayRating)},
-                      Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))});
-}
+Step NewMoonTithiLine(int index) { return UnfavourableTithiLine(index, {Is(Value::TithiShown, {"Ammavasai"})}); }
 
 Step TripushkarLine(int index) {
-  return Line(
-      index, {{{Holds(Value::TripushkarYoga)}, Favourable("Tripushkar Yoga - Favourable", &R::intTripushkarYogaRating)},
-              Otherwise(Neutral("Tripushkar Yoga - Neutral", &R::intTripushkarYogaRating))});
+  return FavourableOrNeutralLine(index, {Holds(Value::TripushkarYoga)}, "Tripushkar Yoga - Favourable",
+                                 "Tripushkar Yoga - Neutral", &R::intTripushkarYogaRating);
 }
 
 // Nakshatra, tithi and weekday lines 2 to 4, shared by buying and selling land.
 std::vector<Step> LandLines() {
-  return {Line(2, {OwnBirthStarRow(),
-                   NakshatraFavourableRow({"Ashwini", "Rohini", "Mrigasira", "Punarvasu", "Pushya", "Uttara Phalguni",
-                                           "Hasta", "Swati", "Anuradha", "Uttara Ashadha", "Shravana", "Dhanistha",
-                                           "Shatabhisha", "Uttara Bhadrapada"}),
-                   NakshatraNeutralRow()}),
+  return {DealNakshatraLine({"Ashwini", "Rohini", "Mrigasira", "Punarvasu", "Pushya", "Uttara Phalguni", "Hasta",
+                             "Swati", "Anuradha", "Uttara Ashadha", "Shravana", "Dhanistha", "Shatabhisha",
+                             "Uttara Bhadrapada"}),
           BrightRiktaTithiLine(3),
           // Sunday, Tuesday and Friday are neutral by name; no other text is judged.
           Line(4, {{{Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Saturday"})},
                     Favourable("Weekday - Favourable", &R::intWeekdayRating)},
                    {{Is(Value::Weekday, {"Sunday", "Tuesday", "Friday"})},
                     Neutral("Weekday - Neutral", &R::intWeekdayRating)}})};
-}
-
-std::vector<Step> Joined(std::vector<Step> first, std::initializer_list<Step> then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
 }
 
 }  // namespace
@@ -76,15 +60,10 @@ const MemberRules& LendingMoneyRules() {
       .bound = 5,
       .threshold = 2,
       .steps = {
-          Line(2,
-               {OwnBirthStarRow(),
-                {{Is(Value::Nakshatra, {"Krittika", "Magha", "Moola", "Shatabhisha", "Uttara Phalguni", "Punarvasu"})},
-                 Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
-                NakshatraNeutralRow()}),
+          LoanNakshatraLine({"Krittika", "Magha", "Moola", "Shatabhisha", "Uttara Phalguni", "Punarvasu"}),
           // Full or new moon on a Saturday, one test.
-          Line(3, {{{Is(Value::TithiShown, {"Poornami", "Ammavasai"}), Is(Value::Weekday, {"Saturday"})},
-                    Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
+          UnfavourableTithiLine(3,
+                                {Is(Value::TithiShown, {"Poornami", "Ammavasai"}), Is(Value::Weekday, {"Saturday"})}),
           UnfavourableWeekdayLine(4, {"Tuesday", "Friday"}),
       }};
   return rules;
@@ -95,10 +74,7 @@ const MemberRules& BorrowingMoneyRules() {
   static const MemberRules rules{.bound = 4,
                                  .threshold = 2,
                                  .steps = {
-                                     Line(2, {OwnBirthStarRow(),
-                                              {{Is(Value::Nakshatra, {"Krittika", "Moola", "Punarvasu", "Dhanistha"})},
-                                               Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
-                                              NakshatraNeutralRow()}),
+                                     LoanNakshatraLine({"Krittika", "Moola", "Punarvasu", "Dhanistha"}),
                                      BrightRiktaTithiLine(3),
                                  }};
   return rules;
@@ -109,9 +85,8 @@ const MemberRules& LegalMatterRules() {
       .bound = 5,
       .threshold = 2,
       .steps = {
-          Line(2, {NakshatraFavourableRow({"Ashwini", "Rohini", "Mrigasira", "Pushya", "Uttara Phalguni", "Hasta",
-                                           "Chitra", "Anuradha", "Dhanistha", "Revati"}),
-                   NakshatraNeutralRow()}),
+          NakshatraLine(2, {"Ashwini", "Rohini", "Mrigasira", "Pushya", "Uttara Phalguni", "Hasta", "Chitra",
+                            "Anuradha", "Dhanistha", "Revati"}),
           BrightRiktaTithiLine(3),
           UnfavourableWeekdayLine(4, {"Tuesday", "Saturday"}),
       }};
@@ -122,19 +97,17 @@ const MemberRules& LegalMatterRules() {
 // good weekday, so on any other day line 2 stays unjudged and the report has
 // no nakshatra section.
 const MemberRules& ChronicTreatmentRules() {
-  static const Condition goodWeekday = Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Friday"});
   static const MemberRules rules{
       .bound = 4,
       .threshold = 2,
       .steps = {
-          Line(3, {{{goodWeekday}, Favourable("Weekday - Favourable", &R::intWeekdayRating)},
-                   Otherwise(Neutral("Weekday - Neutral", &R::intWeekdayRating))}),
-          Line(2, {{{goodWeekday,
+          FavourableWeekdayLine(3, {"Monday", "Wednesday", "Thursday", "Friday"}),
+          Line(2, {{{FavouredWeekday(),
                      Is(Value::Nakshatra, {"Ashwini", "Hasta", "Chitra", "Punarvasu", "Rohini", "Mrigasira", "Pushya",
                                            "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Swati",
                                            "Anuradha", "Shravana", "Dhanistha", "Shatabhisha", "Revati"})},
                     Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   {{goodWeekday}, Neutral("Nakshatra - Neutral", &R::intNakshatraRating)}}),
+                   {{FavouredWeekday()}, Neutral("Nakshatra - Neutral", &R::intNakshatraRating)}}),
       }};
   return rules;
 }
@@ -146,8 +119,7 @@ const MemberRules& OperationRules() {
       .bound = 5,
       .threshold = 2,
       .steps = {
-          Line(2, {OwnBirthStarRow(), NakshatraFavourableRow({"Ardra", "Jyeshtha", "Ashlesha", "Moola"}),
-                   NakshatraNeutralRow()}),
+          DealNakshatraLine({"Ardra", "Jyeshtha", "Ashlesha", "Moola"}),
           Line(3, {{{Is(Value::Paksha, {"Shukla Paksha"})}, Unfavourable("Tithi - Unfavourable", &R::intTithiRating)},
                    {{IsNumber(Value::TithiNumber, {19, 24, 29})}, Favourable("Tithi - Favourable", &R::intTithiRating)},
                    {{IsNumber(Value::TithiNumber, {30})}, Unfavourable("Tithi - Uafvourable", &R::intTithiRating)},
@@ -161,11 +133,10 @@ const MemberRules& BuyingLandRules() {
   static const MemberRules rules{
       .bound = 7,
       .threshold = 3,
-      .steps =
-          Joined(LandLines(), {Line(5, {{{Holds(Value::DvipushkarYoga)},
-                                         Favourable("Dvipushkar Yoga - Favourable", &R::intDvipushkarYogaRating)},
-                                        Otherwise(Neutral("Dvipushkar Yoga - Neutral", &R::intDvipushkarYogaRating))}),
-                               TripushkarLine(6)}),
+      .steps = Appended(LandLines(),
+                        {{FavourableOrNeutralLine(5, {Holds(Value::DvipushkarYoga)}, "Dvipushkar Yoga - Favourable",
+                                                  "Dvipushkar Yoga - Neutral", &R::intDvipushkarYogaRating),
+                          TripushkarLine(6)}}),
   };
   return rules;
 }
@@ -181,9 +152,7 @@ const MemberRules& BuyingItemRules() {
       .bound = 5,
       .threshold = 2,
       .steps = {
-          Line(2, {OwnBirthStarRow(),
-                   NakshatraFavourableRow({"Ashwini", "Chitra", "Swati", "Shravana", "Shatabhisha", "Revati"}),
-                   NakshatraNeutralRow()}),
+          DealNakshatraLine({"Ashwini", "Chitra", "Swati", "Shravana", "Shatabhisha", "Revati"}),
           NewMoonTithiLine(3),
           TripushkarLine(4),
       }};
@@ -198,14 +167,13 @@ const MemberRules& SellingItemRules() {
       .bound = 6,
       .threshold = 3,
       .steps = {
-          Line(2, {NakshatraFavourableRow({"Bharani", "Krittika", "Ashlesha", "Poorva Phalguni", "Vishakha",
-                                           "Purva Ashadha", "Poorva Bhadrapada"}),
-                   NakshatraNeutralRow()}),
+          NakshatraLine(2, {"Bharani", "Krittika", "Ashlesha", "Poorva Phalguni", "Vishakha", "Purva Ashadha",
+                            "Poorva Bhadrapada"}),
           NewMoonTithiLine(3),
-          Line(4, {{{Is(Value::Lagna, {"Kumbha"})}, Unfavourable("Lagna - Unfavourable", nullptr)},
-                   Otherwise(Neutral("Lagna - Neutral", nullptr))}),
-          Line(5, {{{Holds(Value::LagnaIsBirthSign)}, Favourable("Sale time Lagna - Favourable", &R::intLagnaRating)},
-                   Otherwise(Neutral("Sale time Lagna - Neutral", &R::intLagnaRating))}),
+          UnfavourableOrNeutralLine(4, {Is(Value::Lagna, {"Kumbha"})}, "Lagna - Unfavourable", "Lagna - Neutral",
+                                    nullptr),
+          FavourableOrNeutralLine(5, {Holds(Value::LagnaIsBirthSign)}, "Sale time Lagna - Favourable",
+                                  "Sale time Lagna - Neutral", &R::intLagnaRating),
       }};
   return rules;
 }

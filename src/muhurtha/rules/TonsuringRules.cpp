@@ -1,4 +1,5 @@
 #include "muhurtha/rules/Members.h"
+#include "muhurtha/rules/RuleLines.h"
 
 namespace qra::muhurtha {
 
@@ -8,27 +9,18 @@ const MemberRules& TonsuringRules() {
       .bound = 7,
       .threshold = 3,
       .steps = {
-          Line(2, {{{Is(Value::Nakshatra, {"Punarvasu", "Swati", "Shravana", "Dhanistha", "Shatabhisha", "Ashwini",
-                                           "Pushya", "Hasta", "Mrigasira", "Revati", "Chitra", "Jyeshtha"})},
-                    Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))}),
-          Line(3, {{{Is(Value::TithiShown,
-                        {"Dwithiai", "Trithiai", "Panchami", "Saptami", "Dasami", "Ekadasi", "Triodasi"})},
-                    Unfavourable("Tithi - Unavourable", &R::intTithiRating)},
-                   Otherwise(Neutral("Tithi - Neutral", &R::intTithiRating))}),
-          Line(4, {{{Is(Value::Weekday, {"Monday", "Wednesday", "Thursday", "Friday"})},
-                    Favourable("Day of Week - Favourable", &R::intWeekdayRating)},
-                   Otherwise(Neutral("Day of Week - Neutral", &R::intWeekdayRating))}),
-          Line(5, {{{Is(Value::Yoga, {"Vishkambha", "Atiganda", "Soola", "Ganda", "Vyaghata", "Vajra", "Vyatipata",
-                                      "Parigha", "Vaidhruthi"})},
-                    Unfavourable("Yoga - Unavourable", &R::intYogaRating)},
-                   Otherwise(Neutral("Yoga - Neutral", &R::intYogaRating))}),
-          Line(6, {{{Is(Value::Karana, {"Visti"})}, Unfavourable("Karana - Unfavourable", &R::intKaranaRating)},
-                   Otherwise(Neutral("Karana - Neutral", &R::intKaranaRating))}),
+          NakshatraLine(2, {"Punarvasu", "Swati", "Shravana", "Dhanistha", "Shatabhisha", "Ashwini", "Pushya", "Hasta",
+                            "Mrigasira", "Revati", "Chitra", "Jyeshtha"}),
+          // "Unavourable" is the program's own spelling of this line.
+          UnfavourableOrNeutralLine(3,
+                                    {Is(Value::TithiShown, {"Dwithiai", "Trithiai", "Panchami", "Saptami", "Dasami",
+                                                            "Ekadasi", "Triodasi"})},
+                                    "Tithi - Unavourable", "Tithi - Neutral", &R::intTithiRating),
+          DayOfWeekLine(4),
+          YogaLine(5, "Yoga - Unavourable"),
+          KaranaLine(6),
       }};
   return rules;
 }
-
-void EvaluateTonsuring(MuhurthaState& state) { Evaluate(state, TonsuringRules()); }
 
 }  // namespace qra::muhurtha

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "JudgedMoment.h"
 #include "RuleVocabulary.h"
-#include "muhurtha/rules/Members.h"
 
 namespace qra::muhurtha {
 namespace {
@@ -14,56 +14,54 @@ namespace {
 struct Listed {
   int category;
   const char* text;
-  const char* evaluator;
-  int lines;  // the evaluator's factor lines 0..lines-1
+  int lines;  // the rule table's factor lines 0..lines-1
 };
 
 // The catalogue as the activity page lists it, written out by hand, with the
-// number of factor lines each evaluator judges.
+// number of factor lines each activity judges.
 const Listed kListed[] = {
-    {0, "Naming of The Child or Namakarana", "EvaluateNamingOfChild", 7},
-    {0, "Tonsuring of Head", "EvaluateTonsuring", 7},
-    {0, "Piercing of the Ear or Karnavedha", "EvaluateEarPiercing", 8},
-    {0, "Thread Ceremony Or Upanayana", "EvaluateThreadCeremony", 6},
-    {0, "First feeding of Solid Food (Annaprasan)", "EvaluateFirstSolidFood", 9},
-    {0, "Starting of Education (Aksharabhyasa)", "EvaluateStartOfEducation", 5},
-    {0, "Adoption of a Child", "EvaluateAdoption", 5},
-    {1, "Engagement", "EvaluateEngagement", 5},
-    {1, "Marriage", "EvaluateMarriage", 10},
-    {1, "First Entrance of the Bride", "EvaluateBrideEntrance", 5},
-    {2, "Learning of a Trade", "EvaluateLearningTrade", 5},
-    {2, "Learning of any Science", "EvaluateLearningScience", 6},
-    {2, "Learning Dance Or Music", "EvaluateLearningDanceMusic", 6},
-    {2, "Learning Astrology Or Astronomy", "EvaluateLearningAstrology", 6},
-    {2, "Learning Medicine", "EvaluateLearningMedicine", 6},
-    {2, "Learning Grammar, Logic Or Philosophy", "EvaluateLearningGrammar", 9},
-    {3, "Entering a New House", "EvaluateNewHouseEntry", 9},
-    {3, "Entering a Rented House", "EvaluateRentedHouseEntry", 4},
-    {4, "Start On A New Job", "EvaluateNewJob", 8},
-    {5, "Start A New Business", "EvaluateNewBusiness", 10},
-    {6, "Domestic Journey", "EvaluateDomesticJourney", 15},
-    {6, "Religious Journey", "EvaluateReligiousJourney", 17},
-    {6, "Foreign Journey", "EvaluateForeignJourney", 15},
-    {7, "Laying the Foundation", "EvaluateFoundationLaying", 6},
-    {7, "Starting the Construction of a House", "EvaluateHouseConstruction", 7},
-    {8, "Lending Money", "EvaluateLendingMoney", 5},
-    {8, "Borrowing Money", "EvaluateBorrowingMoney", 4},
-    {9, "Legal", "EvaluateLegalMatter", 5},
-    {10, "Starting medical treatment for chronic disease or recurring illness", "EvaluateChronicTreatment", 4},
-    {10, "Date for operations", "EvaluateOperation", 5},
-    {11, "Buying Land", "EvaluateBuyingLand", 7},
-    {11, "Selling Land", "EvaluateSellingLand", 5},
-    {11, "Buying Item", "EvaluateBuyingItem", 5},
-    {11, "Sell Item", "EvaluateSellingItem", 6},
+    {0, "Naming of The Child or Namakarana", 7},
+    {0, "Tonsuring of Head", 7},
+    {0, "Piercing of the Ear or Karnavedha", 8},
+    {0, "Thread Ceremony Or Upanayana", 6},
+    {0, "First feeding of Solid Food (Annaprasan)", 9},
+    {0, "Starting of Education (Aksharabhyasa)", 5},
+    {0, "Adoption of a Child", 5},
+    {1, "Engagement", 5},
+    {1, "Marriage", 10},
+    {1, "First Entrance of the Bride", 5},
+    {2, "Learning of a Trade", 5},
+    {2, "Learning of any Science", 6},
+    {2, "Learning Dance Or Music", 6},
+    {2, "Learning Astrology Or Astronomy", 6},
+    {2, "Learning Medicine", 6},
+    {2, "Learning Grammar, Logic Or Philosophy", 9},
+    {3, "Entering a New House", 9},
+    {3, "Entering a Rented House", 4},
+    {4, "Start On A New Job", 8},
+    {5, "Start A New Business", 10},
+    {6, "Domestic Journey", 15},
+    {6, "Religious Journey", 17},
+    {6, "Foreign Journey", 15},
+    {7, "Laying the Foundation", 6},
+    {7, "Starting the Construction of a House", 7},
+    {8, "Lending Money", 5},
+    {8, "Borrowing Money", 4},
+    {9, "Legal", 5},
+    {10, "Starting medical treatment for chronic disease or recurring illness", 4},
+    {10, "Date for operations", 5},
+    {11, "Buying Land", 7},
+    {11, "Selling Land", 5},
+    {11, "Buying Item", 5},
+    {11, "Sell Item", 6},
 };
 
-TEST(ActivityCatalogue, ListsEveryActivityWithItsEvaluatorInOrder) {
+TEST(ActivityCatalogue, ListsEveryActivityInOrder) {
   const auto& catalogue = ActivityCatalogue();
   ASSERT_EQ(std::size(kListed), catalogue.size());
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     EXPECT_EQ(catalogue[i].category, kListed[i].category) << i;
     EXPECT_EQ(catalogue[i].text, kListed[i].text) << i;
-    EXPECT_EQ(catalogue[i].evaluator, kListed[i].evaluator) << i;
   }
   EXPECT_EQ(kCategoryCaptions[0], "Child Ceremonies");
   EXPECT_EQ(kCategoryCaptions[3], "Moving Into New Home");
@@ -72,10 +70,10 @@ TEST(ActivityCatalogue, ListsEveryActivityWithItsEvaluatorInOrder) {
 }
 
 // Each listed text reaches its own entry: the texts are pairwise different,
-// so the exact comparison can never choose another evaluator.
-TEST(ActivityCatalogue, EveryListedTextFindsItsOwnEvaluator) {
+// so the exact comparison can never choose another rule table.
+TEST(ActivityCatalogue, EveryListedTextFindsItsOwnRuleTable) {
   std::set<std::string_view> texts;
-  std::set<std::string_view> evaluators;
+  std::set<const MemberRules*> tables;
   for (int category = 0; category < kCategoryCount; ++category) {
     for (std::string_view text : ActivitiesOfCategory(category)) {
       const Activity* found = FindActivity(text);
@@ -83,11 +81,11 @@ TEST(ActivityCatalogue, EveryListedTextFindsItsOwnEvaluator) {
       EXPECT_EQ(found->text, text);
       EXPECT_EQ(found->category, category) << text;
       texts.insert(text);
-      evaluators.insert(found->evaluator);
+      tables.insert(&found->rules());
     }
   }
   EXPECT_EQ(texts.size(), 34u);
-  EXPECT_EQ(evaluators.size(), 34u);
+  EXPECT_EQ(tables.size(), 34u);
   EXPECT_EQ(FindActivity("tonsuring of head"), nullptr);
   EXPECT_EQ(FindActivity("Tonsuring of Head "), nullptr);
   EXPECT_EQ(FindActivity(""), nullptr);
@@ -103,20 +101,16 @@ TEST(ActivityCatalogue, CategoryLists) {
 }
 
 MuhurthaState JudgedTonsuring() {
-  MuhurthaState state;
-  MuhurthaContext& c = state.context;
-  c.strSelectedActivity = "Tonsuring of Head";
-  c.strTarabalaResult = "Favourable";
-  c.strChandrabalaResult = "Favourable";
   // Dates outside every age window: no shortcut replaces the lines.
-  c.chosenDate = {{"5", 4}, {"March", 2}, {"2010", 110}};
-  c.birthDate = {{"1", 0}, {"January", 0}, {"1996", 96}};
-  EvaluateSelectedActivity(state);
-  return state;
+  return testing::Judged({.activity = "Tonsuring of Head",
+                          .tarabala = "Favourable",
+                          .chandrabala = "Favourable",
+                          .birth = testing::ListDate(1, "January", 1996),
+                          .chosen = testing::ListDate(5, "March", 2010)});
 }
 
-// Every listed text runs its own evaluator through the dispatch, with as many
-// factor lines as that evaluator judges; a text that is no activity clears
+// Every listed text runs its own rule table through the dispatch, with as
+// many factor lines as that table judges; a text that is no activity clears
 // what the last evaluation left.
 TEST(Dispatch, ByExactActivityText) {
   MuhurthaState state = JudgedTonsuring();

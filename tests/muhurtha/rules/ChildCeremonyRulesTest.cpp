@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "muhurtha/rules/Catalogue.h"
-#include "muhurtha/rules/Members.h"
+#include "JudgedMoment.h"
 
 namespace qra::muhurtha {
 namespace {
 
 using R = ReportSectionRatings;
+using testing::Case;
+using testing::ExpectCases;
+using testing::ExpectLines;
+using testing::ListDate;
+using testing::Moment;
+using testing::RatingsText;
 
 constexpr const char* kNaming = "Naming of The Child or Namakarana";
 constexpr const char* kEarPiercing = "Piercing of the Ear or Karnavedha";
@@ -22,89 +26,26 @@ constexpr const char* kSolidFood = "First feeding of Solid Food (Annaprasan)";
 constexpr const char* kEducation = "Starting of Education (Aksharabhyasa)";
 constexpr const char* kAdoption = "Adoption of a Child";
 
-PageDate Date(int day, const char* month, int year) {
-  return {{std::to_string(day), day - 1}, {month, MonthIndex(month)}, {std::to_string(year), year - 1900}};
-}
+// A naming on 5 March 2010 for a boy born on 1 January 2000: ten years old,
+// an age outside every window.
+const Moment kUsual{.activity = kNaming,
+                    .tarabala = "Favourable",
+                    .chandrabala = "Favourable",
+                    .nakshatra = "Magha",
+                    .tithiShown = "Pratipad",
+                    .tithiNumber = 1,
+                    .paksha = "Shukla Paksha",
+                    .weekday = "Sunday",
+                    .yoga = "Siddhi",
+                    .karana = "Bava",
+                    .moonSign = "Kanya",
+                    .sex = "Male",
+                    .birth = ListDate(1, "January", 2000),
+                    .chosen = ListDate(5, "March", 2010)};
 
-// One judgement's input. The default dates make the child ten years old, an
-// age outside every window.
-struct Moment {
-  const char* activity = kNaming;
-  const char* tarabala = "Favourable";
-  const char* chandrabala = "Favourable";
-  const char* nakshatra = "Magha";
-  const char* tithi = "Pratipad";  // as displayed
-  int tithiNumber = 1;
-  const char* paksha = "Shukla Paksha";
-  const char* weekday = "Sunday";
-  const char* yoga = "Siddhi";
-  const char* karana = "Bava";
-  const char* moonSign = "Kanya";
-  const char* sex = "Male";
-  PageDate birth = Date(1, "January", 2000);
-  PageDate chosen = Date(5, "March", 2010);
-};
-
-MuhurthaState Judged(const Moment& m) {
-  MuhurthaState state;
-  MuhurthaContext& c = state.context;
-  c.strSelectedActivity = m.activity;
-  c.strTarabalaResult = m.tarabala;
-  c.strChandrabalaResult = m.chandrabala;
-  c.strMuhurthaResults[kSlotMoonSign] = m.moonSign;
-  c.strMuhurthaResults[kSlotNakshatra] = m.nakshatra;
-  c.strMuhurthaResults[kSlotTithi] = m.tithi;
-  c.strMuhurthaResults[kSlotYoga] = m.yoga;
-  c.strMuhurthaResults[kSlotKarana] = m.karana;
-  c.intTithiNumber = static_cast<std::int16_t>(m.tithiNumber);
-  c.strPaksha = m.paksha;
-  c.cboMuhurthaWeekday = m.weekday;
-  c.strNativeSex = m.sex;
-  c.birthDate = m.birth;
-  c.chosenDate = m.chosen;
-  c.strMuhurthaMonth = m.chosen.month.text;
-  c.intMuhurthaDay = static_cast<std::int16_t>(m.chosen.day.position + 1);
-  c.intMuhurthaYear = static_cast<std::int16_t>(m.chosen.year.position + 1900);
-  EvaluateSelectedActivity(state);
-  return state;
-}
-
-R Ratings(std::initializer_list<std::pair<RatingMember, int>> set) {
-  R ratings;
-  for (const auto& [member, value] : set) ratings.*member = static_cast<std::int16_t>(value);
-  return ratings;
-}
+MuhurthaState Judged(const Moment& moment) { return testing::Judged(moment, kUsual); }
 
 // --- whole judgements -------------------------------------------------------
-
-struct WholeCase {
-  const char* name;
-  Moment moment;
-  std::vector<std::string> lines;  // lines 0..N-1
-  std::vector<int> points;
-  int count;
-  int total;
-  const char* verdict;
-  R ratings;
-};
-
-void ExpectWhole(const WholeCase& c) {
-  SCOPED_TRACE(c.name);
-  const Evaluation out = Judged(c.moment).evaluation;
-  ASSERT_EQ(out.status, EvaluationStatus::Judged);
-  std::vector<std::string> lines = c.lines;
-  lines.emplace_back();  // element N stays empty
-  EXPECT_EQ(out.strFactorLines, lines);
-  const std::vector<int> points(out.intFactorPoints.begin(), out.intFactorPoints.end());
-  std::vector<int> expectedPoints = c.points;
-  expectedPoints.push_back(0);
-  EXPECT_EQ(points, expectedPoints);
-  EXPECT_EQ(out.intFactorCount, c.count);
-  EXPECT_EQ(out.intTotalScore, c.total);
-  EXPECT_EQ(out.strOverallResult, c.verdict);
-  EXPECT_EQ(out.ratings, c.ratings);
-  EXPECT_EQ(out.report, ReportContent::Analysis);
-}
 
 const char* const kTaraVery = "Tara Stength - Very Favourable";
 const char* const kTaraGood = "Tara Stength - Favourable";
@@ -113,261 +54,231 @@ const char* const kMoonGood = "Moon Stength - Favourable";
 const char* const kMoonBad = "Moon Stength - Unfavourable";
 
 TEST(NamingOfChild, WholeJudgements) {
-  const WholeCase cases[] = {
+  const Case cases[] = {
       {"favourable moment",
-       {.tarabala = "Very Favourable", .nakshatra = "Hasta", .tithi = "Dwadasi", .tithiNumber = 12,
+       {.tarabala = "Very Favourable", .nakshatra = "Hasta", .tithiShown = "Dwadasi", .tithiNumber = 12,
         .weekday = "Monday"},
-       {kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Favourable",
-        "Yoga - Neutral", "Karana - Neutral"},
-       {2, 1, 1, 0, 1, 0, 0},
-       7,
-       5,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 2}, {&R::intKaranaRating, 2}})},
+       {{kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Favourable",
+         "Yoga - Neutral", "Karana - Neutral"},
+        {2, 1, 1, 0, 1, 0, 0},
+        7,
+        5,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, karana 2, yoga 2"}},
       // A neutral nakshatra counts yet rates the nakshatra "Bad"; Ashtami of
       // the dark half is unfavourable.
       {"neutral nakshatra, dark Ashtami",
-       {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithi = "Ashtami",
+       {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithiShown = "Ashtami",
         .tithiNumber = 23, .paksha = "Krishna Paksha", .yoga = "Vajra", .karana = "Visti"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unavourable", "Day of Week - Neutral",
-        "Yoga - Unavourable", "Karana - Unfavourable"},
-       {-1, -1, 0, -1, 0, -1, -1},
-       2,
-       -5,
-       "Bad",
-       Ratings({{&R::intOverallRating, 1}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 1}, {&R::intTithiRating, 1}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intKaranaRating, 1}})},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unavourable", "Day of Week - Neutral",
+         "Yoga - Unavourable", "Karana - Unfavourable"},
+        {-1, -1, 0, -1, 0, -1, -1},
+        2,
+        -5,
+        "Bad",
+        "overall 1, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1, karana 1, yoga 1"}},
       {"bright Ashtami is neutral: three counted lines",
-       {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithi = "Ashtami",
+       {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithiShown = "Ashtami",
         .tithiNumber = 8, .weekday = "Saturday", .yoga = "Vajra", .karana = "Visti"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral",
-        "Yoga - Unavourable", "Karana - Unfavourable"},
-       {-1, -1, 0, 0, 0, -1, -1},
-       3,
-       -4,
-       "Average",
-       Ratings({{&R::intOverallRating, 3}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 1}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intKaranaRating, 1}})},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral",
+         "Yoga - Unavourable", "Karana - Unfavourable"},
+        {-1, -1, 0, 0, 0, -1, -1},
+        3,
+        -4,
+        "Average",
+        "overall 3, nakshatra 1, tithi 2, weekday 2, chandrabala 1, tarabala 1, karana 1, yoga 1"}},
       {"Chathurthi of the dark half",
-       {.nakshatra = "Anuradha", .tithi = "Chathurthi", .tithiNumber = 19, .paksha = "Krishna Paksha",
+       {.nakshatra = "Anuradha", .tithiShown = "Chathurthi", .tithiNumber = 19, .paksha = "Krishna Paksha",
         .weekday = "Friday", .yoga = "Ganda"},
-       {kTaraGood, kMoonGood, "Nakshatra - Favourable", "Tithi - Unavourable", "Day of Week - Favourable",
-        "Yoga - Unavourable", "Karana - Neutral"},
-       {1, 1, 1, -1, 1, -1, 0},
-       5,
-       2,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 1}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intKaranaRating, 2}})},
+       {{kTaraGood, kMoonGood, "Nakshatra - Favourable", "Tithi - Unavourable", "Day of Week - Favourable",
+         "Yoga - Unavourable", "Karana - Neutral"},
+        {1, 1, 1, -1, 1, -1, 0},
+        5,
+        2,
+        "Good",
+        "overall 2, nakshatra 2, tithi 1, weekday 2, chandrabala 2, tarabala 2, karana 2, yoga 1"}},
   };
-  for (const WholeCase& c : cases) ExpectWhole(c);
+  ExpectCases(cases, kUsual);
 }
 
 TEST(EarPiercing, WholeJudgements) {
-  const WholeCase cases[] = {
+  const Case cases[] = {
       // Ashtami of the bright half is favourable here.
       {"favourable moment",
-       {.activity = kEarPiercing, .tarabala = "Very Favourable", .nakshatra = "Mrigasira", .tithi = "Ashtami",
+       {.activity = kEarPiercing, .tarabala = "Very Favourable", .nakshatra = "Mrigasira", .tithiShown = "Ashtami",
         .tithiNumber = 8, .weekday = "Thursday"},
-       {kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Favourable", "Day of Week - Favourable",
-        "Yoga - Neutral", "Rashi - Neutral", "Karana - Neutral"},
-       {2, 1, 1, 1, 1, 0, 0, 0},
-       8,
-       6,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 2}, {&R::intRashiRating, 2}, {&R::intKaranaRating, 2}})},
+       {{kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Favourable", "Day of Week - Favourable",
+         "Yoga - Neutral", "Rashi - Neutral", "Karana - Neutral"},
+        {2, 1, 1, 1, 1, 0, 0, 0},
+        8,
+        6,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, rashi 2, karana 2, yoga 2"}},
       {"unfavourable moment",
        {.activity = kEarPiercing, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani",
-        .tithi = "Ashtami", .tithiNumber = 23, .paksha = "Krishna Paksha", .yoga = "Vyatipata", .karana = "Visti",
+        .tithiShown = "Ashtami", .tithiNumber = 23, .paksha = "Krishna Paksha", .yoga = "Vyatipata", .karana = "Visti",
         .moonSign = "Vrishcika"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unavourable", "Day of Week - Neutral",
-        "Yoga - Unavourable", "Rashi - Unfavourable", "Karana - Unfavourable"},
-       {-1, -1, 0, -1, 0, -1, -1, -1},
-       2,
-       -6,
-       "Bad",
-       Ratings({{&R::intOverallRating, 1}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 1}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intRashiRating, 1}, {&R::intKaranaRating, 1}})},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unavourable", "Day of Week - Neutral",
+         "Yoga - Unavourable", "Rashi - Unfavourable", "Karana - Unfavourable"},
+        {-1, -1, 0, -1, 0, -1, -1, -1},
+        2,
+        -6,
+        "Bad",
+        "overall 1, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, rashi 1, karana 1, yoga 1"}},
       // The new moon is neutral and counted: the third counted line.
       {"new moon",
        {.activity = kEarPiercing, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani",
-        .tithi = "Ammavasai", .tithiNumber = 30, .paksha = "Krishna Paksha", .yoga = "Vyatipata", .karana = "Visti",
-        .moonSign = "Kumbha"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral",
-        "Yoga - Unavourable", "Rashi - Unfavourable", "Karana - Unfavourable"},
-       {-1, -1, 0, 0, 0, -1, -1, -1},
-       3,
-       -5,
-       "Average",
-       Ratings({{&R::intOverallRating, 3}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intRashiRating, 1}, {&R::intKaranaRating, 1}})},
+        .tithiShown = "Ammavasai", .tithiNumber = 30, .paksha = "Krishna Paksha", .yoga = "Vyatipata",
+        .karana = "Visti", .moonSign = "Kumbha"},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral",
+         "Yoga - Unavourable", "Rashi - Unfavourable", "Karana - Unfavourable"},
+        {-1, -1, 0, 0, 0, -1, -1, -1},
+        3,
+        -5,
+        "Average",
+        "overall 3, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 1, rashi 1, karana 1, yoga 1"}},
   };
-  for (const WholeCase& c : cases) ExpectWhole(c);
+  ExpectCases(cases, kUsual);
 }
 
 TEST(ThreadCeremony, WholeJudgements) {
-  const WholeCase cases[] = {
+  const Case cases[] = {
       {"favourable moment",
-       {.activity = kThread, .tarabala = "Very Favourable", .nakshatra = "Anuradha", .tithi = "Dwithiai",
+       {.activity = kThread, .tarabala = "Very Favourable", .nakshatra = "Anuradha", .tithiShown = "Dwithiai",
         .tithiNumber = 17, .paksha = "Krishna Paksha", .weekday = "Wednesday", .moonSign = "Mesha"},
-       {kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Favourable", "Day of Week - Favourable",
-        "Rashi - Favourable"},
-       {2, 1, 1, 1, 1, 1},
-       6,
-       7,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intRashiRating, 2}})},
+       {{kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Favourable", "Day of Week - Favourable",
+         "Rashi - Favourable"},
+        {2, 1, 1, 1, 1, 1},
+        6,
+        7,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, rashi 2"}},
       // The nakshatra and sign lines always count, so two counted lines is
       // the least: "Average", never "Bad".
       {"everything that can be unfavourable is",
        {.activity = kThread, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani",
-        .tithi = "Chathurthi", .tithiNumber = 4, .weekday = "Tuesday", .moonSign = "Simha"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unfavourable", "Day of Week - Unfavourable",
-        "Rashi - Neutral"},
-       {-1, -1, 0, -1, -1, 0},
-       2,
-       -4,
-       "Average",
-       Ratings({{&R::intOverallRating, 3}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 1}, {&R::intWeekdayRating, 1},
-                {&R::intRashiRating, 2}})},
+        .tithiShown = "Chathurthi", .tithiNumber = 4, .weekday = "Tuesday", .moonSign = "Simha"},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unfavourable", "Day of Week - Unfavourable",
+         "Rashi - Neutral"},
+        {-1, -1, 0, -1, -1, 0},
+        2,
+        -4,
+        "Average",
+        "overall 3, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1, rashi 2"}},
   };
-  for (const WholeCase& c : cases) ExpectWhole(c);
+  ExpectCases(cases, kUsual);
 }
 
 TEST(FirstSolidFood, WholeJudgements) {
-  const WholeCase cases[] = {
+  const Case cases[] = {
       // Seven completed months for a boy; the month line sets no rating.
       {"favourable moment",
-       {.activity = kSolidFood, .tarabala = "Very Favourable", .nakshatra = "Hasta", .tithi = "Ammavasai",
-        .tithiNumber = 30, .paksha = "Krishna Paksha", .weekday = "Monday", .birth = Date(10, "January", 2010),
-        .chosen = Date(10, "August", 2010)},
-       {kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Favourable",
-        "Month - Favourable", "Yoga - Neutral", "Karana - Neutral", "Rashi - Neutral"},
-       {2, 1, 1, 0, 1, 1, 0, 0, 0},
-       9,
-       6,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 2}, {&R::intKaranaRating, 2}, {&R::intRashiRating, 2}})},
+       {.activity = kSolidFood, .tarabala = "Very Favourable", .nakshatra = "Hasta", .tithiShown = "Ammavasai",
+        .tithiNumber = 30, .paksha = "Krishna Paksha", .weekday = "Monday", .birth = ListDate(10, "January", 2010),
+        .chosen = ListDate(10, "August", 2010)},
+       {{kTaraVery, kMoonGood, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Favourable",
+         "Month - Favourable", "Yoga - Neutral", "Karana - Neutral", "Rashi - Neutral"},
+        {2, 1, 1, 0, 1, 1, 0, 0, 0},
+        9,
+        6,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, rashi 2, karana 2, yoga 2"}},
       {"every rated line at its worst",
        {.activity = kSolidFood, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani",
-        .tithi = "Dwithiai", .tithiNumber = 2, .yoga = "Vajra", .karana = "Visti", .moonSign = "Mesha"},
-       {kTaraBad, kMoonBad, "Nakshatra - Unfavourable", "Tithi - Unfavourable", "Day of Week - Neutral",
-        "Month - Neutral", "Yoga - Unfavourable", "Karana - Unfavourable", "Rashi - Unfavourable"},
-       {-1, -1, -1, -1, 0, 0, -1, -1, -1},
-       2,
-       -7,
-       "Bad",
-       Ratings({{&R::intOverallRating, 1}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 1}, {&R::intTithiRating, 1}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intKaranaRating, 1}, {&R::intRashiRating, 1}})},
+        .tithiShown = "Dwithiai", .tithiNumber = 2, .yoga = "Vajra", .karana = "Visti", .moonSign = "Mesha"},
+       {{kTaraBad, kMoonBad, "Nakshatra - Unfavourable", "Tithi - Unfavourable", "Day of Week - Neutral",
+         "Month - Neutral", "Yoga - Unfavourable", "Karana - Unfavourable", "Rashi - Unfavourable"},
+        {-1, -1, -1, -1, 0, 0, -1, -1, -1},
+        2,
+        -7,
+        "Bad",
+        "overall 1, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1, rashi 1, karana 1, yoga 1"}},
       {"four counted lines",
        {.activity = kSolidFood, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Rohini",
         .yoga = "Vajra", .karana = "Visti", .moonSign = "Meena"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral", "Month - Neutral",
-        "Yoga - Unfavourable", "Karana - Unfavourable", "Rashi - Unfavourable"},
-       {-1, -1, 0, 0, 0, 0, -1, -1, -1},
-       4,
-       -5,
-       "Average",
-       Ratings({{&R::intOverallRating, 3}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2},
-                {&R::intYogaRating, 1}, {&R::intKaranaRating, 1}, {&R::intRashiRating, 1}})},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral", "Month - Neutral",
+         "Yoga - Unfavourable", "Karana - Unfavourable", "Rashi - Unfavourable"},
+        {-1, -1, 0, 0, 0, 0, -1, -1, -1},
+        4,
+        -5,
+        "Average",
+        "overall 3, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 1, rashi 1, karana 1, yoga 1"}},
   };
-  for (const WholeCase& c : cases) ExpectWhole(c);
+  ExpectCases(cases, kUsual);
 }
 
 TEST(Adoption, WholeJudgements) {
-  const WholeCase cases[] = {
+  const Case cases[] = {
       // A neutral nakshatra is not counted; the tithi and weekday lines
       // always are, so the verdict is never "Bad".
       {"neutral nakshatra, dark-half tithi",
        {.activity = kAdoption, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Magha",
-        .tithi = "Pratipad", .tithiNumber = 16, .paksha = "Krishna Paksha", .weekday = "Monday"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral"},
-       {-1, -1, 0, 0, 0},
-       2,
-       -2,
-       "Average",
-       Ratings({{&R::intOverallRating, 3}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2}})},
+        .tithiShown = "Pratipad", .tithiNumber = 16, .paksha = "Krishna Paksha", .weekday = "Monday"},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Neutral", "Day of Week - Neutral"},
+        {-1, -1, 0, 0, 0},
+        2,
+        -2,
+        "Average",
+        "overall 3, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 1"}},
       {"favourable nakshatra",
        {.activity = kAdoption, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta",
-        .tithi = "Pratipad", .tithiNumber = 16, .paksha = "Krishna Paksha", .weekday = "Monday"},
-       {kTaraBad, kMoonBad, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Neutral"},
-       {-1, -1, 1, 0, 0},
-       3,
-       -1,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2}})},
+        .tithiShown = "Pratipad", .tithiNumber = 16, .paksha = "Krishna Paksha", .weekday = "Monday"},
+       {{kTaraBad, kMoonBad, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Neutral"},
+        {-1, -1, 1, 0, 0},
+        3,
+        -1,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 1"}},
       {"favourable moment on a Sunday",
-       {.activity = kAdoption, .nakshatra = "Vishakha", .tithi = "Triodasi", .tithiNumber = 13},
-       {kTaraGood, kMoonGood, "Nakshatra - Favourable", "Tithi - Favourable", "Day of Week - Favourable"},
-       {1, 1, 1, 1, 1},
-       5,
-       5,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2}})},
+       {.activity = kAdoption, .nakshatra = "Vishakha", .tithiShown = "Triodasi", .tithiNumber = 13},
+       {{kTaraGood, kMoonGood, "Nakshatra - Favourable", "Tithi - Favourable", "Day of Week - Favourable"},
+        {1, 1, 1, 1, 1},
+        5,
+        5,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
   };
-  for (const WholeCase& c : cases) ExpectWhole(c);
+  ExpectCases(cases, kUsual);
 }
 
 TEST(StartOfEducation, WholeJudgements) {
-  const WholeCase cases[] = {
+  const Case cases[] = {
       {"Monday with Hasta",
-       {.activity = kEducation, .nakshatra = "Hasta", .tithi = "Dwithiai", .tithiNumber = 2, .weekday = "Monday"},
-       {kTaraGood, kMoonGood, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Favourable"},
-       {1, 1, 1, 0, 1},
-       5,
-       4,
-       "Good",
-       Ratings({{&R::intOverallRating, 2}, {&R::intTarabalaRating, 2}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 2}, {&R::intWeekdayRating, 2}})},
+       {.activity = kEducation, .nakshatra = "Hasta", .tithiShown = "Dwithiai", .tithiNumber = 2, .weekday = "Monday"},
+       {{kTaraGood, kMoonGood, "Nakshatra - Favourable", "Tithi - Neutral", "Day of Week - Favourable"},
+        {1, 1, 1, 0, 1},
+        5,
+        4,
+        "Good",
+        "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"Tuesday, full moon",
-       {.activity = kEducation, .tarabala = "Unfavourable", .nakshatra = "Rohini", .tithi = "Poornami",
+       {.activity = kEducation, .tarabala = "Unfavourable", .nakshatra = "Rohini", .tithiShown = "Poornami",
         .tithiNumber = 15, .weekday = "Tuesday"},
-       {kTaraBad, kMoonGood, "Nakshatra - Favourable", "Tithi - Unfavourable", "Day of Week - Unfavourable"},
-       {-1, 1, 1, -1, -1},
-       2,
-       -1,
-       "Average",
-       Ratings({{&R::intOverallRating, 3}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 2},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 1}, {&R::intWeekdayRating, 1}})},
+       {{kTaraBad, kMoonGood, "Nakshatra - Favourable", "Tithi - Unfavourable", "Day of Week - Unfavourable"},
+        {-1, 1, 1, -1, -1},
+        2,
+        -1,
+        "Average",
+        "overall 3, nakshatra 2, tithi 1, weekday 1, chandrabala 2, tarabala 1"}},
       // A Sunday is in neither weekday list: line 4 stays unjudged, is not
       // counted and leaves the weekday section out of the report.
       {"Sunday",
        {.activity = kEducation, .tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Magha",
-        .tithi = "Chathurthi", .tithiNumber = 4, .weekday = "Sunday"},
-       {kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unfavourable", ""},
-       {-1, -1, 0, -1, 0},
-       1,
-       -3,
-       "Bad",
-       Ratings({{&R::intOverallRating, 1}, {&R::intTarabalaRating, 1}, {&R::intChandrabalaRating, 1},
-                {&R::intNakshatraRating, 2}, {&R::intTithiRating, 1}})},
+        .tithiShown = "Chathurthi", .tithiNumber = 4, .weekday = "Sunday"},
+       {{kTaraBad, kMoonBad, "Nakshatra - Neutral", "Tithi - Unfavourable", ""},
+        {-1, -1, 0, -1, 0},
+        1,
+        -3,
+        "Bad",
+        "overall 1, nakshatra 2, tithi 1, chandrabala 1, tarabala 1"}},
   };
-  for (const WholeCase& c : cases) ExpectWhole(c);
+  ExpectCases(cases, kUsual);
 }
 
 // The captions carry every line text as the program writes it.
 TEST(ChildCeremonies, Captions) {
   EXPECT_EQ(Judged({.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani",
-                    .tithi = "Ashtami", .tithiNumber = 23, .paksha = "Krishna Paksha", .yoga = "Vajra",
+                    .tithiShown = "Ashtami", .tithiNumber = 23, .paksha = "Krishna Paksha", .yoga = "Vajra",
                     .karana = "Visti"})
                 .evaluation.lblResult,
             "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
@@ -379,9 +290,9 @@ TEST(ChildCeremonies, Captions) {
             "Karana - Unfavourable - -1 Point\r\n\r\n"
             "Total Score - -5 Points\r\n\r\n"
             "Muhurtha: Bad");
-  EXPECT_EQ(Judged({.activity = kSolidFood, .nakshatra = "Jyeshtha", .tithi = "Saptami", .tithiNumber = 22,
+  EXPECT_EQ(Judged({.activity = kSolidFood, .nakshatra = "Jyeshtha", .tithiShown = "Saptami", .tithiNumber = 22,
                     .paksha = "Krishna Paksha", .weekday = "Friday", .yoga = "Soola", .moonSign = "Vrishcika",
-                    .sex = "Female", .birth = Date(3, "March", 2010), .chosen = Date(3, "September", 2010)})
+                    .sex = "Female", .birth = ListDate(3, "March", 2010), .chosen = ListDate(3, "September", 2010)})
                 .evaluation.lblResult,
             "Tara Stength - Favourable - 1 Point\r\n\r\n"
             "Moon Stength - Favourable - 1 Point\r\n\r\n"
@@ -396,7 +307,7 @@ TEST(ChildCeremonies, Captions) {
             "Muhurtha: Good");
   // The unjudged Sunday line of the start of education is left out.
   EXPECT_EQ(Judged({.activity = kEducation, .tarabala = "Unfavourable", .chandrabala = "Unfavourable",
-                    .nakshatra = "Magha", .tithi = "Chathurthi", .tithiNumber = 4, .weekday = "Sunday"})
+                    .nakshatra = "Magha", .tithiShown = "Chathurthi", .tithiNumber = 4, .weekday = "Sunday"})
                 .evaluation.lblResult,
             "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
             "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
@@ -408,45 +319,23 @@ TEST(ChildCeremonies, Captions) {
 
 // --- single lines -----------------------------------------------------------
 
-struct LineCase {
-  Moment moment;
-  int line;
-  const char* text;
-  int points;
-  RatingMember rating;
-  int ratingValue;
-};
-
-void ExpectLines(const std::vector<LineCase>& cases) {
-  for (const LineCase& c : cases) {
-    const Evaluation out = Judged(c.moment).evaluation;
-    const std::string trace = std::string(c.moment.activity) + " " + c.moment.nakshatra + " " + c.moment.tithi + " " +
-                              std::to_string(c.moment.tithiNumber) + " " + c.moment.paksha + " " +
-                              c.moment.weekday + " " + c.moment.moonSign;
-    SCOPED_TRACE(trace);
-    ASSERT_GT(out.strFactorLines.size(), static_cast<std::size_t>(c.line));
-    EXPECT_EQ(out.strFactorLines[static_cast<std::size_t>(c.line)], c.text);
-    EXPECT_EQ(out.intFactorPoints[static_cast<std::size_t>(c.line)], c.points);
-    EXPECT_EQ(out.ratings.*c.rating, c.ratingValue);
-  }
-}
-
 TEST(EarPiercing, TithiAndRashiLines) {
   ExpectLines({
-      {{.activity = kEarPiercing, .tithi = "Ammavasai", .tithiNumber = 30, .paksha = "Krishna Paksha"},
+      {{.activity = kEarPiercing, .tithiShown = "Ammavasai", .tithiNumber = 30, .paksha = "Krishna Paksha"},
        3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
-      {{.activity = kEarPiercing, .tithi = "Navami", .tithiNumber = 9}, 3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
-      {{.activity = kEarPiercing, .tithi = "Chaturdasi", .tithiNumber = 29, .paksha = "Krishna Paksha"},
+      {{.activity = kEarPiercing, .tithiShown = "Navami", .tithiNumber = 9},
        3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
-      {{.activity = kEarPiercing, .tithi = "Ashtami", .tithiNumber = 23, .paksha = "Krishna Paksha"},
+      {{.activity = kEarPiercing, .tithiShown = "Chaturdasi", .tithiNumber = 29, .paksha = "Krishna Paksha"},
+       3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
+      {{.activity = kEarPiercing, .tithiShown = "Ashtami", .tithiNumber = 23, .paksha = "Krishna Paksha"},
        3, "Tithi - Unavourable", -1, &R::intTithiRating, 1},
-      {{.activity = kEarPiercing, .tithi = "Ashtami", .tithiNumber = 8}, 3, "Tithi - Favourable", 1,
+      {{.activity = kEarPiercing, .tithiShown = "Ashtami", .tithiNumber = 8}, 3, "Tithi - Favourable", 1,
        &R::intTithiRating, 2},
-      {{.activity = kEarPiercing, .tithi = "Poornami", .tithiNumber = 15}, 3, "Tithi - Favourable", 1,
+      {{.activity = kEarPiercing, .tithiShown = "Poornami", .tithiNumber = 15}, 3, "Tithi - Favourable", 1,
        &R::intTithiRating, 2},
       {{.activity = kEarPiercing, .moonSign = "Simha"}, 6, "Rashi - Unfavourable", -1, &R::intRashiRating, 1},
       {{.activity = kEarPiercing, .moonSign = "Dhanush"}, 6, "Rashi - Neutral", 0, &R::intRashiRating, 2},
-  });
+  }, kUsual);
 }
 
 TEST(ThreadCeremony, TithiWeekdayAndRashiLines) {
@@ -470,7 +359,7 @@ TEST(ThreadCeremony, TithiWeekdayAndRashiLines) {
       {{.activity = kThread, .weekday = "Friday"}, 4, "Day of Week - Favourable", 1, &R::intWeekdayRating, 2},
       {{.activity = kThread, .moonSign = "Kumbha"}, 5, "Rashi - Favourable", 1, &R::intRashiRating, 2},
       {{.activity = kThread, .moonSign = "Makara"}, 5, "Rashi - Neutral", 0, &R::intRashiRating, 2},
-  });
+  }, kUsual);
 }
 
 TEST(FirstSolidFood, NakshatraAndTithiLines) {
@@ -480,16 +369,16 @@ TEST(FirstSolidFood, NakshatraAndTithiLines) {
        &R::intNakshatraRating, 1},
       {{.activity = kSolidFood, .nakshatra = "Rohini"}, 2, "Nakshatra - Neutral", 0, &R::intNakshatraRating, 2},
       {{.activity = kSolidFood, .nakshatra = "Chitra"}, 2, "Nakshatra - Favourable", 1, &R::intNakshatraRating, 2},
-      {{.activity = kSolidFood, .tithi = "Dwithiai", .tithiNumber = 17, .paksha = "Krishna Paksha"},
+      {{.activity = kSolidFood, .tithiShown = "Dwithiai", .tithiNumber = 17, .paksha = "Krishna Paksha"},
        3, "Tithi - Unfavourable", -1, &R::intTithiRating, 1},
-      {{.activity = kSolidFood, .tithi = "Poornami", .tithiNumber = 15}, 3, "Tithi - Unfavourable", -1,
+      {{.activity = kSolidFood, .tithiShown = "Poornami", .tithiNumber = 15}, 3, "Tithi - Unfavourable", -1,
        &R::intTithiRating, 1},
-      {{.activity = kSolidFood, .tithi = "Pratipad"}, 3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
-      {{.activity = kSolidFood, .tithi = "Ammavasai", .tithiNumber = 30, .paksha = "Krishna Paksha"},
+      {{.activity = kSolidFood, .tithiShown = "Pratipad"}, 3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
+      {{.activity = kSolidFood, .tithiShown = "Ammavasai", .tithiNumber = 30, .paksha = "Krishna Paksha"},
        3, "Tithi - Neutral", 0, &R::intTithiRating, 2},
-  });
+  }, kUsual);
   // The tithi line leaves the nakshatra's rating as the nakshatra line set it.
-  EXPECT_EQ(Judged({.activity = kSolidFood, .nakshatra = "Bharani", .tithi = "Dwithiai", .tithiNumber = 2})
+  EXPECT_EQ(Judged({.activity = kSolidFood, .nakshatra = "Bharani", .tithiShown = "Dwithiai", .tithiNumber = 2})
                 .evaluation.ratings.intNakshatraRating,
             1);
 }
@@ -506,7 +395,7 @@ TEST(Adoption, TithiAndWeekdayLines) {
       {{.activity = kAdoption, .weekday = "Sunday"}, 4, "Day of Week - Favourable", 1, &R::intWeekdayRating, 2},
       {{.activity = kAdoption, .weekday = "Tuesday"}, 4, "Day of Week - Favourable", 1, &R::intWeekdayRating, 2},
       {{.activity = kAdoption, .weekday = "Wednesday"}, 4, "Day of Week - Neutral", 0, &R::intWeekdayRating, 2},
-  });
+  }, kUsual);
 }
 
 TEST(StartOfEducation, TithiAndWeekdayLines) {
@@ -527,7 +416,7 @@ TEST(StartOfEducation, TithiAndWeekdayLines) {
       {{.activity = kEducation, .nakshatra = "Uttara Phalguni"}, 2, "Nakshatra - Favourable", 1,
        &R::intNakshatraRating, 2},
       {{.activity = kEducation, .nakshatra = "Anuradha"}, 2, "Nakshatra - Neutral", 0, &R::intNakshatraRating, 2},
-  });
+  }, kUsual);
 }
 
 // --- age windows and the "Ashwini" shortcut ---------------------------------
@@ -555,7 +444,7 @@ void ExpectShortcuts(const std::vector<ShortcutCase>& cases) {
     EXPECT_EQ(out.intFactorCount, 1);
     EXPECT_EQ(out.intTotalScore, c.points);
     EXPECT_EQ(out.strOverallResult, "Good");
-    EXPECT_EQ(out.ratings, Ratings({{&R::intOverallRating, 2}}));
+    EXPECT_EQ(RatingsText(out.ratings), "overall 2");
     const std::string p = std::to_string(c.points);
     EXPECT_EQ(out.lblResult, "Favourable - " + p + " Point\r\n\r\nTotal Score - " + p + " Points\r\n\r\nMuhurtha: Good");
   }
@@ -564,22 +453,22 @@ void ExpectShortcuts(const std::vector<ShortcutCase>& cases) {
 // Naming: 10, 11, 12 or 16 days after the birth.
 TEST(NamingOfChild, DayWindowOnElapsedDays) {
   ExpectShortcuts({
-      {kNaming, Date(5, "January", 2010), Date(16, "January", 2010), 5, "11 days"},
-      {kNaming, Date(5, "January", 2010), Date(15, "January", 2010), 5, "10 days"},
-      {kNaming, Date(5, "January", 2010), Date(17, "January", 2010), 5, "12 days"},
-      {kNaming, Date(5, "January", 2010), Date(21, "January", 2010), 5, "16 days"},
-      {kNaming, Date(5, "January", 2010), Date(14, "January", 2010), 0, "9 days"},
-      {kNaming, Date(5, "January", 2010), Date(18, "January", 2010), 0, "13 days"},
-      {kNaming, Date(5, "January", 2010), Date(20, "January", 2010), 0, "15 days"},
-      {kNaming, Date(5, "January", 2010), Date(22, "January", 2010), 0, "17 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(16, "January", 2010), 5, "11 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(15, "January", 2010), 5, "10 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(17, "January", 2010), 5, "12 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(21, "January", 2010), 5, "16 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(14, "January", 2010), 0, "9 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(18, "January", 2010), 0, "13 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(20, "January", 2010), 0, "15 days"},
+      {kNaming, ListDate(5, "January", 2010), ListDate(22, "January", 2010), 0, "17 days"},
       // Across a month end: eleven days, although the day fields differ by -20.
-      {kNaming, Date(25, "January", 2010), Date(5, "February", 2010), 5, "11 days into February"},
-      {kNaming, Date(25, "December", 2009), Date(4, "January", 2010), 5, "10 days across the New Year"},
-      {kNaming, Date(19, "February", 2012), Date(6, "March", 2012), 5, "16 days over a 29 February"},
-      {kNaming, Date(19, "February", 2013), Date(6, "March", 2013), 0, "15 days without one"},
+      {kNaming, ListDate(25, "January", 2010), ListDate(5, "February", 2010), 5, "11 days into February"},
+      {kNaming, ListDate(25, "December", 2009), ListDate(4, "January", 2010), 5, "10 days across the New Year"},
+      {kNaming, ListDate(19, "February", 2012), ListDate(6, "March", 2012), 5, "16 days over a 29 February"},
+      {kNaming, ListDate(19, "February", 2013), ListDate(6, "March", 2013), 0, "15 days without one"},
       // Day fields that differ by 11 say nothing of an adult's age.
-      {kNaming, Date(5, "January", 1980), Date(16, "January", 2010), 0, "thirty years"},
-      {kNaming, Date(16, "January", 2010), Date(5, "January", 2010), 0, "chosen date before the birth"},
+      {kNaming, ListDate(5, "January", 1980), ListDate(16, "January", 2010), 0, "thirty years"},
+      {kNaming, ListDate(16, "January", 2010), ListDate(5, "January", 2010), 0, "chosen date before the birth"},
   });
 }
 
@@ -587,41 +476,41 @@ TEST(NamingOfChild, DayWindowOnElapsedDays) {
 // completed years; tested in this order.
 TEST(EarPiercing, WindowsOnTheChildsAge) {
   ExpectShortcuts({
-      {kEarPiercing, Date(5, "January", 2010), Date(16, "January", 2010), 0, "11 days"},
-      {kEarPiercing, Date(5, "January", 2010), Date(15, "January", 2010), 6, "10 days"},
-      {kEarPiercing, Date(5, "January", 2010), Date(21, "January", 2010), 6, "16 days"},
-      {kEarPiercing, Date(25, "December", 2009), Date(6, "January", 2010), 6, "12 days across the New Year"},
-      {kEarPiercing, Date(31, "January", 2010), Date(30, "July", 2010), 0, "5 completed months"},
-      {kEarPiercing, Date(31, "January", 2010), Date(31, "July", 2010), 6, "6 completed months"},
-      {kEarPiercing, Date(20, "August", 2009), Date(20, "February", 2010), 6, "6 months across the New Year"},
-      {kEarPiercing, Date(20, "August", 2009), Date(19, "April", 2010), 6, "7 completed months"},
-      {kEarPiercing, Date(20, "August", 2009), Date(20, "May", 2010), 0, "9 months, year fields 1 apart"},
-      {kEarPiercing, Date(10, "March", 2009), Date(10, "March", 2010), 6, "one year"},
-      {kEarPiercing, Date(10, "March", 2009), Date(9, "March", 2010), 0, "a day short of one year"},
-      {kEarPiercing, Date(31, "December", 2009), Date(1, "January", 2010), 0, "one day, year fields 1 apart"},
-      {kEarPiercing, Date(10, "March", 2005), Date(10, "March", 2010), 6, "five years"},
-      {kEarPiercing, Date(10, "March", 2006), Date(10, "March", 2010), 0, "four years"},
+      {kEarPiercing, ListDate(5, "January", 2010), ListDate(16, "January", 2010), 0, "11 days"},
+      {kEarPiercing, ListDate(5, "January", 2010), ListDate(15, "January", 2010), 6, "10 days"},
+      {kEarPiercing, ListDate(5, "January", 2010), ListDate(21, "January", 2010), 6, "16 days"},
+      {kEarPiercing, ListDate(25, "December", 2009), ListDate(6, "January", 2010), 6, "12 days across the New Year"},
+      {kEarPiercing, ListDate(31, "January", 2010), ListDate(30, "July", 2010), 0, "5 completed months"},
+      {kEarPiercing, ListDate(31, "January", 2010), ListDate(31, "July", 2010), 6, "6 completed months"},
+      {kEarPiercing, ListDate(20, "August", 2009), ListDate(20, "February", 2010), 6, "6 months across the New Year"},
+      {kEarPiercing, ListDate(20, "August", 2009), ListDate(19, "April", 2010), 6, "7 completed months"},
+      {kEarPiercing, ListDate(20, "August", 2009), ListDate(20, "May", 2010), 0, "9 months, year fields 1 apart"},
+      {kEarPiercing, ListDate(10, "March", 2009), ListDate(10, "March", 2010), 6, "one year"},
+      {kEarPiercing, ListDate(10, "March", 2009), ListDate(9, "March", 2010), 0, "a day short of one year"},
+      {kEarPiercing, ListDate(31, "December", 2009), ListDate(1, "January", 2010), 0, "one day, year fields 1 apart"},
+      {kEarPiercing, ListDate(10, "March", 2005), ListDate(10, "March", 2010), 6, "five years"},
+      {kEarPiercing, ListDate(10, "March", 2006), ListDate(10, "March", 2010), 0, "four years"},
       // Two years and seven months: 31 completed months, an even year.
-      {kEarPiercing, Date(15, "January", 2008), Date(15, "August", 2010), 0, "two years and seven months"},
-      {kEarPiercing, Date(15, "January", 2010), Date(15, "August", 2010), 6, "seven months"},
-      {kEarPiercing, Date(15, "August", 2010), Date(5, "January", 2010), 0, "chosen date before the birth"},
+      {kEarPiercing, ListDate(15, "January", 2008), ListDate(15, "August", 2010), 0, "two years and seven months"},
+      {kEarPiercing, ListDate(15, "January", 2010), ListDate(15, "August", 2010), 6, "seven months"},
+      {kEarPiercing, ListDate(15, "August", 2010), ListDate(5, "January", 2010), 0, "chosen date before the birth"},
   });
 }
 
 // Thread ceremony: 5 or 8 completed years, or 21 and more.
 TEST(ThreadCeremony, YearWindowOnCompletedYears) {
   ExpectShortcuts({
-      {kThread, Date(10, "June", 2000), Date(10, "June", 2005), 4, "five years"},
-      {kThread, Date(10, "June", 2000), Date(9, "June", 2005), 0, "a day short of five years"},
-      {kThread, Date(31, "December", 2000), Date(1, "January", 2006), 4, "five years across the New Year"},
-      {kThread, Date(31, "December", 2000), Date(1, "January", 2005), 0, "four years, year fields 5 apart"},
-      {kThread, Date(10, "June", 2000), Date(10, "June", 2008), 4, "eight years"},
-      {kThread, Date(10, "June", 2000), Date(10, "June", 2009), 0, "nine years"},
-      {kThread, Date(10, "June", 1990), Date(10, "June", 2010), 0, "twenty years"},
-      {kThread, Date(10, "June", 1989), Date(10, "June", 2010), 4, "twenty-one years"},
-      {kThread, Date(1, "January", 1950), Date(1, "January", 2010), 4, "sixty years"},
-      {kThread, Date(29, "February", 2000), Date(28, "February", 2021), 0, "a day short of twenty-one"},
-      {kThread, Date(29, "February", 2000), Date(1, "March", 2021), 4, "twenty-one years"},
+      {kThread, ListDate(10, "June", 2000), ListDate(10, "June", 2005), 4, "five years"},
+      {kThread, ListDate(10, "June", 2000), ListDate(9, "June", 2005), 0, "a day short of five years"},
+      {kThread, ListDate(31, "December", 2000), ListDate(1, "January", 2006), 4, "five years across the New Year"},
+      {kThread, ListDate(31, "December", 2000), ListDate(1, "January", 2005), 0, "four years, year fields 5 apart"},
+      {kThread, ListDate(10, "June", 2000), ListDate(10, "June", 2008), 4, "eight years"},
+      {kThread, ListDate(10, "June", 2000), ListDate(10, "June", 2009), 0, "nine years"},
+      {kThread, ListDate(10, "June", 1990), ListDate(10, "June", 2010), 0, "twenty years"},
+      {kThread, ListDate(10, "June", 1989), ListDate(10, "June", 2010), 4, "twenty-one years"},
+      {kThread, ListDate(1, "January", 1950), ListDate(1, "January", 2010), 4, "sixty years"},
+      {kThread, ListDate(29, "February", 2000), ListDate(28, "February", 2021), 0, "a day short of twenty-one"},
+      {kThread, ListDate(29, "February", 2000), ListDate(1, "March", 2021), 4, "twenty-one years"},
   });
 }
 
@@ -634,7 +523,7 @@ TEST(StartOfEducation, AshwiniShortcut) {
   EXPECT_EQ(out.intTotalScore, 3);
   EXPECT_EQ(out.intFactorCount, 1);
   EXPECT_EQ(out.strOverallResult, "Good");
-  EXPECT_EQ(out.ratings, Ratings({{&R::intOverallRating, 2}}));
+  EXPECT_EQ(RatingsText(out.ratings), "overall 2");
   EXPECT_EQ(out.lblResult, "Favourable - 3 Point\r\n\r\nTotal Score - 3 Points\r\n\r\nMuhurtha: Good");
   // "Ashwini" opens no window for the other ceremonies.
   EXPECT_EQ(Judged({.activity = kNaming, .nakshatra = "Ashwini"}).evaluation.strFactorLines[2],
@@ -652,26 +541,26 @@ TEST(FirstSolidFood, MonthLineOnCompletedMonths) {
     int points;
   };
   const MonthCase cases[] = {
-      {"Male", Date(10, "January", 2010), Date(10, "August", 2010), "Month - Favourable", 1},
-      {"Female", Date(10, "January", 2010), Date(10, "August", 2010), "Month - Neutral", 0},
-      {"Female", Date(10, "January", 2010), Date(10, "July", 2010), "Month - Favourable", 1},
-      {"Male", Date(10, "January", 2010), Date(10, "July", 2010), "Month - Neutral", 0},
+      {"Male", ListDate(10, "January", 2010), ListDate(10, "August", 2010), "Month - Favourable", 1},
+      {"Female", ListDate(10, "January", 2010), ListDate(10, "August", 2010), "Month - Neutral", 0},
+      {"Female", ListDate(10, "January", 2010), ListDate(10, "July", 2010), "Month - Favourable", 1},
+      {"Male", ListDate(10, "January", 2010), ListDate(10, "July", 2010), "Month - Neutral", 0},
       // A day short of seven months: six completed.
-      {"Male", Date(10, "January", 2010), Date(9, "August", 2010), "Month - Neutral", 0},
-      {"Female", Date(10, "January", 2010), Date(9, "August", 2010), "Month - Favourable", 1},
+      {"Male", ListDate(10, "January", 2010), ListDate(9, "August", 2010), "Month - Neutral", 0},
+      {"Female", ListDate(10, "January", 2010), ListDate(9, "August", 2010), "Month - Favourable", 1},
       // Across a month end.
-      {"Male", Date(31, "January", 2010), Date(31, "August", 2010), "Month - Favourable", 1},
-      {"Male", Date(31, "January", 2010), Date(30, "August", 2010), "Month - Neutral", 0},
+      {"Male", ListDate(31, "January", 2010), ListDate(31, "August", 2010), "Month - Favourable", 1},
+      {"Male", ListDate(31, "January", 2010), ListDate(30, "August", 2010), "Month - Neutral", 0},
       // Across the New Year: six months, although the month fields differ by -6.
-      {"Female", Date(15, "November", 2009), Date(15, "May", 2010), "Month - Favourable", 1},
-      {"Male", Date(15, "November", 2009), Date(15, "May", 2010), "Month - Neutral", 0},
-      {"Male", Date(15, "March", 2009), Date(15, "February", 2010), "Month - Favourable", 1},
-      {"Female", Date(10, "January", 2009), Date(10, "January", 2010), "Month - Favourable", 1},
-      {"Female", Date(10, "January", 2009), Date(10, "February", 2010), "Month - Neutral", 0},
+      {"Female", ListDate(15, "November", 2009), ListDate(15, "May", 2010), "Month - Favourable", 1},
+      {"Male", ListDate(15, "November", 2009), ListDate(15, "May", 2010), "Month - Neutral", 0},
+      {"Male", ListDate(15, "March", 2009), ListDate(15, "February", 2010), "Month - Favourable", 1},
+      {"Female", ListDate(10, "January", 2009), ListDate(10, "January", 2010), "Month - Favourable", 1},
+      {"Female", ListDate(10, "January", 2009), ListDate(10, "February", 2010), "Month - Neutral", 0},
       // Ten years: the month fields differ by 6, the child is 126 months old.
-      {"Female", Date(10, "January", 2000), Date(10, "July", 2010), "Month - Neutral", 0},
+      {"Female", ListDate(10, "January", 2000), ListDate(10, "July", 2010), "Month - Neutral", 0},
       // A chosen date before the birth gives no age.
-      {"Female", Date(20, "August", 2010), Date(10, "February", 2010), "Month - Neutral", 0},
+      {"Female", ListDate(20, "August", 2010), ListDate(10, "February", 2010), "Month - Neutral", 0},
   };
   for (const MonthCase& c : cases) {
     SCOPED_TRACE(std::string(c.sex) + " born " + c.birth.day.text + " " + c.birth.month.text + " " +
@@ -691,35 +580,16 @@ TEST(FirstSolidFood, MonthLineOnCompletedMonths) {
 TEST(ChildCeremonies, YearGuardComesFirst) {
   for (const char* activity : {kNaming, kEarPiercing, kThread, kSolidFood, kEducation, kAdoption}) {
     SCOPED_TRACE(activity);
-    const Evaluation out = Judged({.activity = activity, .nakshatra = "Ashwini", .birth = Date(31, "December", 2010),
-                                   .chosen = Date(10, "January", 2009)})
+    const Evaluation out = Judged({.activity = activity,
+                                   .nakshatra = "Ashwini",
+                                   .birth = ListDate(31, "December", 2010),
+                                   .chosen = ListDate(10, "January", 2009)})
                                .evaluation;
     EXPECT_EQ(out.status, EvaluationStatus::YearGuard);
     EXPECT_EQ(out.report, ReportContent::YearGuardMessage);
     EXPECT_TRUE(out.strFactorLines.empty());
     EXPECT_EQ(out.strOverallResult, "");
     EXPECT_EQ(out.ratings, R{});
-  }
-}
-
-// The named evaluators judge exactly as the dispatch does.
-TEST(ChildCeremonies, NamedEvaluatorsMatchTheCatalogue) {
-  const std::pair<const char*, void (*)(MuhurthaState&)> evaluators[] = {
-      {kNaming, EvaluateNamingOfChild},       {kEarPiercing, EvaluateEarPiercing},
-      {kThread, EvaluateThreadCeremony},      {kSolidFood, EvaluateFirstSolidFood},
-      {kEducation, EvaluateStartOfEducation}, {kAdoption, EvaluateAdoption},
-  };
-  for (const auto& [activity, evaluate] : evaluators) {
-    SCOPED_TRACE(activity);
-    const Moment moment{.activity = activity, .nakshatra = "Hasta", .tithiNumber = 13, .weekday = "Tuesday"};
-    const MuhurthaState dispatched = Judged(moment);
-    MuhurthaState direct = Judged(moment);
-    direct.context.strSelectedActivity = "";
-    direct.evaluation = Evaluation{};
-    evaluate(direct);
-    EXPECT_EQ(dispatched.evaluation.status, EvaluationStatus::Judged);
-    EXPECT_EQ(direct.evaluation.lblResult, dispatched.evaluation.lblResult);
-    EXPECT_EQ(direct.evaluation.ratings, dispatched.evaluation.ratings);
   }
 }
 

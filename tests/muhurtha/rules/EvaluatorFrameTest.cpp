@@ -5,55 +5,44 @@
 #include <string>
 #include <vector>
 
+#include "JudgedMoment.h"
 #include "muhurtha/rules/Catalogue.h"
-#include "muhurtha/rules/Members.h"
 
 namespace qra::muhurtha {
 namespace {
 
 using R = ReportSectionRatings;
+using testing::ListDate;
+using testing::Moment;
+using testing::RatingsText;
 
-PageDate Date(int day, const char* month, int year) {
-  return {{std::to_string(day), day - 1}, {month, MonthIndex(month)}, {std::to_string(year), year - 1900}};
-}
+// A tonsuring on 5 March 2010 for a native born on 1 January 1980; each
+// moment gives its strengths, nakshatra, tithi, weekday, yoga and karana.
+const Moment kTonsuring{.activity = "Tonsuring of Head",
+                        .birth = ListDate(1, "January", 1980),
+                        .chosen = ListDate(5, "March", 2010)};
 
-struct TonsuringMoment {
-  const char* tarabala;
-  const char* chandrabala;
-  const char* nakshatra;
-  const char* tithi;
-  const char* weekday;
-  const char* yoga;
-  const char* karana;
-};
-
-MuhurthaState Tonsuring(const TonsuringMoment& m) {
-  MuhurthaState state;
-  MuhurthaContext& c = state.context;
-  c.strSelectedActivity = "Tonsuring of Head";
-  c.strTarabalaResult = m.tarabala;
-  c.strChandrabalaResult = m.chandrabala;
-  c.strMuhurthaResults[kSlotNakshatra] = m.nakshatra;
-  c.strMuhurthaResults[kSlotTithi] = m.tithi;
-  c.strMuhurthaResults[kSlotYoga] = m.yoga;
-  c.strMuhurthaResults[kSlotKarana] = m.karana;
-  c.cboMuhurthaWeekday = m.weekday;
-  c.chosenDate = Date(5, "March", 2010);
-  c.birthDate = Date(1, "January", 1980);
-  c.strMuhurthaMonth = "March";
-  c.intMuhurthaDay = 5;
-  c.intMuhurthaYear = 2010;
-  return state;
-}
+MuhurthaState Tonsuring(const Moment& moment) { return testing::StateFor(moment, kTonsuring); }
 
 MuhurthaState Evaluated(MuhurthaState state) {
   EvaluateSelectedActivity(state);
   return state;
 }
 
-const TonsuringMoment kBestMoment{"Very Favourable", "Favourable", "Hasta", "Navami", "Monday", "Siddhi", "Bava"};
-const TonsuringMoment kWorstMoment{"Unfavourable", "Unfavourable", "Bharani", "Dwithiai",
-                                   "Sunday",       "Vajra",        "Visti"};
+const Moment kBestMoment{.tarabala = "Very Favourable",
+                         .chandrabala = "Favourable",
+                         .nakshatra = "Hasta",
+                         .tithiShown = "Navami",
+                         .weekday = "Monday",
+                         .yoga = "Siddhi",
+                         .karana = "Bava"};
+const Moment kWorstMoment{.tarabala = "Unfavourable",
+                          .chandrabala = "Unfavourable",
+                          .nakshatra = "Bharani",
+                          .tithiShown = "Dwithiai",
+                          .weekday = "Sunday",
+                          .yoga = "Vajra",
+                          .karana = "Visti"};
 
 TEST(TonsuringOfHead, FavourableMomentIsGood) {
   const MuhurthaState state = Evaluated(Tonsuring(kBestMoment));
@@ -67,16 +56,8 @@ TEST(TonsuringOfHead, FavourableMomentIsGood) {
   EXPECT_EQ(out.intFactorCount, 7);
   EXPECT_EQ(out.intTotalScore, 5);
   EXPECT_EQ(out.strOverallResult, "Good");
-  R expected;
-  expected.intOverallRating = 2;
-  expected.intTarabalaRating = 2;
-  expected.intChandrabalaRating = 2;
-  expected.intNakshatraRating = 2;
-  expected.intTithiRating = 2;
-  expected.intWeekdayRating = 2;
-  expected.intYogaRating = 2;
-  expected.intKaranaRating = 2;
-  EXPECT_EQ(out.ratings, expected);
+  EXPECT_EQ(RatingsText(out.ratings),
+            "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, karana 2, yoga 2");
   EXPECT_EQ(out.report, ReportContent::Analysis);
   EXPECT_EQ(out.lblResult,
             "Tara Stength - Very Favourable - 2 Point\r\n\r\n"
@@ -97,16 +78,8 @@ TEST(TonsuringOfHead, UnfavourableMomentIsBadWithNegativeTotal) {
   EXPECT_EQ(out.intFactorCount, 2);  // the neutral nakshatra and weekday
   EXPECT_EQ(out.intTotalScore, -5);
   EXPECT_EQ(out.strOverallResult, "Bad");
-  R expected;
-  expected.intOverallRating = 1;
-  expected.intTarabalaRating = 1;
-  expected.intChandrabalaRating = 1;
-  expected.intNakshatraRating = 2;
-  expected.intTithiRating = 1;
-  expected.intWeekdayRating = 2;
-  expected.intYogaRating = 1;
-  expected.intKaranaRating = 1;
-  EXPECT_EQ(out.ratings, expected);
+  EXPECT_EQ(RatingsText(out.ratings),
+            "overall 1, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, karana 1, yoga 1");
   EXPECT_EQ(out.lblResult,
             "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
             "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
@@ -122,7 +95,13 @@ TEST(TonsuringOfHead, UnfavourableMomentIsBadWithNegativeTotal) {
 // Three counted factors (the neutral nakshatra, tithi and weekday) equal the
 // threshold; one more counted factor gives "Good", one fewer "Bad".
 TEST(TonsuringOfHead, CountAtTheThresholdIsAverage) {
-  const TonsuringMoment average{"Unfavourable", "Unfavourable", "Magha", "Navami", "Sunday", "Vajra", "Visti"};
+  const Moment average{.tarabala = "Unfavourable",
+                       .chandrabala = "Unfavourable",
+                       .nakshatra = "Magha",
+                       .tithiShown = "Navami",
+                       .weekday = "Sunday",
+                       .yoga = "Vajra",
+                       .karana = "Visti"};
   MuhurthaState state = Evaluated(Tonsuring(average));
   EXPECT_EQ(state.evaluation.intFactorCount, 3);
   EXPECT_EQ(state.evaluation.strOverallResult, "Average");
@@ -130,11 +109,11 @@ TEST(TonsuringOfHead, CountAtTheThresholdIsAverage) {
   EXPECT_EQ(state.evaluation.intTotalScore, -4);
   EXPECT_TRUE(state.evaluation.lblResult.ends_with("Total Score - -4 Points\r\n\r\nMuhurtha: Average"));
 
-  TonsuringMoment more = average;
+  Moment more = average;
   more.karana = "Bava";
   EXPECT_EQ(Evaluated(Tonsuring(more)).evaluation.strOverallResult, "Good");
-  TonsuringMoment fewer = average;
-  fewer.tithi = "Ekadasi";
+  Moment fewer = average;
+  fewer.tithiShown = "Ekadasi";
   EXPECT_EQ(Evaluated(Tonsuring(fewer)).evaluation.strOverallResult, "Bad");
 }
 
@@ -144,8 +123,8 @@ TEST(TonsuringOfHead, CountAtTheThresholdIsAverage) {
 TEST(EvaluatorFrame, YearGuardClearsEverything) {
   MuhurthaState state = Evaluated(Tonsuring(kBestMoment));
   ASSERT_FALSE(state.evaluation.lblResult.empty());
-  state.context.chosenDate = Date(5, "March", 2009);
-  state.context.birthDate = Date(1, "January", 2010);
+  state.context.chosenDate = ListDate(5, "March", 2009);
+  state.context.birthDate = ListDate(1, "January", 2010);
   EvaluateSelectedActivity(state);
   const Evaluation& out = state.evaluation;
   EXPECT_EQ(out.status, EvaluationStatus::YearGuard);
@@ -161,8 +140,8 @@ TEST(EvaluatorFrame, YearGuardClearsEverything) {
 // Only the years are compared: the same year passes whatever the day.
 TEST(EvaluatorFrame, SameYearWithAnEarlierDayIsJudged) {
   MuhurthaState state = Tonsuring(kBestMoment);
-  state.context.chosenDate = Date(1, "January", 2010);
-  state.context.birthDate = Date(31, "December", 2010);
+  state.context.chosenDate = ListDate(1, "January", 2010);
+  state.context.birthDate = ListDate(31, "December", 2010);
   EvaluateSelectedActivity(state);
   EXPECT_EQ(state.evaluation.status, EvaluationStatus::Judged);
   EXPECT_EQ(state.evaluation.strOverallResult, "Good");
@@ -171,7 +150,7 @@ TEST(EvaluatorFrame, SameYearWithAnEarlierDayIsJudged) {
 // A line that no row judged (here a Tarabala text the frame does not know)
 // is left out of the caption; it is not counted and sets no rating.
 TEST(EvaluatorFrame, UnjudgedLineIsLeftOutOfTheCaption) {
-  TonsuringMoment moment = kBestMoment;
+  Moment moment = kBestMoment;
   moment.tarabala = "";
   const MuhurthaState state = Evaluated(Tonsuring(moment));
   const Evaluation& out = state.evaluation;
@@ -204,16 +183,16 @@ MemberRules ExampleMember() {
                           Unfavourable("Friday - Unfavourable", &R::intLagnaRating)}})}};
 }
 
+// A moment of the dark half with favourable strengths, for the members
+// written here.
 MuhurthaState PlainMoment(const char* nakshatra, const char* weekday) {
-  MuhurthaState state;
-  state.context.strTarabalaResult = "Favourable";
-  state.context.strChandrabalaResult = "Favourable";
-  state.context.strMuhurthaResults[kSlotNakshatra] = nakshatra;
-  state.context.cboMuhurthaWeekday = weekday;
-  state.context.strPaksha = "Krishna Paksha";
-  state.context.chosenDate = Date(5, "March", 2010);
-  state.context.birthDate = Date(1, "January", 1980);
-  return state;
+  return testing::StateFor({.tarabala = "Favourable",
+                            .chandrabala = "Favourable",
+                            .nakshatra = nakshatra,
+                            .paksha = "Krishna Paksha",
+                            .weekday = weekday,
+                            .birth = ListDate(1, "January", 1980),
+                            .chosen = ListDate(5, "March", 2010)});
 }
 
 TEST(EvaluatorFrame, HookRunsAmongTheStepsAndReadsEarlierLines) {
@@ -254,24 +233,22 @@ TEST(EvaluatorFrame, ShortcutGivesOneFavourableLineAndGood) {
                           .shortcut = {{IsNumber(Value::ElapsedDays, {10, 12}), AtLeast(Value::CompletedYears, 21)}, 4},
                           .steps = {Line(2, {Otherwise(Neutral("Nakshatra - Neutral", &R::intNakshatraRating))})}};
   MuhurthaState state = PlainMoment("Hasta", "Monday");
-  state.context.birthDate = Date(25, "December", 2009);
-  state.context.chosenDate = Date(6, "January", 2010);  // 12 days
+  state.context.birthDate = ListDate(25, "December", 2009);
+  state.context.chosenDate = ListDate(6, "January", 2010);  // 12 days
   Evaluate(state, rules);
   const Evaluation& out = state.evaluation;
   EXPECT_EQ(out.strFactorLines, (std::vector<std::string>{"Favourable", ""}));
   EXPECT_EQ(out.intFactorCount, 1);
   EXPECT_EQ(out.strOverallResult, "Good");
-  R expected;
-  expected.intOverallRating = 2;
-  EXPECT_EQ(out.ratings, expected);
+  EXPECT_EQ(RatingsText(out.ratings), "overall 2");
   EXPECT_EQ(out.lblResult, "Favourable - 4 Point\r\n\r\nTotal Score - 4 Points\r\n\r\nMuhurtha: Good");
 
-  state.context.chosenDate = Date(7, "January", 2010);  // 13 days: the lines are judged
+  state.context.chosenDate = ListDate(7, "January", 2010);  // 13 days: the lines are judged
   Evaluate(state, rules);
   EXPECT_EQ(state.evaluation.strFactorLines.size(), 6u);
   EXPECT_EQ(state.evaluation.strFactorLines[2], "Nakshatra - Neutral");
 
-  state.context.birthDate = Date(7, "January", 1989);  // 21 years
+  state.context.birthDate = ListDate(7, "January", 1989);  // 21 years
   Evaluate(state, rules);
   EXPECT_EQ(state.evaluation.strFactorLines.size(), 2u);
 }
@@ -359,15 +336,15 @@ struct AgeCase {
 // of the birth has come round again.
 TEST(AgeAtChosenDate, ElapsedTimeBetweenTheTwoDates) {
   const AgeCase cases[] = {
-      {Date(25, "January", 2020), Date(5, "February", 2020), 11, 0, 0},
-      {Date(31, "January", 2020), Date(30, "June", 2020), 151, 4, 0},
-      {Date(31, "January", 2020), Date(1, "July", 2020), 152, 5, 0},
-      {Date(20, "December", 2019), Date(5, "January", 2020), 16, 0, 0},
-      {Date(5, "January", 2019), Date(5, "January", 2020), 365, 12, 1},
-      {Date(6, "January", 2019), Date(5, "January", 2020), 364, 11, 0},
-      {Date(29, "February", 2000), Date(28, "February", 2001), 365, 11, 0},
-      {Date(1, "March", 1900), Date(1, "March", 1901), 365, 12, 1},
-      {Date(14, "July", 1990), Date(14, "July", 1990), 0, 0, 0},
+      {ListDate(25, "January", 2020), ListDate(5, "February", 2020), 11, 0, 0},
+      {ListDate(31, "January", 2020), ListDate(30, "June", 2020), 151, 4, 0},
+      {ListDate(31, "January", 2020), ListDate(1, "July", 2020), 152, 5, 0},
+      {ListDate(20, "December", 2019), ListDate(5, "January", 2020), 16, 0, 0},
+      {ListDate(5, "January", 2019), ListDate(5, "January", 2020), 365, 12, 1},
+      {ListDate(6, "January", 2019), ListDate(5, "January", 2020), 364, 11, 0},
+      {ListDate(29, "February", 2000), ListDate(28, "February", 2001), 365, 11, 0},
+      {ListDate(1, "March", 1900), ListDate(1, "March", 1901), 365, 12, 1},
+      {ListDate(14, "July", 1990), ListDate(14, "July", 1990), 0, 0, 0},
   };
   for (const AgeCase& c : cases) {
     MuhurthaContext context;
@@ -383,14 +360,14 @@ TEST(AgeAtChosenDate, ElapsedTimeBetweenTheTwoDates) {
 
 TEST(AgeAtChosenDate, NoAgeBeforeBirthOrWithoutADate) {
   MuhurthaContext context;
-  context.birthDate = Date(5, "February", 2020);
-  context.chosenDate = Date(25, "January", 2020);
+  context.birthDate = ListDate(5, "February", 2020);
+  context.chosenDate = ListDate(25, "January", 2020);
   EXPECT_FALSE(AgeAtChosenDate(context));
-  context.chosenDate = Date(25, "January", 2021);
+  context.chosenDate = ListDate(25, "January", 2021);
   EXPECT_TRUE(AgeAtChosenDate(context));
   context.chosenDate.month.text = "Jan";
   EXPECT_FALSE(AgeAtChosenDate(context));
-  context.chosenDate = Date(25, "January", 2021);
+  context.chosenDate = ListDate(25, "January", 2021);
   context.birthDate.day.text = "";
   EXPECT_FALSE(AgeAtChosenDate(context));
 }

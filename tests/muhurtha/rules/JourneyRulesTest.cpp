@@ -4,25 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "HouseRulesMoment.h"
+#include "JudgedMoment.h"
 #include "muhurtha/MuhurthaReport.h"
 
 namespace qra::muhurtha {
 namespace {
 
+using testing::Case;
+using testing::ExpectCases;
 using testing::ExpectLines;
-using testing::Judged;
 using testing::LineCase;
-using testing::Lines;
 using testing::Moment;
-using testing::Points;
-using testing::RatingsOf;
-using testing::StateFor;
+using testing::WithActivity;
 using R = ReportSectionRatings;
 
 constexpr const char* kDomestic = "Domestic Journey";
 constexpr const char* kReligious = "Religious Journey";
 constexpr const char* kForeign = "Foreign Journey";
+
+const Moment& kUsual = testing::kHouseJourneyMoment;
+
+Evaluation Judged(std::string_view activity, const Moment& moment) {
+  return testing::Judged(moment, WithActivity(kUsual, activity)).evaluation;
+}
 
 // Lines 3 to 7, which the domestic journey shares with the foreign one. The
 // default moment counts lines 0 to 11 of both.
@@ -92,7 +96,7 @@ TEST(DomesticJourney, EachLineByItsValue) {
       {{.weekday = "Monday"}, 4, "Weekday - Favourable", 1, &R::intWeekdayRating, 2, 12},
   };
   for (const LineCase& shared : SharedLineCases()) cases.push_back(shared);
-  ExpectLines(kDomestic, cases);
+  ExpectLines(cases, WithActivity(kUsual, kDomestic));
 }
 
 TEST(ForeignJourney, EachLineByItsValue) {
@@ -110,14 +114,13 @@ TEST(ForeignJourney, EachLineByItsValue) {
       {{.weekday = "Sunday"}, 4, "Weekday - Neutral", 0, &R::intWeekdayRating, 2, 12},
   };
   for (const LineCase& shared : SharedLineCases()) cases.push_back(shared);
-  ExpectLines(kForeign, cases);
+  ExpectLines(cases, WithActivity(kUsual, kForeign));
 }
 
 // The default moment counts ten religious lines: not the lagna-with-birth
 // line nor the neutral Sarvartha Siddha, Tripushkar and Amrita Siddhi lines.
 TEST(ReligiousJourney, EachLineByItsValue) {
   ExpectLines(
-      kReligious,
       {
           {{.nakshatra = "Krittika"}, 2, "Nakshatra - Least Favourable", -1, &R::intNakshatraRating, 2, 10},
           {{.nakshatra = "Ardra"}, 2, "Nakshatra - Neutral", 0, &R::intNakshatraRating, 2, 10},
@@ -154,7 +157,8 @@ TEST(ReligiousJourney, EachLineByItsValue) {
           {{.hour = 9, .jupiter = "05 Cap 10"}, 8, "Jupiter in Rising Sign - Neutral", 0, nullptr, 0, 10},
           {{.hour = 9, .jupiter = "05 Ari 10"}, 8, "Jupiter in Rising Sign - Favourable", 1, nullptr, 0, 10},
           {{}, 9, "Jupiter in 9th House - Neutral", 0, nullptr, 0, 10},
-      });
+      },
+      WithActivity(kUsual, kReligious));
 }
 
 struct YogaCase {
@@ -284,14 +288,14 @@ TEST(Journeys, EachSpecialYogaPresentAndAbsent) {
 
 // The report shows a malefic yoga's section only while the yoga holds.
 TEST(Journeys, ReportShowsOnlyTheMaleficYogasThatHold) {
-  MuhurthaState state = StateFor(kDomestic, {.tithi = 20, .weekdayOfDate = "Saturday"});
+  MuhurthaState state = testing::StateFor({.tithi = 20, .weekdayOfDate = "Saturday"}, WithActivity(kUsual, kDomestic));
   EvaluateSelectedActivity(state);
   const std::string withMrityu = ShowMuhurthaReport(state, "").PlainText();
   EXPECT_NE(withMrityu.find("Mrityu Yoga\nBad"), std::string::npos) << withMrityu;
   EXPECT_EQ(withMrityu.find("Daghda Yoga\n"), std::string::npos);
   EXPECT_EQ(withMrityu.find("Yamaghata Yoga\n"), std::string::npos);
 
-  state = StateFor(kDomestic, {.tithi = 20});
+  state = testing::StateFor({.tithi = 20}, WithActivity(kUsual, kDomestic));
   EvaluateSelectedActivity(state);
   const std::string without = ShowMuhurthaReport(state, "").PlainText();
   EXPECT_EQ(without.find("Mrityu Yoga\n"), std::string::npos) << without;
@@ -309,57 +313,111 @@ TEST(Journeys, AmritaSiddhiExceptionIsNotShown) {
   }
 }
 
-// Every line that can stay uncounted does: seven counted lines remain, the
-// threshold, so a domestic journey is never "Bad".
-TEST(DomesticJourney, LeastCountedMomentIsAverage) {
-  const Evaluation out = Judged(kDomestic, {.tarabala = "Unfavourable",
-                                            .chandrabala = "Unfavourable",
-                                            .nakshatra = "Ardra",
-                                            .tithi = 14,
-                                            .weekday = "Monday",
-                                            .lagna = "Kanya"});
-  EXPECT_EQ(out.strFactorLines,
-            (Lines{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-                   "Tithi - Unfavourable", "Weekday - Favourable", "Rashi - Neutral",
-                   "Muhurtha Lagna from Birth Lagna - Unfavourable",
-                   "Muhurtha Lagna with Birth Rashi and Lagna - Neutral", "Siddhi Yoga - Neutral",
-                   "Sarvartha Siddha Yoga - Neutral", "Tripushkar Yoga - Neutral", "Amrita Siddhi Yoga - Neutral",
-                   "Mrityu Yoga - Neutral", "Dagdha Yoga - Neutral", "Yamaghata Yoga - Neutral", ""}));
-  EXPECT_EQ(out.intFactorPoints, (Points{-1, -1, -1, -1, 1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(out.intFactorCount, 7);
-  EXPECT_EQ(out.intTotalScore, -4);
-  EXPECT_EQ(out.strOverallResult, "Average");
-  EXPECT_EQ(out.ratings, RatingsOf({{&R::intOverallRating, 3},
-                                    {&R::intTarabalaRating, 1},
-                                    {&R::intChandrabalaRating, 1},
-                                    {&R::intNakshatraRating, 1},
-                                    {&R::intTithiRating, 1},
-                                    {&R::intWeekdayRating, 2},
-                                    {&R::intRashiRating, 2},
-                                    {&R::intSiddhiYogaRating, 2},
-                                    {&R::intSarvarthaSiddhaYogaRating, 2},
-                                    {&R::intTripushkarYogaRating, 2},
-                                    {&R::intAmritaSiddhiYogaRating, 2}}));
-  EXPECT_EQ(out.lblResult,
-            "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
-            "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
-            "Nakshatra - Unfavourable - -1 Point\r\n\r\n"
-            "Tithi - Unfavourable - -1 Point\r\n\r\n"
-            "Weekday - Favourable - 1 Point\r\n\r\n"
-            "Rashi - Neutral - 0 Point\r\n\r\n"
-            "Muhurtha Lagna from Birth Lagna - Unfavourable - -1 Point\r\n\r\n"
-            "Muhurtha Lagna with Birth Rashi and Lagna - Neutral - 0 Point\r\n\r\n"
-            "Siddhi Yoga - Neutral - 0 Point\r\n\r\n"
-            "Sarvartha Siddha Yoga - Neutral - 0 Point\r\n\r\n"
-            "Tripushkar Yoga - Neutral - 0 Point\r\n\r\n"
-            "Amrita Siddhi Yoga - Neutral - 0 Point\r\n\r\n"
-            "Mrityu Yoga - Neutral - 0 Point\r\n\r\n"
-            "Dagdha Yoga - Neutral - 0 Point\r\n\r\n"
-            "Yamaghata Yoga - Neutral - 0 Point\r\n\r\n"
-            "Total Score - -4 Points\r\n\r\n"
-            "Muhurtha: Average");
+// Whole judgements of moments chosen to show how the counted lines meet
+// the threshold, with the captions.
+const Case kWholeJudgements[] = {
+    // Every line that can stay uncounted does: seven counted lines remain,
+    // the threshold, so a domestic journey is never "Bad".
+    {"domestic: least counted moment is average",
+     {.activity = kDomestic,
+      .tarabala = "Unfavourable",
+      .chandrabala = "Unfavourable",
+      .nakshatra = "Ardra",
+      .tithi = 14,
+      .weekday = "Monday",
+      .lagna = "Kanya"},
+     {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable", "Tithi - Unfavourable",
+       "Weekday - Favourable", "Rashi - Neutral", "Muhurtha Lagna from Birth Lagna - Unfavourable",
+       "Muhurtha Lagna with Birth Rashi and Lagna - Neutral", "Siddhi Yoga - Neutral",
+       "Sarvartha Siddha Yoga - Neutral", "Tripushkar Yoga - Neutral", "Amrita Siddhi Yoga - Neutral",
+       "Mrityu Yoga - Neutral", "Dagdha Yoga - Neutral", "Yamaghata Yoga - Neutral"},
+      {-1, -1, -1, -1, 1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0},
+      7,
+      -4,
+      "Average",
+      "overall 3, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1, rashi 2, siddhi 2, sarvartha 2, "
+      "tripushkar 2, amrita 2",
+      "Tara Stength - Unfavourable - -1 Point\r\n\r\n"
+      "Moon Stength - Unfavourable - -1 Point\r\n\r\n"
+      "Nakshatra - Unfavourable - -1 Point\r\n\r\n"
+      "Tithi - Unfavourable - -1 Point\r\n\r\n"
+      "Weekday - Favourable - 1 Point\r\n\r\n"
+      "Rashi - Neutral - 0 Point\r\n\r\n"
+      "Muhurtha Lagna from Birth Lagna - Unfavourable - -1 Point\r\n\r\n"
+      "Muhurtha Lagna with Birth Rashi and Lagna - Neutral - 0 Point\r\n\r\n"
+      "Siddhi Yoga - Neutral - 0 Point\r\n\r\n"
+      "Sarvartha Siddha Yoga - Neutral - 0 Point\r\n\r\n"
+      "Tripushkar Yoga - Neutral - 0 Point\r\n\r\n"
+      "Amrita Siddhi Yoga - Neutral - 0 Point\r\n\r\n"
+      "Mrityu Yoga - Neutral - 0 Point\r\n\r\n"
+      "Dagdha Yoga - Neutral - 0 Point\r\n\r\n"
+      "Yamaghata Yoga - Neutral - 0 Point\r\n\r\n"
+      "Total Score - -4 Points\r\n\r\n"
+      "Muhurtha: Average"}},
+    // Six counted lines against a threshold of eight: a religious journey
+    // can be "Bad".
+    {"religious: least counted moment is bad",
+     {.activity = kReligious,
+      .tarabala = "Unfavourable",
+      .chandrabala = "Unfavourable",
+      .nakshatra = "Bharani",
+      .tithi = 14,
+      .weekday = "Tuesday",
+      .lagna = "Kanya"},
+     {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Least Favourable",
+       "Tithi - Unfavourable", "Weekday - Least Favourable", "Rashi - Neutral",
+       "Muhurtha Lagna from Birth Lagna - Unfavourable", "Muhurtha Lagna with Birth Rashi and Lagna - Neutral",
+       "Jupiter in Rising Sign - Neutral", "Jupiter in 9th House - Neutral", "Siddhi Yoga - Neutral",
+       "Sarvartha Siddha Yoga - Neutral", "Tripushkar Yoga - Neutral", "Amrita Siddhi Yoga - Neutral",
+       "Mrityu Yoga - Neutral", "Dagdha Yoga - Neutral", "Yamaghata Yoga - Neutral"},
+      {-1, -1, -1, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      6,
+      -6,
+      "Bad",
+      "overall 1, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, rashi 2, siddhi 2, sarvartha 2, "
+      "tripushkar 2, amrita 2",
+      "",
+      "Yamaghata Yoga - Neutral - 0 Point\r\n\r\n"
+      "Total Score - -6 Points\r\n\r\n"
+      "Muhurtha: Bad"}},
+    // The native's own nakshatra, a favourable tithi, weekday and rashi, the
+    // table lagna "Dhanus" in the birth Moon sign, and Mrityu yoga (Monday's
+    // Saptami).
+    {"foreign: good moment with Mrityu yoga",
+     {.activity = kForeign,
+      .tarabala = "Very Favourable",
+      .nakshatra = "Swati",
+      .birthNakshatra = "Swati",
+      .tithi = 7,
+      .weekday = "Monday",
+      .moonSign = "Dhanush",
+      .birthMoonSign = "Dhanush",
+      .hour = 1,
+      .minute = 20},
+     {{"Tara Stength - Very Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Favourable",
+       "Weekday - Favourable", "Rashi - Favourable", "Muhurtha Lagna from Birth Lagna - Neutral",
+       "Muhurtha Lagna with Birth Rashi and Lagna - Favourable", "Siddhi Yoga - Neutral",
+       "Sarvartha Siddha Yoga - Neutral", "Tripushkar Yoga - Neutral", "Amrita Siddhi Yoga - Neutral",
+       "Mrityu Yoga - Unfavourable", "Dagdha Yoga - Neutral", "Yamaghata Yoga - Neutral"},
+      {2, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, -1, 0, 0},
+      12,
+      6,
+      "Good",
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, rashi 2, siddhi 2, sarvartha 2, "
+      "mrityu 1, tripushkar 2, amrita 2",
+      "",
+      "Mrityu Yoga - Unfavourable - -1 Point\r\n\r\n"
+      "Dagdha Yoga - Neutral - 0 Point\r\n\r\n"
+      "Yamaghata Yoga - Neutral - 0 Point\r\n\r\n"
+      "Total Score - 6 Points\r\n\r\n"
+      "Muhurtha: Good"}},
+};
 
-  // One more counted line makes it "Good".
+TEST(Journeys, WholeJudgements) { ExpectCases(kWholeJudgements, kUsual); }
+
+// One more counted line than the domestic journey's least counted moment
+// makes it "Good".
+TEST(DomesticJourney, OneMoreCountedLineIsGood) {
   EXPECT_EQ(Judged(kDomestic, {.tarabala = "Favourable",
                                .chandrabala = "Unfavourable",
                                .nakshatra = "Ardra",
@@ -368,90 +426,6 @@ TEST(DomesticJourney, LeastCountedMomentIsAverage) {
                                .lagna = "Kanya"})
                 .strOverallResult,
             "Good");
-}
-
-// Six counted lines against a threshold of eight: a religious journey can be
-// "Bad".
-TEST(ReligiousJourney, LeastCountedMomentIsBad) {
-  const Evaluation out = Judged(kReligious, {.tarabala = "Unfavourable",
-                                             .chandrabala = "Unfavourable",
-                                             .nakshatra = "Bharani",
-                                             .tithi = 14,
-                                             .weekday = "Tuesday",
-                                             .lagna = "Kanya"});
-  EXPECT_EQ(
-      out.strFactorLines,
-      (Lines{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Least Favourable",
-             "Tithi - Unfavourable", "Weekday - Least Favourable", "Rashi - Neutral",
-             "Muhurtha Lagna from Birth Lagna - Unfavourable", "Muhurtha Lagna with Birth Rashi and Lagna - Neutral",
-             "Jupiter in Rising Sign - Neutral", "Jupiter in 9th House - Neutral", "Siddhi Yoga - Neutral",
-             "Sarvartha Siddha Yoga - Neutral", "Tripushkar Yoga - Neutral", "Amrita Siddhi Yoga - Neutral",
-             "Mrityu Yoga - Neutral", "Dagdha Yoga - Neutral", "Yamaghata Yoga - Neutral", ""}));
-  EXPECT_EQ(out.intFactorPoints, (Points{-1, -1, -1, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(out.intFactorCount, 6);
-  EXPECT_EQ(out.intTotalScore, -6);
-  EXPECT_EQ(out.strOverallResult, "Bad");
-  EXPECT_EQ(out.ratings, RatingsOf({{&R::intOverallRating, 1},
-                                    {&R::intTarabalaRating, 1},
-                                    {&R::intChandrabalaRating, 1},
-                                    {&R::intNakshatraRating, 2},
-                                    {&R::intTithiRating, 1},
-                                    {&R::intWeekdayRating, 2},
-                                    {&R::intRashiRating, 2},
-                                    {&R::intSiddhiYogaRating, 2},
-                                    {&R::intSarvarthaSiddhaYogaRating, 2},
-                                    {&R::intTripushkarYogaRating, 2},
-                                    {&R::intAmritaSiddhiYogaRating, 2}}));
-  EXPECT_TRUE(
-      out.lblResult.ends_with("Yamaghata Yoga - Neutral - 0 Point\r\n\r\n"
-                              "Total Score - -6 Points\r\n\r\n"
-                              "Muhurtha: Bad"))
-      << out.lblResult;
-}
-
-// The native's own nakshatra, a favourable tithi, weekday and rashi, the
-// table lagna "Dhanus" in the birth Moon sign, and Mrityu yoga (Monday's
-// Saptami).
-TEST(ForeignJourney, GoodMomentWithMrityuYoga) {
-  const Evaluation out = Judged(kForeign, {.tarabala = "Very Favourable",
-                                           .nakshatra = "Swati",
-                                           .tithi = 7,
-                                           .weekday = "Monday",
-                                           .moonSign = "Dhanush",
-                                           .birthMoonSign = "Dhanush",
-                                           .birthNakshatra = "Swati",
-                                           .hour = 1,
-                                           .minute = 20});
-  EXPECT_EQ(
-      out.strFactorLines,
-      (Lines{"Tara Stength - Very Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Favourable",
-             "Weekday - Favourable", "Rashi - Favourable", "Muhurtha Lagna from Birth Lagna - Neutral",
-             "Muhurtha Lagna with Birth Rashi and Lagna - Favourable", "Siddhi Yoga - Neutral",
-             "Sarvartha Siddha Yoga - Neutral", "Tripushkar Yoga - Neutral", "Amrita Siddhi Yoga - Neutral",
-             "Mrityu Yoga - Unfavourable", "Dagdha Yoga - Neutral", "Yamaghata Yoga - Neutral", ""}));
-  EXPECT_EQ(out.intFactorPoints, (Points{2, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0}));
-  EXPECT_EQ(out.intFactorCount, 12);
-  EXPECT_EQ(out.intTotalScore, 6);
-  EXPECT_EQ(out.strOverallResult, "Good");
-  EXPECT_EQ(out.ratings, RatingsOf({{&R::intOverallRating, 2},
-                                    {&R::intTarabalaRating, 2},
-                                    {&R::intChandrabalaRating, 2},
-                                    {&R::intNakshatraRating, 2},
-                                    {&R::intTithiRating, 2},
-                                    {&R::intWeekdayRating, 2},
-                                    {&R::intRashiRating, 2},
-                                    {&R::intSiddhiYogaRating, 2},
-                                    {&R::intSarvarthaSiddhaYogaRating, 2},
-                                    {&R::intTripushkarYogaRating, 2},
-                                    {&R::intAmritaSiddhiYogaRating, 2},
-                                    {&R::intMrityuYogaRating, 1}}));
-  EXPECT_TRUE(
-      out.lblResult.ends_with("Mrityu Yoga - Unfavourable - -1 Point\r\n\r\n"
-                              "Dagdha Yoga - Neutral - 0 Point\r\n\r\n"
-                              "Yamaghata Yoga - Neutral - 0 Point\r\n\r\n"
-                              "Total Score - 6 Points\r\n\r\n"
-                              "Muhurtha: Good"))
-      << out.lblResult;
 }
 
 }  // namespace

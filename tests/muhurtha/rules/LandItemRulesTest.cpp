@@ -10,23 +10,26 @@ namespace {
 using R = ReportSectionRatings;
 using testing::AtTithi;
 using testing::Case;
-using testing::ExpectJudgement;
-using testing::ExpectLine;
+using testing::ExpectCases;
+using testing::ExpectLines;
 using testing::ExpectTithiLine;
 using testing::Moment;
+using testing::WithActivity;
 
 constexpr std::string_view kBuyingLand = "Buying Land";
 constexpr std::string_view kSellingLand = "Selling Land";
 constexpr std::string_view kBuyingItem = "Buying Item";
 constexpr std::string_view kSellingItem = "Sell Item";
 
+const Moment& kUsual = testing::kMoneyTradeMoment;
+
 TEST(BuyingLand, WorkedExamples) {
   const Case cases[] = {
       {"the native's own birth star, a favourable one",
        {.nakshatra = "Rohini", .birthNakshatra = "Rohini", .weekday = "Friday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral",
-         "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral", ""},
-        {1, 1, -1, 0, 0, 0, 0, 0},
+         "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral"},
+        {1, 1, -1, 0, 0, 0, 0},
         6,
         1,
         "Good",
@@ -35,39 +38,47 @@ TEST(BuyingLand, WorkedExamples) {
       {"the same star under another birth star, on a Saturday",
        {.nakshatra = "Rohini", .birthNakshatra = "Magha", .weekday = "Saturday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
-         "Weekday - Favourable", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral", ""},
-        {1, 1, 1, 0, 1, 0, 0, 0},
+         "Weekday - Favourable", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral"},
+        {1, 1, 1, 0, 1, 0, 0},
         7,
         4,
         "Good",
         "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"Dvipushkar: Chitra, Saptami, computed weekday Sunday",
-       {.nakshatra = "Chitra", .tithi = "Saptami", .tithiNumber = 7, .weekday = "Monday", .weekdayOfDate = "Sunday"},
+       {.nakshatra = "Chitra",
+        .tithiShown = "Saptami",
+        .tithiNumber = 7,
+        .weekday = "Monday",
+        .weekdayOfDate = "Sunday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Favourable", "Dvipushkar Yoga - Favourable", "Tripushkar Yoga - Neutral", ""},
-        {1, 1, 0, 0, 1, 1, 0, 0},
+         "Weekday - Favourable", "Dvipushkar Yoga - Favourable", "Tripushkar Yoga - Neutral"},
+        {1, 1, 0, 0, 1, 1, 0},
         7,
         4,
         "Good",
         "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"no Dvipushkar when the computed weekday is a Monday",
-       {.nakshatra = "Chitra", .tithi = "Saptami", .tithiNumber = 7, .weekday = "Sunday", .weekdayOfDate = "Monday"},
+       {.nakshatra = "Chitra",
+        .tithiShown = "Saptami",
+        .tithiNumber = 7,
+        .weekday = "Sunday",
+        .weekdayOfDate = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral", ""},
-        {1, 1, 0, 0, 0, 0, 0, 0},
+         "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral"},
+        {1, 1, 0, 0, 0, 0, 0},
         7,
         2,
         "Good",
         "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, tripushkar 2, dvipushkar 2"}},
       {"Tripushkar: Vishakha, Dwadasi of the dark half, Saturday",
        {.nakshatra = "Vishakha",
-        .tithi = "Dwadasi",
+        .tithiShown = "Dwadasi",
         .tithiNumber = 27,
         .paksha = "Krishna Paksha",
         .weekday = "Saturday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Favourable", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Favourable", ""},
-        {1, 1, 0, 0, 1, 0, 1, 0},
+         "Weekday - Favourable", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Favourable"},
+        {1, 1, 0, 0, 1, 0, 1},
         7,
         4,
         "Good",
@@ -77,12 +88,12 @@ TEST(BuyingLand, WorkedExamples) {
         .chandrabala = "Unfavourable",
         .nakshatra = "Hasta",
         .birthNakshatra = "Hasta",
-        .tithi = "Chaturdasi",
+        .tithiShown = "Chaturdasi",
         .tithiNumber = 14,
         .weekday = "Tuesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-         "Tithi - Unfavourable", "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral", ""},
-        {-1, -1, -1, -1, 0, 0, 0, 0},
+         "Tithi - Unfavourable", "Weekday - Neutral", "Dvipushkar Yoga - Neutral", "Tripushkar Yoga - Neutral"},
+        {-1, -1, -1, -1, 0, 0, 0},
         3,
         -4,
         "Average",
@@ -97,7 +108,7 @@ TEST(BuyingLand, WorkedExamples) {
         "Total Score - -4 Points\r\n\r\n"
         "Muhurtha: Average"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kBuyingLand, c);
+  ExpectCases(cases, WithActivity(kUsual, kBuyingLand));
 }
 
 TEST(SellingLand, WorkedExamples) {
@@ -107,12 +118,12 @@ TEST(SellingLand, WorkedExamples) {
         .chandrabala = "Unfavourable",
         .nakshatra = "Pushya",
         .birthNakshatra = "Pushya",
-        .tithi = "Chathurthi",
+        .tithiShown = "Chathurthi",
         .tithiNumber = 4,
         .weekday = "Sunday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-         "Tithi - Unfavourable", "Weekday - Neutral", ""},
-        {-1, -1, -1, -1, 0, 0},
+         "Tithi - Unfavourable", "Weekday - Neutral"},
+        {-1, -1, -1, -1, 0},
         1,
         -4,
         "Bad",
@@ -126,13 +137,13 @@ TEST(SellingLand, WorkedExamples) {
         "Muhurtha: Bad"}},
       {"favourable star and weekday",
        {.nakshatra = "Dhanistha",
-        .tithi = "Chaturdasi",
+        .tithiShown = "Chaturdasi",
         .tithiNumber = 29,
         .paksha = "Krishna Paksha",
         .weekday = "Thursday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
-         "Weekday - Favourable", ""},
-        {1, 1, 1, 0, 1, 0},
+         "Weekday - Favourable"},
+        {1, 1, 1, 0, 1},
         5,
         4,
         "Good",
@@ -140,18 +151,18 @@ TEST(SellingLand, WorkedExamples) {
       {"Dvipushkar holds but selling land does not weigh it",
        {.chandrabala = "Unfavourable",
         .nakshatra = "Chitra",
-        .tithi = "Saptami",
+        .tithiShown = "Saptami",
         .tithiNumber = 7,
         .weekday = "Sunday"},
        {{"Tara Stength - Favourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {1, -1, 0, 0, 0, 0},
+         "Weekday - Neutral"},
+        {1, -1, 0, 0, 0},
         4,
         0,
         "Good",
         "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 2"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kSellingLand, c);
+  ExpectCases(cases, WithActivity(kUsual, kSellingLand));
 }
 
 // The land rules favour four weekdays.
@@ -160,14 +171,16 @@ TEST(BuyingAndSellingLand, WeekdayLine) {
   const std::string_view neutral[] = {"Sunday", "Tuesday", "Friday"};
   for (std::string_view activity : {kBuyingLand, kSellingLand}) {
     for (std::string_view day : favourable) {
-      ExpectLine({activity, {.weekday = day}, 4, "Weekday - Favourable", 1, &R::intWeekdayRating, 2});
+      ExpectLines({{{.weekday = day}, 4, "Weekday - Favourable", 1, &R::intWeekdayRating, 2}},
+                  WithActivity(kUsual, activity));
     }
     for (std::string_view day : neutral) {
-      ExpectLine({activity, {.weekday = day}, 4, "Weekday - Neutral", 0, &R::intWeekdayRating, 2});
+      ExpectLines({{{.weekday = day}, 4, "Weekday - Neutral", 0, &R::intWeekdayRating, 2}},
+                  WithActivity(kUsual, activity));
     }
     // Neutral only for the three days named: with no weekday chosen the line
     // stays unjudged and the report has no weekday section.
-    ExpectLine({activity, {.weekday = ""}, 4, "", 0, &R::intWeekdayRating, 0});
+    ExpectLines({{{.weekday = ""}, 4, "", 0, &R::intWeekdayRating, 0}}, WithActivity(kUsual, activity));
   }
 }
 
@@ -176,18 +189,18 @@ TEST(BuyingItem, WorkedExamples) {
       {"Revati under another birth star",
        {.nakshatra = "Revati", .birthNakshatra = "Magha", .weekday = "Tuesday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
-         "Tripushkar Yoga - Neutral", ""},
-        {1, 1, 1, 0, 0, 0},
+         "Tripushkar Yoga - Neutral"},
+        {1, 1, 1, 0, 0},
         5,
         3,
         "Good",
         // No weekday line.
         "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, tripushkar 2"}},
       {"Tripushkar: Krittika, Dwithiai, Tuesday",
-       {.nakshatra = "Krittika", .tithi = "Dwithiai", .tithiNumber = 2, .weekday = "Tuesday"},
+       {.nakshatra = "Krittika", .tithiShown = "Dwithiai", .tithiNumber = 2, .weekday = "Tuesday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Tripushkar Yoga - Favourable", ""},
-        {1, 1, 0, 0, 1, 0},
+         "Tripushkar Yoga - Favourable"},
+        {1, 1, 0, 0, 1},
         5,
         3,
         "Good",
@@ -197,12 +210,12 @@ TEST(BuyingItem, WorkedExamples) {
         .chandrabala = "Unfavourable",
         .nakshatra = "Revati",
         .birthNakshatra = "Revati",
-        .tithi = "Ammavasai",
+        .tithiShown = "Ammavasai",
         .tithiNumber = 30,
         .paksha = "Krishna Paksha"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-         "Tithi - Unfavourable", "Tripushkar Yoga - Neutral", ""},
-        {-1, -1, -1, -1, 0, 0},
+         "Tithi - Unfavourable", "Tripushkar Yoga - Neutral"},
+        {-1, -1, -1, -1, 0},
         1,
         -4,
         "Bad",
@@ -215,7 +228,7 @@ TEST(BuyingItem, WorkedExamples) {
         "Total Score - -4 Points\r\n\r\n"
         "Muhurtha: Bad"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kBuyingItem, c);
+  ExpectCases(cases, WithActivity(kUsual, kBuyingItem));
 }
 
 TEST(SellingItem, WorkedExamples) {
@@ -225,29 +238,29 @@ TEST(SellingItem, WorkedExamples) {
        {.nakshatra = "Bharani",
         .birthNakshatra = "Bharani",
         .lagna = "Kumbha",
-        .birthMoonSign = "Mesha",
-        .birthLagna = "Kumbha"},
+        .birthLagna = "Kumbha",
+        .birthMoonSign = "Mesha"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
-         "Lagna - Unfavourable", "Sale time Lagna - Favourable", ""},
-        {1, 1, 1, 0, -1, 1, 0},
+         "Lagna - Unfavourable", "Sale time Lagna - Favourable"},
+        {1, 1, 1, 0, -1, 1},
         5,
         3,
         "Good",
         "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, lagna 2"}},
       {"lagna Scorpio, the native's birth Moon sign",
-       {.nakshatra = "Magha", .lagna = "Vrischika", .birthMoonSign = "Vrishcika", .birthLagna = "Mesha"},
+       {.nakshatra = "Magha", .lagna = "Vrischika", .birthLagna = "Mesha", .birthMoonSign = "Vrishcika"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Lagna - Neutral", "Sale time Lagna - Favourable", ""},
-        {1, 1, 0, 0, 0, 1, 0},
+         "Lagna - Neutral", "Sale time Lagna - Favourable"},
+        {1, 1, 0, 0, 0, 1},
         6,
         3,
         "Good",
         "overall 2, nakshatra 2, tithi 2, chandrabala 2, tarabala 2, lagna 2"}},
       {"lagna Sagittarius, the native's birth Moon sign",
-       {.nakshatra = "Magha", .lagna = "Dhanus", .birthMoonSign = "Dhanush", .birthLagna = "Mesha"},
+       {.nakshatra = "Magha", .lagna = "Dhanus", .birthLagna = "Mesha", .birthMoonSign = "Dhanush"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Lagna - Neutral", "Sale time Lagna - Favourable", ""},
-        {1, 1, 0, 0, 0, 1, 0},
+         "Lagna - Neutral", "Sale time Lagna - Favourable"},
+        {1, 1, 0, 0, 0, 1},
         6,
         3,
         "Good",
@@ -256,15 +269,15 @@ TEST(SellingItem, WorkedExamples) {
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
         .nakshatra = "Magha",
-        .tithi = "Ammavasai",
+        .tithiShown = "Ammavasai",
         .tithiNumber = 30,
         .paksha = "Krishna Paksha",
         .lagna = "Kumbha",
-        .birthMoonSign = "Mesha",
-        .birthLagna = "Mithuna"},
+        .birthLagna = "Mithuna",
+        .birthMoonSign = "Mesha"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
-         "Lagna - Unfavourable", "Sale time Lagna - Neutral", ""},
-        {-1, -1, 0, -1, -1, 0, 0},
+         "Lagna - Unfavourable", "Sale time Lagna - Neutral"},
+        {-1, -1, 0, -1, -1, 0},
         2,
         -4,
         "Bad",
@@ -279,15 +292,15 @@ TEST(SellingItem, WorkedExamples) {
         "Total Score - -4 Points\r\n\r\n"
         "Muhurtha: Bad"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kSellingItem, c);
+  ExpectCases(cases, WithActivity(kUsual, kSellingItem));
 }
 
 // Both item rules hold only the new moon against the deal.
 TEST(BuyingAndSellingItems, TithiLine) {
   for (std::string_view activity : {kBuyingItem, kSellingItem}) {
-    ExpectTithiLine(activity, AtTithi(30, "Ammavasai"), true);
+    ExpectTithiLine(activity, AtTithi(30, "Ammavasai"), true, kUsual);
     for (const Moment& other : {AtTithi(4, "Chathurthi"), AtTithi(15, "Poornami"), AtTithi(29, "Chaturdasi")}) {
-      ExpectTithiLine(activity, other, false);
+      ExpectTithiLine(activity, other, false, kUsual);
     }
   }
 }

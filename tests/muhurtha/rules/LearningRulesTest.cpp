@@ -4,13 +4,15 @@
 
 #include <string>
 
-#include "MemberCases.h"
-#include "muhurtha/rules/Catalogue.h"
+#include "JudgedMoment.h"
 
 namespace qra::muhurtha {
 namespace {
 
-using testing::Expected;
+using testing::Case;
+using testing::ExpectCases;
+using testing::Moment;
+using testing::WithActivity;
 
 constexpr const char* kTrade = "Learning of a Trade";
 constexpr const char* kScience = "Learning of any Science";
@@ -19,45 +21,24 @@ constexpr const char* kAstrology = "Learning Astrology Or Astronomy";
 constexpr const char* kMedicine = "Learning Medicine";
 constexpr const char* kGrammar = "Learning Grammar, Logic Or Philosophy";
 
-struct Moment {
-  const char* tarabala = "Favourable";
-  const char* chandrabala = "Favourable";
-  const char* nakshatra = "Magha";
-  int tithiNumber = 1;
-  const char* weekday = "Sunday";      // as chosen in the list
-  const char* dateWeekday = "Sunday";  // as computed for the date
-};
+// 5 January 2010, a Sunday chosen and computed, the first tithi: no tithi
+// text, paksha, yoga, karana or sign is written.
+const Moment kUsual{.tarabala = "Favourable",
+                    .chandrabala = "Favourable",
+                    .nakshatra = "Magha",
+                    .tithiNumber = 1,
+                    .weekday = "Sunday",
+                    .weekdayOfDate = "Sunday",
+                    .birth = testing::ListDate(1, "January", 1980),
+                    .chosen = testing::ListDate(5, "January", 2010)};
 
-MuhurthaState Prepared(const char* activity, const Moment& m) {
-  MuhurthaState state;
-  MuhurthaContext& c = state.context;
-  c.strSelectedActivity = activity;
-  c.strTarabalaResult = m.tarabala;
-  c.strChandrabalaResult = m.chandrabala;
-  c.strMuhurthaResults[kSlotNakshatra] = m.nakshatra;
-  c.strMuhurthaResults[kSlotWeekday] = m.dateWeekday;
-  c.intTithiNumber = static_cast<std::int16_t>(m.tithiNumber);
-  c.cboMuhurthaWeekday = m.weekday;
-  c.chosenDate = testing::ListDate(5, "January", 2010);
-  c.birthDate = testing::ListDate(1, "January", 1980);
-  c.strMuhurthaMonth = "January";
-  c.intMuhurthaDay = 5;
-  c.intMuhurthaYear = 2010;
-  return state;
+MuhurthaState Judged(std::string_view activity, const Moment& moment) {
+  return testing::Judged(moment, WithActivity(kUsual, activity));
 }
-
-MuhurthaState Judged(const char* activity, const Moment& m) {
-  MuhurthaState state = Prepared(activity, m);
-  EvaluateSelectedActivity(state);
-  return state;
-}
-
-using Case = testing::Case<Moment>;
 
 const Case kTradeCases[] = {
     // No neutral weekday: a Monday is "favourable" with no point.
     {"Monday",
-     kTrade,
      {.tithiNumber = 1, .weekday = "Monday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Tithi - Neutral", "Weekday - Favourable",
        "Saraswati Yoga - Neutral"},
@@ -65,9 +46,8 @@ const Case kTradeCases[] = {
       5,
       2,
       "Good",
-      "overall 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
     {"eighth tithi on a Tuesday",
-     kTrade,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .tithiNumber = 8, .weekday = "Tuesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Tithi - Unfavourable", "Weekday - Unfavourable",
        "Saraswati Yoga - Neutral"},
@@ -75,9 +55,8 @@ const Case kTradeCases[] = {
       1,
       -4,
       "Bad",
-      "overall 1, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 1, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
     {"Wednesday in Hasta at the full moon",
-     kTrade,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta", .tithiNumber = 15,
       .weekday = "Wednesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Tithi - Unfavourable", "Weekday - Favourable",
@@ -86,13 +65,12 @@ const Case kTradeCases[] = {
       2,
       -2,
       "Average",
-      "overall 3, tithi 1, weekday 2, moon 1, tara 1, saraswati 2"}},
+      "overall 3, tithi 1, weekday 2, chandrabala 1, tarabala 1, saraswati 2"}},
 };
 
 // No nakshatra line; line 5 repeats the Saraswati Yoga test and rates nothing.
 const Case kScienceCases[] = {
     {"Wednesday in Hasta: two favourable lines",
-     kScience,
      {.nakshatra = "Hasta", .tithiNumber = 2, .weekday = "Wednesday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Tithi - Favourable", "Weekday - Neutral",
        "Saraswati Yoga - Favourable", "Learning of any Science - Favourable"},
@@ -100,21 +78,19 @@ const Case kScienceCases[] = {
       6,
       5,
       "Good",
-      "overall 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
     // The Saraswati lines follow the weekday chosen, not the date's.
     {"Hasta on a chosen Thursday that is a Wednesday",
-     kScience,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta", .tithiNumber = 14,
-      .weekday = "Thursday", .dateWeekday = "Wednesday"},
+      .weekday = "Thursday", .weekdayOfDate = "Wednesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Tithi - Unfavourable", "Weekday - Neutral",
        "Saraswati Yoga - Neutral", "Learning of any Science - Neutral"},
       {-1, -1, -1, 0, 0, 0},
       3,
       -3,
       "Average",
-      "overall 3, tithi 1, weekday 2, moon 1, tara 1, saraswati 2"}},
+      "overall 3, tithi 1, weekday 2, chandrabala 1, tarabala 1, saraswati 2"}},
     {"ninth tithi on a Saturday",
-     kScience,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .tithiNumber = 9, .weekday = "Saturday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Tithi - Unfavourable", "Weekday - Unfavourable",
        "Saraswati Yoga - Neutral", "Learning of any Science - Neutral"},
@@ -122,12 +98,11 @@ const Case kScienceCases[] = {
       2,
       -4,
       "Bad",
-      "overall 1, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 1, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
 };
 
 const Case kDanceMusicCases[] = {
     {"Sunday is neutral",
-     kDanceMusic,
      {.nakshatra = "Chitra", .tithiNumber = 13, .weekday = "Sunday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
        "Weekday - Neutral", "Saraswati Yoga - Neutral"},
@@ -135,9 +110,8 @@ const Case kDanceMusicCases[] = {
       6,
       2,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
     {"Friday is favourable",
-     kDanceMusic,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Revati", .tithiNumber = 4,
       .weekday = "Friday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
@@ -146,9 +120,8 @@ const Case kDanceMusicCases[] = {
       3,
       -1,
       "Average",
-      "overall 3, nakshatra 2, tithi 1, weekday 2, moon 1, tara 1, saraswati 2"}},
+      "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, saraswati 2"}},
     {"eighth tithi on a Tuesday",
-     kDanceMusic,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Ashwini", .tithiNumber = 8,
       .weekday = "Tuesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
@@ -157,9 +130,8 @@ const Case kDanceMusicCases[] = {
       2,
       -4,
       "Bad",
-      "overall 1, nakshatra 2, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
     {"Wednesday in Hasta on the sixth tithi",
-     kDanceMusic,
      {.nakshatra = "Hasta", .tithiNumber = 6, .weekday = "Wednesday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Favourable",
        "Weekday - Favourable", "Saraswati Yoga - Favourable"},
@@ -167,12 +139,11 @@ const Case kDanceMusicCases[] = {
       6,
       6,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
 };
 
 const Case kAstrologyCases[] = {
     {"Wednesday in Hasta",
-     kAstrology,
      {.chandrabala = "Unfavourable", .nakshatra = "Hasta", .tithiNumber = 7, .weekday = "Wednesday"},
      {{"Tara Stength - Favourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Neutral",
        "Weekday - Neutral", "Saraswati Yoga - Favourable"},
@@ -180,20 +151,18 @@ const Case kAstrologyCases[] = {
       5,
       2,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 1, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 2, saraswati 2"}},
     {"Hasta on a chosen Monday that is a Wednesday",
-     kAstrology,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta", .tithiNumber = 15,
-      .weekday = "Monday", .dateWeekday = "Wednesday"},
+      .weekday = "Monday", .weekdayOfDate = "Wednesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
        "Weekday - Neutral", "Saraswati Yoga - Neutral"},
       {-1, -1, 1, -1, 0, 0},
       3,
       -2,
       "Average",
-      "overall 3, nakshatra 2, tithi 1, weekday 2, moon 1, tara 1, saraswati 2"}},
+      "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, saraswati 2"}},
     {"new moon on a Saturday",
-     kAstrology,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithiNumber = 30,
       .weekday = "Saturday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
@@ -202,7 +171,7 @@ const Case kAstrologyCases[] = {
       2,
       -4,
       "Bad",
-      "overall 1, nakshatra 2, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
 };
 
 // The Dhanistha step: Dhanistha counts twice; under a neutral nakshatra the
@@ -210,7 +179,6 @@ const Case kAstrologyCases[] = {
 // count.
 const Case kMedicineCases[] = {
     {"Dhanistha on a Saturday counts twice",
-     kMedicine,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Dhanistha", .tithiNumber = 4,
       .weekday = "Saturday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
@@ -219,9 +187,8 @@ const Case kMedicineCases[] = {
       3,
       -3,
       "Average",
-      "overall 3, nakshatra 2, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 3, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
     {"Hasta on a Saturday counts once",
-     kMedicine,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta", .tithiNumber = 4,
       .weekday = "Saturday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
@@ -230,9 +197,8 @@ const Case kMedicineCases[] = {
       2,
       -3,
       "Bad",
-      "overall 1, nakshatra 2, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
     {"Magha on a Saturday: the weekday becomes neutral, still uncounted",
-     kMedicine,
      {.nakshatra = "Magha", .tithiNumber = 16, .weekday = "Saturday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
        "Weekday - Neutral", "Saraswati Yoga - Neutral"},
@@ -240,9 +206,8 @@ const Case kMedicineCases[] = {
       5,
       2,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
     {"Magha on a Monday: the weekday becomes favourable, counted once",
-     kMedicine,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Magha", .tithiNumber = 8,
       .weekday = "Monday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
@@ -251,9 +216,8 @@ const Case kMedicineCases[] = {
       3,
       -2,
       "Average",
-      "overall 3, nakshatra 2, tithi 1, weekday 2, moon 1, tara 1, saraswati 2"}},
+      "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, saraswati 2"}},
     {"Chitra on a Monday: the weekday stays neutral",
-     kMedicine,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Chitra", .tithiNumber = 8,
       .weekday = "Monday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
@@ -262,9 +226,8 @@ const Case kMedicineCases[] = {
       3,
       -2,
       "Average",
-      "overall 3, nakshatra 2, tithi 1, weekday 2, moon 1, tara 1, saraswati 2"}},
+      "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, saraswati 2"}},
     {"Wednesday in Hasta on the second tithi",
-     kMedicine,
      {.nakshatra = "Hasta", .tithiNumber = 2, .weekday = "Wednesday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Favourable",
        "Weekday - Neutral", "Saraswati Yoga - Favourable"},
@@ -272,13 +235,12 @@ const Case kMedicineCases[] = {
       6,
       5,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
 };
 
 // Lines 7 and 8 stay unjudged; the total leaves out line 0.
 const Case kGrammarCases[] = {
     {"Rohini, a nakshatra of grammar only, on a Friday",
-     kGrammar,
      {.nakshatra = "Rohini", .tithiNumber = 1, .weekday = "Friday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Tithi - Neutral", "Weekday - Neutral",
        "Saraswati Yoga - Neutral", "Nakshatra of Grammar - Favourable", "Nakshatra of Logic And and Philosophy - Neutral",
@@ -287,9 +249,8 @@ const Case kGrammarCases[] = {
       7,
       2,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
     {"Wednesday in Hasta: three favourable lines, the Tara points left out",
-     kGrammar,
      {.tarabala = "Very Favourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta", .tithiNumber = 3,
       .weekday = "Wednesday"},
      {{"Tara Stength - Very Favourable", "Moon Stength - Unfavourable", "Tithi - Favourable", "Weekday - Neutral",
@@ -299,9 +260,8 @@ const Case kGrammarCases[] = {
       6,
       3,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 1, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 2, saraswati 2"}},
     {"Shravana, a nakshatra of logic only, on a Thursday",
-     kGrammar,
      {.nakshatra = "Shravana", .tithiNumber = 12, .weekday = "Thursday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Tithi - Favourable", "Weekday - Neutral",
        "Saraswati Yoga - Neutral", "Nakshatra of Grammar- Neutral", "Nakshatra of Logic And and Philosophy - Favourable",
@@ -310,9 +270,8 @@ const Case kGrammarCases[] = {
       7,
       3,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, saraswati 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, saraswati 2"}},
     {"Revati on a Tuesday at the threshold",
-     kGrammar,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Revati", .tithiNumber = 1,
       .weekday = "Tuesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Tithi - Neutral", "Weekday - Unfavourable",
@@ -322,9 +281,8 @@ const Case kGrammarCases[] = {
       4,
       0,
       "Average",
-      "overall 3, nakshatra 2, tithi 2, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 3, nakshatra 2, tithi 2, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
     {"new moon on a Tuesday",
-     kGrammar,
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithiNumber = 30,
       .weekday = "Tuesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Tithi - Unfavourable", "Weekday - Unfavourable",
@@ -334,20 +292,20 @@ const Case kGrammarCases[] = {
       3,
       -3,
       "Bad",
-      "overall 1, nakshatra 2, tithi 1, weekday 1, moon 1, tara 1, saraswati 2"}},
+      "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1, saraswati 2"}},
 };
 
-TEST(LearningTrade, CaseTable) { testing::RunCases(kTradeCases, Judged); }
-TEST(LearningScience, CaseTable) { testing::RunCases(kScienceCases, Judged); }
-TEST(LearningDanceMusic, CaseTable) { testing::RunCases(kDanceMusicCases, Judged); }
-TEST(LearningAstrology, CaseTable) { testing::RunCases(kAstrologyCases, Judged); }
-TEST(LearningMedicine, CaseTable) { testing::RunCases(kMedicineCases, Judged); }
-TEST(LearningGrammar, CaseTable) { testing::RunCases(kGrammarCases, Judged); }
+TEST(LearningTrade, CaseTable) { ExpectCases(kTradeCases, WithActivity(kUsual, kTrade)); }
+TEST(LearningScience, CaseTable) { ExpectCases(kScienceCases, WithActivity(kUsual, kScience)); }
+TEST(LearningDanceMusic, CaseTable) { ExpectCases(kDanceMusicCases, WithActivity(kUsual, kDanceMusic)); }
+TEST(LearningAstrology, CaseTable) { ExpectCases(kAstrologyCases, WithActivity(kUsual, kAstrology)); }
+TEST(LearningMedicine, CaseTable) { ExpectCases(kMedicineCases, WithActivity(kUsual, kMedicine)); }
+TEST(LearningGrammar, CaseTable) { ExpectCases(kGrammarCases, WithActivity(kUsual, kGrammar)); }
 
 // After the verdict the caption lists the planets in the tenth sign from the
 // table lagna, one per line, and one empty line.
 TEST(LearningTrade, CaptionListsThePlanetsInTheTenthSign) {
-  MuhurthaState state = Prepared(kTrade, kTradeCases[0].moment);
+  MuhurthaState state = testing::StateFor(kTradeCases[0].moment, WithActivity(kUsual, kTrade));
   MuhurthaContext& c = state.context;
   c.strMuhurthaPlanetPositions[0] = "10 Gem 00";  // Sun
   c.strMuhurthaPlanetPositions[1] = "15 Vir 30";  // Moon

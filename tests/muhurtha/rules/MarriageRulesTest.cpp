@@ -4,57 +4,43 @@
 
 #include <string>
 
-#include "MemberCases.h"
-#include "muhurtha/rules/Catalogue.h"
+#include "JudgedMoment.h"
 
 namespace qra::muhurtha {
 namespace {
 
-using testing::Expected;
+using testing::Case;
+using testing::ExpectCases;
+using testing::Moment;
+using testing::WithActivity;
 
-struct Moment {
-  const char* tarabala = "Favourable";
-  const char* chandrabala = "Favourable";
-  const char* nakshatra = "Bharani";
-  int tithiNumber = 1;
-  const char* tithiShown = "Pratipad";
-  const char* tithiClass = "Nanda";
-  const char* weekday = "Sunday";      // as chosen in the list
-  const char* dateWeekday = "Sunday";  // as computed for the date
-  const char* yoga = "Siddhi";
-  const char* karana = "Bava";
-};
+constexpr const char* kEngagement = "Engagement";
+constexpr const char* kMarriage = "Marriage";
+constexpr const char* kBrideEntrance = "First Entrance of the Bride";
 
-MuhurthaState Judged(const char* activity, const Moment& m) {
-  MuhurthaState state;
-  MuhurthaContext& c = state.context;
-  c.strSelectedActivity = activity;
-  c.strTarabalaResult = m.tarabala;
-  c.strChandrabalaResult = m.chandrabala;
-  c.strMuhurthaResults[kSlotNakshatra] = m.nakshatra;
-  c.strMuhurthaResults[kSlotTithi] = m.tithiShown;
-  c.strMuhurthaResults[kSlotYoga] = m.yoga;
-  c.strMuhurthaResults[kSlotKarana] = m.karana;
-  c.strMuhurthaResults[kSlotWeekday] = m.dateWeekday;
-  c.intTithiNumber = static_cast<std::int16_t>(m.tithiNumber);
-  c.strTithiClass = m.tithiClass;
-  c.cboMuhurthaWeekday = m.weekday;
-  c.chosenDate = testing::ListDate(5, "March", 2010);
-  c.birthDate = testing::ListDate(1, "January", 1980);
-  c.strMuhurthaMonth = "March";
-  c.intMuhurthaDay = 5;
-  c.intMuhurthaYear = 2010;
-  EvaluateSelectedActivity(state);
-  return state;
+// 5 March 2010, a Sunday chosen and computed, the first tithi as number,
+// text and class (no paksha), the yoga Siddhi and the karana Bava.
+const Moment kUsual{.tarabala = "Favourable",
+                    .chandrabala = "Favourable",
+                    .nakshatra = "Bharani",
+                    .tithiShown = "Pratipad",
+                    .tithiNumber = 1,
+                    .tithiClass = "Nanda",
+                    .weekday = "Sunday",
+                    .weekdayOfDate = "Sunday",
+                    .yoga = "Siddhi",
+                    .karana = "Bava",
+                    .birth = testing::ListDate(1, "January", 1980),
+                    .chosen = testing::ListDate(5, "March", 2010)};
+
+MuhurthaState Judged(std::string_view activity, const Moment& moment) {
+  return testing::Judged(moment, WithActivity(kUsual, activity));
 }
-
-using Case = testing::Case<Moment>;
 
 // Engagement: N 5, T 2. The tithi is judged on its number, favourable only in
 // the bright half, and a neutral tithi is not counted.
 const Case kEngagementCases[] = {
     {"worst: neutral nakshatra, first tithi, Saturday",
-     "Engagement",
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Rohini", .tithiNumber = 1,
       .weekday = "Saturday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -63,9 +49,8 @@ const Case kEngagementCases[] = {
       1,
       -3,
       "Bad",
-      "overall 1, nakshatra 2, tithi 2, weekday 1, moon 1, tara 1"}},
+      "overall 1, nakshatra 2, tithi 2, weekday 1, chandrabala 1, tarabala 1"}},
     {"second tithi of the dark half is neutral and not counted",
-     "Engagement",
      {.nakshatra = "Krittika", .tithiNumber = 17, .weekday = "Monday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
        "Weekday - Neutral"},
@@ -73,9 +58,8 @@ const Case kEngagementCases[] = {
       4,
       3,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2"}},
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
     {"favourable nakshatra and tenth tithi at the threshold",
-     "Engagement",
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Purva Ashadha", .tithiNumber = 10,
       .weekday = "Saturday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Favourable",
@@ -84,16 +68,15 @@ const Case kEngagementCases[] = {
       2,
       -1,
       "Average",
-      "overall 3, nakshatra 2, tithi 2, weekday 1, moon 1, tara 1"}},
+      "overall 3, nakshatra 2, tithi 2, weekday 1, chandrabala 1, tarabala 1"}},
 };
 
 // Marriage: N 10, T 5. Lines 2, 4, 7, 8 and 9 always count, so the worst
 // moment is still "Average".
 const Case kMarriageCases[] = {
     {"every factor at its worst",
-     "Marriage",
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithiShown = "Dwithiai",
-      .tithiClass = "Bhadra", .weekday = "Sunday", .dateWeekday = "Sunday", .yoga = "Vaidhruthi", .karana = "Visti"},
+      .tithiClass = "Bhadra", .weekday = "Sunday", .weekdayOfDate = "Sunday", .yoga = "Vaidhruthi", .karana = "Visti"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
        "Weekday - Neutral", "Yoga - Unfavourable", "Karana - Unfavourable", "Siddha Yoga - Neutral",
        "Sarvartha Yoga - Neutral", "Amrita Yoga - Neutral"},
@@ -101,12 +84,11 @@ const Case kMarriageCases[] = {
       5,
       -5,
       "Average",
-      "overall 3, nakshatra 2, tithi 1, weekday 2, moon 1, tara 1, karana 1, yoga 1, siddha 2, sarvartha 2, "
+      "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1, karana 1, yoga 1, siddhi 2, sarvartha 2, "
       "amrita 2"}},
     {"Thursday in Pushya at the full moon: all three yogas",
-     "Marriage",
-     {.tarabala = "Very Favourable", .nakshatra = "Pushya", .tithiNumber = 15, .tithiShown = "Poornami",
-      .tithiClass = "Poorna", .weekday = "Thursday", .dateWeekday = "Thursday"},
+     {.tarabala = "Very Favourable", .nakshatra = "Pushya", .tithiShown = "Poornami", .tithiNumber = 15,
+      .tithiClass = "Poorna", .weekday = "Thursday", .weekdayOfDate = "Thursday"},
      {{"Tara Stength - Very Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
        "Weekday - Favourable", "Yoga - Neutral", "Karana - Neutral", "Siddha Yoga - Favourable",
        "Sarvartha Yoga - Favourable", "Amrita Yoga - Favourable"},
@@ -114,12 +96,11 @@ const Case kMarriageCases[] = {
       10,
       7,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, karana 2, yoga 2, siddha 2, sarvartha 2, "
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, karana 2, yoga 2, siddhi 2, sarvartha 2, "
       "amrita 2"}},
     {"Friday in Revati at the new moon, Vyatipata and Visti",
-     "Marriage",
-     {.chandrabala = "Unfavourable", .nakshatra = "Revati", .tithiNumber = 30, .tithiShown = "Ammavasai",
-      .tithiClass = "Nanda", .weekday = "Friday", .dateWeekday = "Friday", .yoga = "Vyatipata", .karana = "Visti"},
+     {.chandrabala = "Unfavourable", .nakshatra = "Revati", .tithiShown = "Ammavasai", .tithiNumber = 30,
+      .tithiClass = "Nanda", .weekday = "Friday", .weekdayOfDate = "Friday", .yoga = "Vyatipata", .karana = "Visti"},
      {{"Tara Stength - Favourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Neutral",
        "Weekday - Favourable", "Yoga - Unfavourable", "Karana - Unfavourable", "Siddha Yoga - Favourable",
        "Sarvartha Yoga - Favourable", "Amrita Yoga - Favourable"},
@@ -127,14 +108,13 @@ const Case kMarriageCases[] = {
       7,
       3,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 1, tara 2, karana 1, yoga 1, siddha 2, sarvartha 2, "
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 1, tarabala 2, karana 1, yoga 1, siddhi 2, sarvartha 2, "
       "amrita 2"}},
     // The Siddha and Sarvartha lines follow the weekday chosen in the list,
     // the Amrita line the weekday of the date.
     {"chosen Friday on a Thursday in Pushya",
-     "Marriage",
-     {.nakshatra = "Pushya", .tithiNumber = 15, .tithiShown = "Poornami", .tithiClass = "Poorna",
-      .weekday = "Friday", .dateWeekday = "Thursday"},
+     {.nakshatra = "Pushya", .tithiShown = "Poornami", .tithiNumber = 15, .tithiClass = "Poorna",
+      .weekday = "Friday", .weekdayOfDate = "Thursday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
        "Weekday - Favourable", "Yoga - Neutral", "Karana - Neutral", "Siddha Yoga - Neutral",
        "Sarvartha Yoga - Neutral", "Amrita Yoga - Favourable"},
@@ -142,7 +122,7 @@ const Case kMarriageCases[] = {
       10,
       4,
       "Good",
-      "overall 2, nakshatra 2, tithi 2, weekday 2, moon 2, tara 2, karana 2, yoga 2, siddha 2, sarvartha 2, "
+      "overall 2, nakshatra 2, tithi 2, weekday 2, chandrabala 2, tarabala 2, karana 2, yoga 2, siddhi 2, sarvartha 2, "
       "amrita 2"}},
 };
 
@@ -150,7 +130,6 @@ const Case kMarriageCases[] = {
 // Navami and Chaturdashi are unfavourable.
 const Case kBrideEntranceCases[] = {
     {"fourth tithi on a Sunday",
-     "First Entrance of the Bride",
      {.nakshatra = "Uttara Phalguni", .tithiNumber = 4, .weekday = "Sunday"},
      {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
        "Weekday - Unfavourable"},
@@ -158,9 +137,8 @@ const Case kBrideEntranceCases[] = {
       3,
       1,
       "Good",
-      "overall 2, nakshatra 2, tithi 1, weekday 1, moon 2, tara 2"}},
+      "overall 2, nakshatra 2, tithi 1, weekday 1, chandrabala 2, tarabala 2"}},
     {"fourth tithi of the dark half on a Sunday",
-     "First Entrance of the Bride",
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Rohini", .tithiNumber = 19,
       .weekday = "Sunday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
@@ -169,9 +147,8 @@ const Case kBrideEntranceCases[] = {
       2,
       -3,
       "Average",
-      "overall 3, nakshatra 2, tithi 2, weekday 1, moon 1, tara 1"}},
+      "overall 3, nakshatra 2, tithi 2, weekday 1, chandrabala 1, tarabala 1"}},
     {"ninth tithi on a Tuesday",
-     "First Entrance of the Bride",
      {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .tithiNumber = 9,
       .weekday = "Tuesday"},
      {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
@@ -180,12 +157,12 @@ const Case kBrideEntranceCases[] = {
       1,
       -4,
       "Bad",
-      "overall 1, nakshatra 2, tithi 1, weekday 1, moon 1, tara 1"}},
+      "overall 1, nakshatra 2, tithi 1, weekday 1, chandrabala 1, tarabala 1"}},
 };
 
-TEST(Engagement, CaseTable) { testing::RunCases(kEngagementCases, Judged); }
-TEST(Marriage, CaseTable) { testing::RunCases(kMarriageCases, Judged); }
-TEST(BrideEntrance, CaseTable) { testing::RunCases(kBrideEntranceCases, Judged); }
+TEST(Engagement, CaseTable) { ExpectCases(kEngagementCases, WithActivity(kUsual, kEngagement)); }
+TEST(Marriage, CaseTable) { ExpectCases(kMarriageCases, WithActivity(kUsual, kMarriage)); }
+TEST(BrideEntrance, CaseTable) { ExpectCases(kBrideEntranceCases, WithActivity(kUsual, kBrideEntrance)); }
 
 // The Amrita Siddhi exception stands on its own line between the last factor
 // line and the total; without one, two line breaks stand there.

@@ -10,10 +10,11 @@ namespace {
 using R = ReportSectionRatings;
 using testing::AtTithi;
 using testing::Case;
-using testing::ExpectJudgement;
-using testing::ExpectLine;
+using testing::ExpectCases;
+using testing::ExpectLines;
 using testing::ExpectTithiLine;
 using testing::Moment;
+using testing::WithActivity;
 
 constexpr std::string_view kLending = "Lending Money";
 constexpr std::string_view kBorrowing = "Borrowing Money";
@@ -21,13 +22,15 @@ constexpr std::string_view kLegal = "Legal";
 constexpr std::string_view kChronic = "Starting medical treatment for chronic disease or recurring illness";
 constexpr std::string_view kOperation = "Date for operations";
 
+const Moment& kUsual = testing::kMoneyTradeMoment;
+
 TEST(LendingMoney, WorkedExamples) {
   const Case cases[] = {
       {"the native's own birth star",
        {.nakshatra = "Rohini", .birthNakshatra = "Rohini", .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {1, 1, -1, 0, 0, 0},
+         "Weekday - Neutral"},
+        {1, 1, -1, 0, 0},
         4,
         1,
         "Good",
@@ -35,8 +38,8 @@ TEST(LendingMoney, WorkedExamples) {
       {"the same star under another birth star",
        {.nakshatra = "Rohini", .birthNakshatra = "Magha", .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {1, 1, 0, 0, 0, 0},
+         "Weekday - Neutral"},
+        {1, 1, 0, 0, 0},
         5,
         2,
         "Good",
@@ -44,35 +47,35 @@ TEST(LendingMoney, WorkedExamples) {
       {"a listed star",
        {.nakshatra = "Uttara Phalguni", .birthNakshatra = "Rohini", .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {1, 1, -1, 0, 0, 0},
+         "Weekday - Neutral"},
+        {1, 1, -1, 0, 0},
         4,
         1,
         "Good",
         "overall 2, nakshatra 1, tithi 2, weekday 2, chandrabala 2, tarabala 2"}},
       {"full moon on a Saturday",
-       {.tithi = "Poornami", .tithiNumber = 15, .weekday = "Saturday"},
+       {.tithiShown = "Poornami", .tithiNumber = 15, .weekday = "Saturday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
-         "Weekday - Neutral", ""},
-        {1, 1, 0, -1, 0, 0},
+         "Weekday - Neutral"},
+        {1, 1, 0, -1, 0},
         4,
         1,
         "Good",
         "overall 2, nakshatra 2, tithi 1, weekday 2, chandrabala 2, tarabala 2"}},
       {"full moon on a Friday",
-       {.tithi = "Poornami", .tithiNumber = 15, .weekday = "Friday"},
+       {.tithiShown = "Poornami", .tithiNumber = 15, .weekday = "Friday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Unfavourable", ""},
-        {1, 1, 0, 0, -1, 0},
+         "Weekday - Unfavourable"},
+        {1, 1, 0, 0, -1},
         4,
         1,
         "Good",
         "overall 2, nakshatra 2, tithi 2, weekday 1, chandrabala 2, tarabala 2"}},
       {"full moon on a Monday",
-       {.tithi = "Poornami", .tithiNumber = 15, .weekday = "Monday"},
+       {.tithiShown = "Poornami", .tithiNumber = 15, .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {1, 1, 0, 0, 0, 0},
+         "Weekday - Neutral"},
+        {1, 1, 0, 0, 0},
         5,
         2,
         "Good",
@@ -80,8 +83,8 @@ TEST(LendingMoney, WorkedExamples) {
       {"both strengths unfavourable and a Tuesday",
        {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .weekday = "Tuesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Unfavourable", ""},
-        {-1, -1, 0, 0, -1, 0},
+         "Weekday - Unfavourable"},
+        {-1, -1, 0, 0, -1},
         2,
         -3,
         "Average",
@@ -98,19 +101,19 @@ TEST(LendingMoney, WorkedExamples) {
         .chandrabala = "Unfavourable",
         .nakshatra = "Rohini",
         .birthNakshatra = "Rohini",
-        .tithi = "Ammavasai",
+        .tithiShown = "Ammavasai",
         .tithiNumber = 30,
         .paksha = "Krishna Paksha",
         .weekday = "Saturday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-         "Tithi - Unfavourable", "Weekday - Neutral", ""},
-        {-1, -1, -1, -1, 0, 0},
+         "Tithi - Unfavourable", "Weekday - Neutral"},
+        {-1, -1, -1, -1, 0},
         1,
         -4,
         "Bad",
         "overall 1, nakshatra 1, tithi 1, weekday 2, chandrabala 1, tarabala 1"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kLending, c);
+  ExpectCases(cases, WithActivity(kUsual, kLending));
 }
 
 // Only a full or new moon on a Saturday is held against lending.
@@ -129,7 +132,7 @@ TEST(LendingMoney, TithiNeedsTheFullOrNewMoonAndASaturday) {
   for (const TithiCase& t : tithis) {
     Moment moment = AtTithi(t.number, t.shown);
     moment.weekday = t.weekday;
-    ExpectTithiLine(kLending, moment, t.unfavourable);
+    ExpectTithiLine(kLending, moment, t.unfavourable, kUsual);
   }
 }
 
@@ -137,12 +140,12 @@ TEST(BorrowingMoney, WorkedExamples) {
   const Case cases[] = {
       {"strong moment in the dark half",
        {.tarabala = "Very Favourable",
-        .tithi = "Navami",
+        .tithiShown = "Navami",
         .tithiNumber = 24,
         .paksha = "Krishna Paksha",
         .weekday = "Tuesday"},
-       {{"Tara Stength - Very Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral", ""},
-        {2, 1, 0, 0, 0},
+       {{"Tara Stength - Very Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral"},
+        {2, 1, 0, 0},
         4,
         3,
         "Good",
@@ -156,24 +159,24 @@ TEST(BorrowingMoney, WorkedExamples) {
         "Muhurtha: Good"}},
       {"the native's own birth star",
        {.nakshatra = "Rohini", .birthNakshatra = "Rohini", .weekday = "Friday"},
-       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral", ""},
-        {1, 1, -1, 0, 0},
+       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral"},
+        {1, 1, -1, 0},
         3,
         1,
         "Good",
         "overall 2, nakshatra 1, tithi 2, chandrabala 2, tarabala 2"}},
       {"a star only borrowing lists",
        {.nakshatra = "Dhanistha", .birthNakshatra = "Rohini"},
-       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral", ""},
-        {1, 1, -1, 0, 0},
+       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Neutral"},
+        {1, 1, -1, 0},
         3,
         1,
         "Good",
         "overall 2, nakshatra 1, tithi 2, chandrabala 2, tarabala 2"}},
       {"a star only lending lists",
        {.nakshatra = "Magha", .birthNakshatra = "Rohini"},
-       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral", ""},
-        {1, 1, 0, 0, 0},
+       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Neutral"},
+        {1, 1, 0, 0},
         4,
         2,
         "Good",
@@ -182,17 +185,17 @@ TEST(BorrowingMoney, WorkedExamples) {
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
         .nakshatra = "Krittika",
-        .tithi = "Chaturdasi",
+        .tithiShown = "Chaturdasi",
         .tithiNumber = 14},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-         "Tithi - Unfavourable", ""},
-        {-1, -1, -1, -1, 0},
+         "Tithi - Unfavourable"},
+        {-1, -1, -1, -1},
         0,
         -4,
         "Bad",
         "overall 1, nakshatra 1, tithi 1, chandrabala 1, tarabala 1"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kBorrowing, c);
+  ExpectCases(cases, WithActivity(kUsual, kBorrowing));
 }
 
 TEST(LegalMatter, WorkedExamples) {
@@ -202,12 +205,12 @@ TEST(LegalMatter, WorkedExamples) {
        {.tarabala = "Very Favourable",
         .nakshatra = "Hasta",
         .birthNakshatra = "Hasta",
-        .tithi = "Panchami",
+        .tithiShown = "Panchami",
         .tithiNumber = 5,
         .weekday = "Monday"},
        {{"Tara Stength - Very Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {2, 1, 1, 0, 0, 0},
+         "Weekday - Neutral"},
+        {2, 1, 1, 0, 0},
         5,
         4,
         "Good",
@@ -216,12 +219,12 @@ TEST(LegalMatter, WorkedExamples) {
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
         .nakshatra = "Bharani",
-        .tithi = "Navami",
+        .tithiShown = "Navami",
         .tithiNumber = 9,
         .weekday = "Saturday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
-         "Weekday - Unfavourable", ""},
-        {-1, -1, 0, -1, -1, 0},
+         "Weekday - Unfavourable"},
+        {-1, -1, 0, -1, -1},
         1,
         -4,
         "Bad",
@@ -237,13 +240,13 @@ TEST(LegalMatter, WorkedExamples) {
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
         .nakshatra = "Magha",
-        .tithi = "Chathurthi",
+        .tithiShown = "Chathurthi",
         .tithiNumber = 19,
         .paksha = "Krishna Paksha",
         .weekday = "Wednesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Tithi - Neutral",
-         "Weekday - Neutral", ""},
-        {-1, -1, 0, 0, 0, 0},
+         "Weekday - Neutral"},
+        {-1, -1, 0, 0, 0},
         3,
         -2,
         "Good",
@@ -252,12 +255,12 @@ TEST(LegalMatter, WorkedExamples) {
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
         .nakshatra = "Revati",
-        .tithi = "Chaturdasi",
+        .tithiShown = "Chaturdasi",
         .tithiNumber = 14,
         .weekday = "Tuesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
-         "Weekday - Unfavourable", ""},
-        {-1, -1, 1, -1, -1, 0},
+         "Weekday - Unfavourable"},
+        {-1, -1, 1, -1, -1},
         1,
         -3,
         "Bad",
@@ -266,18 +269,18 @@ TEST(LegalMatter, WorkedExamples) {
        {.tarabala = "Unfavourable",
         .chandrabala = "Unfavourable",
         .nakshatra = "Revati",
-        .tithi = "Chaturdasi",
+        .tithiShown = "Chaturdasi",
         .tithiNumber = 14,
         .weekday = "Friday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Favourable", "Tithi - Unfavourable",
-         "Weekday - Neutral", ""},
-        {-1, -1, 1, -1, 0, 0},
+         "Weekday - Neutral"},
+        {-1, -1, 1, -1, 0},
         2,
         -2,
         "Average",
         "overall 3, nakshatra 2, tithi 1, weekday 2, chandrabala 1, tarabala 1"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kLegal, c);
+  ExpectCases(cases, WithActivity(kUsual, kLegal));
 }
 
 // The bright half's Chaturthi, Navami and Chaturdashi go against borrowing,
@@ -286,8 +289,8 @@ TEST(LegalMatter, WorkedExamples) {
 TEST(BorrowingLegalAndLand, BrightHalfRiktaTithis) {
   for (std::string_view activity :
        {kBorrowing, kLegal, std::string_view("Buying Land"), std::string_view("Selling Land")}) {
-    for (int number : {4, 9, 14}) ExpectTithiLine(activity, AtTithi(number), true);
-    for (int number : {1, 15, 19, 24, 29, 30}) ExpectTithiLine(activity, AtTithi(number), false);
+    for (int number : {4, 9, 14}) ExpectTithiLine(activity, AtTithi(number), true, kUsual);
+    for (int number : {1, 15, 19, 24, 29, 30}) ExpectTithiLine(activity, AtTithi(number), false, kUsual);
   }
 }
 
@@ -295,9 +298,8 @@ TEST(ChronicTreatment, WorkedExamples) {
   const Case cases[] = {
       {"good weekday, favourable star",
        {.nakshatra = "Dhanistha", .weekday = "Thursday"},
-       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Weekday - Favourable",
-         ""},
-        {1, 1, 1, 1, 0},
+       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Weekday - Favourable"},
+        {1, 1, 1, 1},
         4,
         4,
         "Good",
@@ -311,8 +313,8 @@ TEST(ChronicTreatment, WorkedExamples) {
         "Muhurtha: Good"}},
       {"bad weekday: the star is not judged",
        {.nakshatra = "Dhanistha", .weekday = "Sunday"},
-       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "", "Weekday - Neutral", ""},
-        {1, 1, 0, 0, 0},
+       {{"Tara Stength - Favourable", "Moon Stength - Favourable", "", "Weekday - Neutral"},
+        {1, 1, 0, 0},
         3,
         2,
         "Good",
@@ -324,23 +326,22 @@ TEST(ChronicTreatment, WorkedExamples) {
         "Muhurtha: Good"}},
       {"bad weekday and both strengths unfavourable",
        {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Hasta", .weekday = "Saturday"},
-       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "", "Weekday - Neutral", ""},
-        {-1, -1, 0, 0, 0},
+       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "", "Weekday - Neutral"},
+        {-1, -1, 0, 0},
         1,
         -2,
         "Bad",
         "overall 1, weekday 2, chandrabala 1, tarabala 1"}},
       {"good weekday, neutral star and both strengths unfavourable",
        {.tarabala = "Unfavourable", .chandrabala = "Unfavourable", .nakshatra = "Bharani", .weekday = "Monday"},
-       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Weekday - Favourable",
-         ""},
-        {-1, -1, 0, 1, 0},
+       {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Neutral", "Weekday - Favourable"},
+        {-1, -1, 0, 1},
         2,
         -1,
         "Average",
         "overall 3, nakshatra 2, weekday 2, chandrabala 1, tarabala 1"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kChronic, c);
+  ExpectCases(cases, WithActivity(kUsual, kChronic));
 }
 
 // A favourable star on each weekday: judged on the four good days only.
@@ -352,20 +353,20 @@ TEST(ChronicTreatment, StarIsJudgedOnlyOnAGoodWeekday) {
   const DayCase days[] = {{"Sunday", false},  {"Monday", true}, {"Tuesday", false}, {"Wednesday", true},
                           {"Thursday", true}, {"Friday", true}, {"Saturday", false}};
   for (const DayCase& d : days) {
-    ExpectLine({kChronic,
-                {.nakshatra = "Revati", .weekday = d.weekday},
-                2,
-                d.good ? "Nakshatra - Favourable" : "",
-                d.good ? 1 : 0,
-                &R::intNakshatraRating,
-                d.good ? 2 : 0});
-    ExpectLine({kChronic,
-                {.nakshatra = "Revati", .weekday = d.weekday},
-                3,
-                d.good ? "Weekday - Favourable" : "Weekday - Neutral",
-                d.good ? 1 : 0,
-                &R::intWeekdayRating,
-                2});
+    ExpectLines({{{.nakshatra = "Revati", .weekday = d.weekday},
+                  2,
+                  d.good ? "Nakshatra - Favourable" : "",
+                  d.good ? 1 : 0,
+                  &R::intNakshatraRating,
+                  d.good ? 2 : 0}},
+                WithActivity(kUsual, kChronic));
+    ExpectLines({{{.nakshatra = "Revati", .weekday = d.weekday},
+                  3,
+                  d.good ? "Weekday - Favourable" : "Weekday - Neutral",
+                  d.good ? 1 : 0,
+                  &R::intWeekdayRating,
+                  2}},
+                WithActivity(kUsual, kChronic));
   }
 }
 
@@ -374,13 +375,13 @@ TEST(Operation, WorkedExamples) {
       {"the native's own birth star, a favourable one",
        {.nakshatra = "Moola",
         .birthNakshatra = "Moola",
-        .tithi = "Navami",
+        .tithiShown = "Navami",
         .tithiNumber = 24,
         .paksha = "Krishna Paksha",
         .weekday = "Friday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Unfavourable", "Tithi - Favourable",
-         "Weekday - Neutral", ""},
-        {1, 1, -1, 1, 0, 0},
+         "Weekday - Neutral"},
+        {1, 1, -1, 1, 0},
         4,
         2,
         "Good",
@@ -388,13 +389,13 @@ TEST(Operation, WorkedExamples) {
       {"the same star under another birth star",
        {.nakshatra = "Moola",
         .birthNakshatra = "Rohini",
-        .tithi = "Navami",
+        .tithiShown = "Navami",
         .tithiNumber = 24,
         .paksha = "Krishna Paksha",
         .weekday = "Monday"},
        {{"Tara Stength - Favourable", "Moon Stength - Favourable", "Nakshatra - Favourable", "Tithi - Favourable",
-         "Weekday - Favourable", ""},
-        {1, 1, 1, 1, 1, 0},
+         "Weekday - Favourable"},
+        {1, 1, 1, 1, 1},
         5,
         5,
         "Good",
@@ -404,13 +405,13 @@ TEST(Operation, WorkedExamples) {
         .chandrabala = "Unfavourable",
         .nakshatra = "Ardra",
         .birthNakshatra = "Ardra",
-        .tithi = "Ammavasai",
+        .tithiShown = "Ammavasai",
         .tithiNumber = 30,
         .paksha = "Krishna Paksha",
         .weekday = "Tuesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Unfavourable", "Nakshatra - Unfavourable",
-         "Tithi - Uafvourable", "Weekday - Neutral", ""},
-        {-1, -1, -1, -1, 0, 0},
+         "Tithi - Uafvourable", "Weekday - Neutral"},
+        {-1, -1, -1, -1, 0},
         1,
         -4,
         "Bad",
@@ -425,18 +426,18 @@ TEST(Operation, WorkedExamples) {
       {"bright half on a Wednesday",
        {.tarabala = "Unfavourable",
         .nakshatra = "Hasta",
-        .tithi = "Poornami",
+        .tithiShown = "Poornami",
         .tithiNumber = 15,
         .weekday = "Wednesday"},
        {{"Tara Stength - Unfavourable", "Moon Stength - Favourable", "Nakshatra - Neutral", "Tithi - Unfavourable",
-         "Weekday - Favourable", ""},
-        {-1, 1, 0, -1, 1, 0},
+         "Weekday - Favourable"},
+        {-1, 1, 0, -1, 1},
         3,
         0,
         "Good",
         "overall 2, nakshatra 2, tithi 1, weekday 2, chandrabala 2, tarabala 1"}},
   };
-  for (const Case& c : cases) ExpectJudgement(kOperation, c);
+  ExpectCases(cases, WithActivity(kUsual, kOperation));
 }
 
 // Every bright-half tithi is against an operation, the Rikta tithis of the
@@ -454,7 +455,8 @@ TEST(Operation, TithiByHalfAndNumber) {
       {28, "Tithi - Neutral", 0, 2},      {29, "Tithi - Favourable", 1, 2},   {30, "Tithi - Uafvourable", -1, 1},
   };
   for (const TithiCase& t : tithis) {
-    ExpectLine({kOperation, AtTithi(t.number), 3, t.line, t.points, &R::intTithiRating, t.rating});
+    ExpectLines({{AtTithi(t.number), 3, t.line, t.points, &R::intTithiRating, t.rating}},
+                WithActivity(kUsual, kOperation));
   }
 }
 
