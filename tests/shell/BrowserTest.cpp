@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -66,11 +69,15 @@ Fields FormFields(const QString& target) {
 // The stand-in search engine: the search path answers a query with the title
 // "Results: " + q and is the search page without one, "/" is the home page,
 // "/page/<x>" has the title "Page <x>", "/links" holds links of other
-// schemes (see LinksPage), and "/slow" never answers.
+// schemes (see LinksPage), "/opens?to=<a>&to=<b>..." has the title "Opens"
+// and, while it loads, asks twice in turn for a new window with each
+// address, and "/slow" never answers.
 // The page "/links": one link a row, kLinkHeight pixels high, from the top of
 // the page (its heading is hidden). Row 0 leads to "/page/ok"; the others
 // are addresses the browser must neither open nor hand to the desktop. A
-// click on row n first sets the page's title to "Clicked n".
+// press of any mouse button on row n first sets the page's title to
+// "Clicked n". "/links?target=_blank" has the same links, each meant for a
+// new window.
 constexpr int kLinkHeight = 40;
 const char* const kRefusedLinks[] = {
     "mailto:someone@example.com?attach=/etc/passwd",
@@ -80,16 +87,28 @@ const char* const kRefusedLinks[] = {
     "javascript:void(location.href='file:///etc/hostname')",
 };
 
-QString LinksPage() {
+QString LinksPage(bool newWindow) {
   QString page = QStringLiteral("<style>h1 { display: none; }</style>");
   QStringList links{QStringLiteral("/page/ok")};
   for (const char* link : kRefusedLinks) links << QString::fromLatin1(link);
+  const QString target = newWindow ? QStringLiteral(" target=\"_blank\"") : QString();
   for (int row = 0; row < links.size(); ++row) {
-    page += QStringLiteral("<a href=\"%1\" onclick=\"document.title = 'Clicked %2'\">%1</a>")
+    page += QStringLiteral("<a href=\"%1\"%3 onmousedown=\"document.title = 'Clicked %2'\">%1</a>")
                 .arg(links[row].toHtmlEscaped())
-                .arg(row);
+                .arg(row)
+                .arg(target);
   }
   return page;
+}
+
+// A script that asks twice in turn for a new window with each address.
+QString OpensPage(const QStringList& addresses) {
+  QString quoted =
+      QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(addresses)).toJson(QJsonDocument::Compact));
+  quoted.replace(QLatin1String("</"), QLatin1String("<\\/"));
+  return QStringLiteral(
+             "<script>for (var i = 0; i < 2; ++i) %1.forEach(function (address) { window.open(address); });</script>")
+      .arg(quoted);
 }
 
 class LocalSite {
@@ -153,7 +172,14 @@ class LocalSite {
       title = QStringLiteral("Page ") + path.mid(6);
     } else if (path == QLatin1String("/links")) {
       title = QStringLiteral("Links");
-      content = LinksPage();
+      content = LinksPage(target.endsWith(QLatin1String("?target=_blank")));
+    } else if (path == QLatin1String("/opens")) {
+      title = QStringLiteral("Opens");
+      QStringList addresses;
+      for (const auto& [name, value] : FormFields(target)) {
+        if (name == QLatin1String("to")) addresses << value;
+      }
+      content = OpensPage(addresses);
     } else {
       status = 404;
       title = QStringLiteral("Not found");
@@ -547,42 +573,157 @@ class DesktopLog : public QObject {
   static constexpr const char* kSchemes[] = {"mailto", "qra-test", "file", "data", "javascript"};
 };
 
+// Every address the page area has shown is a web page or the blank page.
+void ExpectOnlyWebAddresses(const QSignalSpy& addresses) {
+  for (const QList<QVariant>& arguments : addresses) {
+    const QUrl url = arguments.value(0).toUrl();
+    EXPECT_TRUE(QStringList({"http", "https", "about"}).contains(url.scheme())) << url.toString().toStdString();
+  }
+}
+
 TEST_F(Browser, PagesOpenOnlyWebPagesAndHandNothingToTheDesktop) {
   const DesktopLog desktop;
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
   QWidget* page = window->brwWebBrowser->focusProxy();
   ASSERT_NE(page, nullptr);
-  // Clicks row `row` until the page has seen the click (or, for the web
-  // link, has gone on to the page it leads to).
-  const auto click = [&](int row) {
-    const auto seen = [&] {
-      const QString title = window->LocationName();
-      return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
-    };
-    for (int attempt = 0; attempt < 20 && !seen(); ++attempt) {
-      QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(20, row * kLinkHeight + kLinkHeight / 2));
-      WaitFor(seen, 500);
-    }
-    return seen();
-  };
+  QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
+  ASSERT_TRUE(addresses.isValid());
 
-  const QString links = site_->Address(QStringLiteral("/links"));
-  for (int row = 1; row <= static_cast<int>(std::size(kRefusedLinks)); ++row) {
-    SCOPED_TRACE(kRefusedLinks[row - 1]);
-    Go(*window, links);
+  // A link followed in this window, a link meant for a new window, and a
+  // middle click (a new background tab): web links open in this window.
+  struct Way {
+    const char* what;
+    QString links;
+    Qt::MouseButton button;
+  };
+  const Way ways[] = {
+      {"click", site_->Address(QStringLiteral("/links")), Qt::LeftButton},
+      {"click, new window", site_->Address(QStringLiteral("/links?target=_blank")), Qt::LeftButton},
+      {"middle click", site_->Address(QStringLiteral("/links")), Qt::MiddleButton},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    // Clicks row `row` until the page has seen the click (or, for the web
+    // link, has gone on to the page it leads to).
+    const auto click = [&](int row) {
+      const auto seen = [&] {
+        const QString title = window->LocationName();
+        return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
+      };
+      for (int attempt = 0; attempt < 20 && !seen(); ++attempt) {
+        QTest::mouseClick(page, way.button, {}, QPoint(20, row * kLinkHeight + kLinkHeight / 2));
+        WaitFor(seen, 500);
+      }
+      return seen();
+    };
+
+    Go(*window, way.links);
     ASSERT_TRUE(Shows(*window, "Links")) << window->Caption().toStdString();
-    ASSERT_TRUE(click(row));
-    QTest::qWait(300);  // time for whatever the click would start
-    EXPECT_FALSE(window->Busy());
-    EXPECT_EQ(window->LocationURL(), links);
-    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+    for (int row = 1; row <= static_cast<int>(std::size(kRefusedLinks)); ++row) {
+      SCOPED_TRACE(kRefusedLinks[row - 1]);
+      ASSERT_TRUE(click(row));
+      QTest::qWait(300);  // time for whatever the click would start
+      EXPECT_FALSE(window->Busy());
+      EXPECT_EQ(window->LocationURL(), way.links);
+      EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+    }
     // Web links still open.
     ASSERT_TRUE(click(0));
     EXPECT_TRUE(Shows(*window, "Page ok")) << window->Caption().toStdString();
   }
   EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());  // a page's refusals are silent
   for (const QString& entry : History(*window)) EXPECT_TRUE(entry.startsWith(site_->Base())) << entry.toStdString();
+  ExpectOnlyWebAddresses(addresses);
+}
+
+// A page that asks for new windows while it loads, again on every reload:
+// a web address opens in this window, anything else is refused and nothing
+// is handed to the desktop. Back, closing the window with requests on their
+// way and the next place search go on as usual.
+TEST_F(Browser, NewWindowsAPageAsksForOpenOnlyWebPagesInThisWindow) {
+  const DesktopLog desktop;
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
+  ASSERT_TRUE(addresses.isValid());
+  const auto opens = [&](const QStringList& targets) {
+    QStringList fields;
+    for (const QString& target : targets) {
+      fields << QStringLiteral("to=") + QString::fromLatin1(QUrl::toPercentEncoding(target));
+    }
+    return site_->Address(QStringLiteral("/opens?")) + fields.join(QLatin1Char('&'));
+  };
+  const QString custom = QStringLiteral("qra-test://popup");
+  const QString mail = QStringLiteral("mailto:someone@example.com?attach=/etc/passwd");
+  QAction* refresh = window->findChild<QAction*>(QStringLiteral("Refresh"));
+  ASSERT_NE(refresh, nullptr);
+
+  struct Case {
+    const char* what;
+    QStringList targets;
+    QString shows;  // the title shown in the end: the page opened, or the asking page
+  };
+  const Case cases[] = {
+      {"other schemes, the blank page, no address",
+       {custom, mail, "file:///etc/hostname", "javascript:document.title='Script'",
+        "data:text/html,<title>Data</title>", "about:blank", ""},
+       "Opens"},
+      {"a web page", {Page("popup")}, "Page popup"},
+      {"a web page from the asking page's address", {"/page/relative"}, "Page relative"},
+      {"a web page after refused ones", {custom, mail, Page("third")}, "Page third"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString opener = opens(c.targets);
+    const qsizetype asked = site_->RequestsFor(QStringLiteral("/opens")).size();
+    Go(*window, opener);
+    ASSERT_TRUE(Shows(*window, c.shows)) << window->Caption().toStdString();
+    EXPECT_EQ(site_->RequestsFor(QStringLiteral("/opens")).size(), asked + 1);
+    const bool refused = c.shows == QLatin1String("Opens");
+    const QString shown = window->LocationURL();
+    if (refused) {
+      EXPECT_EQ(shown, opener);
+    }
+
+    // The same again after a reload.
+    refresh->trigger();
+    ASSERT_TRUE(Shows(*window, c.shows)) << window->Caption().toStdString();
+    if (refused) {
+      EXPECT_EQ(site_->RequestsFor(QStringLiteral("/opens")).size(), asked + 2);
+    }
+    QTest::qWait(300);  // time for whatever the requests would start
+    EXPECT_EQ(window->Caption(), c.shows);
+    EXPECT_EQ(window->LocationURL(), shown);
+    EXPECT_EQ(History(*window).value(0), shown);
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+  }
+
+  QAction* back = window->findChild<QAction*>(QStringLiteral("Back"));
+  ASSERT_NE(back, nullptr);
+  // Back on the asking page, which asks again.
+  back->trigger();
+  ASSERT_TRUE(Shows(*window, "Page third")) << window->Caption().toStdString();
+  QTest::qWait(300);
+  EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+  EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
+  for (const QString& entry : History(*window)) EXPECT_TRUE(entry.startsWith(site_->Base())) << entry.toStdString();
+  ExpectOnlyWebAddresses(addresses);
+
+  // The window closes while a page's requests are on their way.
+  const qsizetype asked = site_->RequestsFor(QStringLiteral("/opens")).size();
+  Go(*window, opens({custom, Page("late")}));
+  ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/opens")).size() > asked && window->Busy(); }));
+  qra::test::UnloadAllForms();
+  qra::test::FlushDeletes();
+  QTest::qWait(500);
+  EXPECT_EQ(Forms::Find<frmBrowser>(), nullptr);
+
+  frmBrowser* next = Search("Delhi", "", "India");
+  ASSERT_NE(next, nullptr);
+  Go(*next, opens({mail, Page("next")}));
+  EXPECT_TRUE(Shows(*next, "Page next")) << next->Caption().toStdString();
+  EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
 }
 
 }  // namespace

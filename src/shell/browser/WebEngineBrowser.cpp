@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -65,6 +66,10 @@ class BrowserPage : public QWebEnginePage {
   bool acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool /*isMainFrame*/) override {
     return client_->AllowNavigation(url);
   }
+  // No page is ever made for a new window: the engine then hands the request
+  // to newWindowRequested (see EngineBrowser), and as long as nothing takes
+  // it up, the engine drops the new window with whatever it was loading.
+  QWebEnginePage* createWindow(WebWindowType /*type*/) override { return nullptr; }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& /*message*/,
                                 int /*lineNumber*/, const QString& /*sourceID*/) override {}
 
@@ -91,6 +96,17 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
             [client](QWebEnginePage::RenderProcessTerminationStatus status, int) {
               client->PageProcessEnded(status != QWebEnginePage::NormalTerminationStatus);
             });
+    // A page asks for a new window (a script, a link meant for a new window,
+    // a middle click): a web page the window allows opens in this view
+    // instead, anything else is refused. The request itself is never taken
+    // up, so the new window the engine made for it is dropped.
+    connect(page, &QWebEnginePage::newWindowRequested, this, [this, client](QWebEngineNewWindowRequest& request) {
+      const QUrl url = request.requestedUrl();
+      if (!IsWebAddress(url) || !client->AllowNavigation(url)) return;
+      // Loaded once the engine is done with the request, and not at all
+      // when this view is gone by then.
+      QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);
+    });
   }
 
   QWidget* Widget() override { return this; }
@@ -107,11 +123,14 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
   void RunScript(const QString& script) override { page()->runJavaScript(script); }
   qint64 PageProcessId() const override { return page()->renderProcessPid(); }
 
- protected:
-  // Pages meant for a new window open in this one.
-  QWebEngineView* createWindow(QWebEnginePage::WebWindowType /*type*/) override { return this; }
-
  private:
+  // Only a web page is worth a new window: the blank page or no address at
+  // all leaves nothing to show in this one.
+  static bool IsWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+  }
+
   static PageLoading State(QWebEngineLoadingInfo::LoadStatus status) {
     switch (status) {
       case QWebEngineLoadingInfo::LoadStartedStatus: return PageLoading::Started;
