@@ -61,7 +61,7 @@ void BM_WholeJudgement(benchmark::State& state) {
     const char* day = days[n++ % std::size(days)];
     pages.chosen = Page(2, day, "2010", "10", "30", "28", "77");
     pages.chosenDate = {{day, std::stoi(day) - 1}, {"March", 2}, {"2010", 110}};
-    qra::muhurtha::ComputeMoments(pages, muhurtha);
+    if (!qra::muhurtha::ComputeMoments(pages, muhurtha)) state.SkipWithError("moment not computed");
     qra::muhurtha::JudgeActivity(muhurtha);
     const qra::platform::RichTextDocument report = qra::muhurtha::ReportBoxContent(muhurtha, picture);
     benchmark::DoNotOptimize(report.Elements().data());

@@ -30,7 +30,8 @@ void WriteMoment(Engine& e, int n) {
   e.bEastLongitude = -1;
   e.bSouthLatitude = 0;
   e.bDaylightSaving = 0;
-  e.SetSignedZone(-5, 30);
+  const bool zoneTaken = e.SetSignedZone(-5, 30);
+  benchmark::DoNotOptimize(zoneTaken);
 }
 
 void BM_PanchangaOfAMoment(benchmark::State& state) {
@@ -47,7 +48,9 @@ void BM_PanchangaOfAMoment(benchmark::State& state) {
   std::size_t n = 0;
   for (auto _ : state) {
     const qra::engine::EngineFrame& f = moments[n++ % moments.size()];
-    panchanga.CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
+    const bool computed =
+        panchanga.CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
+    benchmark::DoNotOptimize(computed);
     benchmark::DoNotOptimize(panchanga.varKaranaSpan.data());
   }
   state.SetItemsProcessed(state.iterations());
@@ -62,7 +65,8 @@ void BM_MomentWithEngine(benchmark::State& state) {
     WriteMoment(engine, n++);
     engine.CalculateAscendantAndMC();
     engine.CalculateMoon();
-    panchanga.CalculateTithiYogaKarana();
+    const bool computed = panchanga.CalculateTithiYogaKarana();
+    benchmark::DoNotOptimize(computed);
     benchmark::DoNotOptimize(panchanga.varKaranaSpan.data());
   }
   state.SetItemsProcessed(state.iterations());

@@ -7,7 +7,7 @@ namespace qra::engine {
 double AyanamshaCorrection(const double& T, double degToRad) {
   // Mean node of the Moon; the arcsecond terms are divided down to degrees.
   double node = (933060.0 - 6962911.0 * T + 7.5 * (T * T)) / 3600.0;
-  while (node >= 360.0) node -= 360.0;
+  if (node >= 360.0) node = std::fmod(node, 360.0);  // exact, as repeated subtraction of 360
   // Twice the Sun's mean longitude, not reduced.
   const double twiceSun = (2013816.0 + 259205536.0 * T) / 3600.0;
   const double nutation = 17.23 * std::sin(node * degToRad) + 1.27 * std::sin(twiceSun * degToRad);

@@ -14,17 +14,26 @@ double JulianDayNumber(double month, double day, double year) {
   return j;
 }
 
-CalendarDate CalendarFromJulianDayNumber(long long jdn) {
-  // Fliegel and Van Flandern's inverse of the Gregorian day number.
+long long FloorDiv(long long a, long long b) {
+  long long q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+std::optional<CalendarDate> CalendarFromJulianDayNumber(long long jdn) {
+  if (jdn < kFirstCalendarDayNumber || jdn > kLastCalendarDayNumber) return std::nullopt;
+  // Fliegel and Van Flandern's inverse of the Gregorian day number, with
+  // quotients rounded down so that it holds before 4713 BC too; inside the
+  // range above the products stay far from the limits of 64 bits.
   long long l = jdn + 68569;
-  const long long n = 4 * l / 146097;
-  l = l - (146097 * n + 3) / 4;
-  const long long i = 4000 * (l + 1) / 1461001;
-  l = l - 1461 * i / 4 + 31;
-  const long long j = 80 * l / 2447;
+  const long long n = FloorDiv(4 * l, 146097);
+  l = l - FloorDiv(146097 * n + 3, 4);
+  const long long i = FloorDiv(4000 * (l + 1), 1461001);
+  l = l - FloorDiv(1461 * i, 4) + 31;
+  const long long j = FloorDiv(80 * l, 2447);
   CalendarDate date;
-  date.day = static_cast<int>(l - 2447 * j / 80);
-  l = j / 11;
+  date.day = static_cast<int>(l - FloorDiv(2447 * j, 80));
+  l = FloorDiv(j, 11);
   date.month = static_cast<int>(j + 2 - 12 * l);
   date.year = static_cast<int>(100 * (n - 49) + i + l);
   return date;

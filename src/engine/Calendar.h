@@ -3,6 +3,8 @@
 // are pure functions of their arguments (Normalize360 also writes its
 // argument back, as its callers expect).
 
+#include <optional>
+
 namespace qra::engine {
 
 // Angle constants, used as the decimal literals they are written as.
@@ -17,13 +19,18 @@ inline constexpr double kTwoPi = 6.28318530717958;
 // last day of the previous month, 29 February 1900 is 1 March 1900).
 double JulianDayNumber(double month, double day, double year);
 
-// Calendar date of a Julian day number (Gregorian; the engine's range).
+// Calendar date of a Julian day number in the (proleptic) Gregorian
+// calendar, for the 32-bit day numbers: from 15 May of the year -5884323
+// (astronomical numbering, with a year 0) to 3 June 5874898; nothing for any
+// other.
 struct CalendarDate {
   int year = 0;
   int month = 0;
   int day = 0;
 };
-CalendarDate CalendarFromJulianDayNumber(long long jdn);
+inline constexpr long long kFirstCalendarDayNumber = -2147483648LL;
+inline constexpr long long kLastCalendarDayNumber = 2147483647LL;
+std::optional<CalendarDate> CalendarFromJulianDayNumber(long long jdn);
 
 // Days from J2000.0 (2000 January 1, 12h UT) to the given UT moment. The
 // whole days follow the Gregorian calendar with its century rule.
@@ -42,6 +49,9 @@ double Normalize360(double& angle);
 // An angle folded into one turn, 0 up to 2 pi.
 double ReduceRadians(double x);
 double RevRadians(double x);
+
+// a / b rounded down (b != 0).
+long long FloorDiv(long long a, long long b);
 
 // Whole part towards zero.
 double FixValue(double x);

@@ -34,16 +34,12 @@ constexpr MoonTerm kMoonTerms[] = {
 constexpr std::array<std::string_view, 11> kSanskritNames = {
     "Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru", "Shani", "Rahu", "Ketu", "Ascendant", "Midheaven"};
 
-long long FloorDiv(long long a, long long b) {
-  long long q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
 }  // namespace
 
 double FoldFullTurn(double longitude) {
-  while (longitude >= 360.0) longitude -= 360.0;
+  // std::fmod is exact: the same value as taking 360 off again and again,
+  // in one step however large the angle.
+  if (longitude >= 360.0) longitude = std::fmod(longitude, 360.0);
   return longitude;
 }
 
@@ -209,8 +205,10 @@ void Engine::CalculatePlanetPositions() {
                             (bDaylightSaving != 0 ? 60 : 0);
   const long long dayShift = FloorDiv(minutes, 1440);
   const long long minuteOfDay = minutes - dayShift * 1440;
-  const CalendarDate utDate = CalendarFromJulianDayNumber(clockDay + dayShift);
-  const double d = DaysSinceJ2000(utDate.year, utDate.month, utDate.day, static_cast<int>(minuteOfDay / 60),
+  // Every 16-bit date has its day: the check only guards the conversion.
+  const std::optional<CalendarDate> utDate = CalendarFromJulianDayNumber(clockDay + dayShift);
+  if (!utDate) return;
+  const double d = DaysSinceJ2000(utDate->year, utDate->month, utDate->day, static_cast<int>(minuteOfDay / 60),
                                   static_cast<int>(minuteOfDay % 60));
   varDaysSinceJ2000 = d;
 

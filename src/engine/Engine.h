@@ -99,7 +99,7 @@ class Engine {
   // the signed varZoneHoursWest / varZoneMinutesWest and sets bSignedZone,
   // and returns true. Both magnitudes must fit the 16-bit inputs (at most
   // 32767); for any other value it changes nothing and returns false.
-  bool SetSignedZone(int hoursWest, int minutes);
+  [[nodiscard]] bool SetSignedZone(int hoursWest, int minutes);
 
   void CalculateAscendantAndMC();
   void CalculateMoon();
@@ -128,7 +128,8 @@ class Engine {
 };
 
 // A longitude of exactly one full turn taken as 0, so that a sign, a
-// nakshatra and a text can be taken from it.
+// nakshatra and a text can be taken from it; larger ones lose their whole
+// turns. Below 0 and NaN stay as they are, infinity becomes NaN.
 double FoldFullTurn(double longitude);
 
 // Tropical longitude of the mean lunar node (Rahu) d days after J2000.0.

@@ -57,7 +57,7 @@ std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page) {
   return inputs;
 }
 
-void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
+bool WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
   engine.intMonth = inputs.month;
   engine.intDay = inputs.day;
   engine.intYear = inputs.year;
@@ -72,12 +72,12 @@ void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
   engine.bSouthLatitude = inputs.south ? 1 : 0;
   // The picked zone with its sign: one universal time for the engine and
   // the panchanga, whichever hemisphere the place lies in.
-  engine.SetSignedZone(inputs.zoneHoursWest, inputs.zoneMinutesWest);
+  return engine.SetSignedZone(inputs.zoneHoursWest, inputs.zoneMinutesWest);
 }
 
-MomentResults ComputeMoment(const MomentInputs& inputs) {
+std::optional<MomentResults> ComputeMoment(const MomentInputs& inputs) {
   engine::Engine& engine = engine::modMuhurthaEphemeris();
-  WriteEngineInputs(inputs, engine);
+  if (!WriteEngineInputs(inputs, engine)) return std::nullopt;
   engine.CalculateAscendantAndMC();
   engine.CalculateMoon();
   MomentResults moment;
@@ -87,7 +87,7 @@ MomentResults ComputeMoment(const MomentInputs& inputs) {
   moment[kSlotNakshatraLord] = engine.NakshatraLordName;
   moment[kSlotLagna] = engine.varAscendantText;
   TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
-  panchanga.CalculateTithiYogaKarana();
+  if (!panchanga.CalculateTithiYogaKarana()) return std::nullopt;
   moment[kSlotTithi] = panchanga.varTithiDisplayName;
   moment[kSlotYoga] = panchanga.varYogaName;
   moment[kSlotKarana] = panchanga.varKaranaName;
@@ -99,9 +99,14 @@ bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state) {
   const std::optional<MomentInputs> birth = ReadMomentPage(pages.birth);
   const std::optional<MomentInputs> chosen = ReadMomentPage(pages.chosen);
   if (!birth || !chosen) return false;
+  // The chosen moment last: the engine copy and the panchanga keep its values.
+  const std::optional<MomentResults> birthResults = ComputeMoment(*birth);
+  if (!birthResults) return false;
+  const std::optional<MomentResults> chosenResults = ComputeMoment(*chosen);
+  if (!chosenResults) return false;
   MuhurthaContext& context = state.context;
-  context.strBirthResults = ComputeMoment(*birth);
-  context.strMuhurthaResults = ComputeMoment(*chosen);
+  context.strBirthResults = *birthResults;
+  context.strMuhurthaResults = *chosenResults;
   // The chosen moment's date and time, positions and panchanga for the rules.
   context.strMuhurthaMonth = std::string(kMonthNames[static_cast<std::size_t>(chosen->month - 1)]);
   context.intMuhurthaDay = chosen->day;
@@ -112,7 +117,6 @@ bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state) {
       PlanetPositionsAt(engine::modMuhurthaEphemeris(), chosen->zoneHoursWest, chosen->zoneMinutesWest);
   context.strMuhurthaPlanetPositions = {};
   for (std::size_t i = 0; i < positions.size(); ++i) context.strMuhurthaPlanetPositions[i] = positions[i];
-  // The chosen moment was computed last: the panchanga holds its values.
   const TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
   context.intTithiNumber = panchanga.intTithiNumber;
   context.strTithiName = panchanga.strTithiName;

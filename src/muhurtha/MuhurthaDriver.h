@@ -6,7 +6,7 @@
 //
 //   JudgementPages pages = ...;                  // what the window's pages hold
 //   MuhurthaState& state = modMuhurtha();
-//   if (!ComputeMoments(pages, state)) ...;      // a text did not convert: nothing changed
+//   if (!ComputeMoments(pages, state)) ...;      // not computed: nothing changed, no judgement
 //   ... the wait page ...
 //   JudgeActivity(state);                        // state.evaluation: caption, verdict, ratings
 #include <array>
@@ -72,14 +72,17 @@ std::optional<std::int16_t> ToInt16(std::string_view text);
 // The page's values as engine inputs; nothing when a text does not convert.
 std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page);
 
-// Writes the inputs into an engine copy, the zone with its sign.
-void WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine);
+// Writes the inputs into an engine copy, the zone with its sign; false when
+// the engine refuses the zone (its zone is then left as it was).
+[[nodiscard]] bool WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine);
 
 // Computes the moment with the Muhurtha engine copy (ascendant, then Moon)
 // and the panchanga, and returns its nine texts (Moon sign, its lord,
 // nakshatra, its lord, lagna, tithi as shown, yoga, karana, weekday; slot 9
 // stays empty). The engine copy and the panchanga keep the moment's values.
-MomentResults ComputeMoment(const MomentInputs& inputs);
+// Nothing when the engine refuses the zone or the panchanga the moment (a
+// year it cannot show, such as 32767 once the zone moves it past 9999).
+std::optional<MomentResults> ComputeMoment(const MomentInputs& inputs);
 
 // What a judgement reads of the window besides the two moments.
 struct JudgementPages {
@@ -93,8 +96,9 @@ struct JudgementPages {
 // Computes the birth moment, then the chosen moment, into the state: both
 // records, the chosen moment's date, time, planet positions and panchanga
 // values, and the window's weekday and date lists. Returns false, changing
-// nothing, when a page's text does not convert.
-bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state);
+// nothing in the state, when a page's text does not convert or a moment
+// cannot be computed (see ComputeMoment): then nothing may be judged.
+[[nodiscard]] bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state);
 
 // Tarabala, Chandrabala, then the evaluation of the state's activity.
 void JudgeActivity(MuhurthaState& state);

@@ -96,8 +96,9 @@ std::optional<int> CoordinateValue(std::string_view text, int max) {
 }
 
 std::optional<ValidationMessage> CheckDate(const ListDate& date) {
-  const int month = date.monthIndex + 1;
-  const int day = date.dayIndex + 1;
+  // Indexes of any size: the list positions are counted from 0.
+  const long long month = static_cast<long long>(date.monthIndex) + 1;
+  const long long day = static_cast<long long>(date.dayIndex) + 1;
   const std::optional<int> year = ParseYear(date.year);
   if (month == 2) {
     // A year that is not a number cannot have a 29th of February.

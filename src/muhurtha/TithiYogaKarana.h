@@ -49,7 +49,7 @@ class TithiYogaKarana : public PanchangaCalendar {
   // Computes every output below for the moment of the engine copy: run its
   // CalculateAscendantAndMC and CalculateMoon for the moment first. Returns
   // what CalculateForMoment returns for that moment.
-  bool CalculateTithiYogaKarana();
+  [[nodiscard]] bool CalculateTithiYogaKarana();
 
   // Computes the panchanga of a moment given directly: the local civil date,
   // the clock time in hours and the zone in hours east of Greenwich
@@ -59,7 +59,7 @@ class TithiYogaKarana : public PanchangaCalendar {
   // clock moment and the universal time each, so the hours and the zone are
   // finite. For any other moment it returns false and leaves every text
   // below empty and every number 0.
-  bool CalculateForMoment(int month, int day, int year, double localHours, double zoneEast);
+  [[nodiscard]] bool CalculateForMoment(int month, int day, int year, double localHours, double zoneEast);
 
   // Sets the tithi, paksha and karana names of an elongation of the Moon from
   // the Sun, 0 to 360 degrees (the spans are left alone).

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Calendar.h"
 #include "engine/PositionText.h"
 
@@ -35,6 +38,19 @@ TEST(Ayanamsha, TextsStartWithMinus) {
     EXPECT_EQ(FormatDegrees(a).front(), '-');
   }
   for (double T = -1.0; T <= 0.51; T += 0.01) EXPECT_LT(AyanamshaCorrection2000(T, kDegToRad), -22.4);
+}
+
+// The 1900 formula's node loses its whole turns in one step, for any T: at
+// T = -1 (the year 1800) it is 2193.327 degrees, 33.327 in its turn, worked
+// out by a separate script as above.
+TEST(Ayanamsha, AnswersAtOnceForAnyT) {
+  EXPECT_NEAR(AyanamshaCorrection(-1.0, kDegToRad), -21.063239685055805, kTol);
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (double T : {-1e4, -1e10, 1e10}) EXPECT_TRUE(std::isfinite(AyanamshaCorrection(T, kDegToRad))) << T;
+  // Beyond that there are no degrees left to give, but an answer all the same.
+  for (double T : {-1e300, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_FALSE(std::isfinite(AyanamshaCorrection(T, kDegToRad))) << T;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace qra::engine {
 namespace {
 
@@ -31,13 +34,61 @@ TEST(JulianDayNumber, KnownDates) {
 
 TEST(CalendarFromJulianDayNumber, InvertsTheDayNumber) {
   for (long long jdn = 2415020; jdn <= 2470173; jdn += 7) {
-    const CalendarDate date = CalendarFromJulianDayNumber(jdn);
-    EXPECT_EQ(JulianDayNumber(date.month, date.day, date.year), static_cast<double>(jdn));
+    const std::optional<CalendarDate> date = CalendarFromJulianDayNumber(jdn);
+    ASSERT_TRUE(date) << jdn;
+    EXPECT_EQ(JulianDayNumber(date->month, date->day, date->year), static_cast<double>(jdn));
   }
-  const CalendarDate leap = CalendarFromJulianDayNumber(2451604);
-  EXPECT_EQ(leap.year, 2000);
-  EXPECT_EQ(leap.month, 2);
-  EXPECT_EQ(leap.day, 29);
+  const std::optional<CalendarDate> leap = CalendarFromJulianDayNumber(2451604);
+  ASSERT_TRUE(leap);
+  EXPECT_EQ(leap->year, 2000);
+  EXPECT_EQ(leap->month, 2);
+  EXPECT_EQ(leap->day, 29);
+}
+
+// Days since 1 March of the year 0 of a proleptic Gregorian date, counted
+// apart from the code: 400-year cycles of 146097 days, each year from March.
+long long DaysFromMarchOfYearZero(long long year, int month, int day) {
+  if (month <= 2) --year;
+  const long long cycle = (year >= 0 ? year : year - 399) / 400;
+  const long long yearOfCycle = year - cycle * 400;
+  const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  return cycle * 146097 + yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
+}
+
+// Julian day number 1721120 is 1 March of the year 0.
+constexpr long long kMarchOfYearZero = 1721120;
+
+TEST(CalendarFromJulianDayNumber, HoldsForEvery32BitDayAndRefusesTheRest) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  const struct {
+    long long jdn;
+    std::optional<CalendarDate> expected;
+  } cases[] = {
+      {0, CalendarDate{-4713, 11, 24}},
+      {-1, CalendarDate{-4713, 11, 23}},
+      {-10000000, CalendarDate{-32092, 10, 30}},
+      {2147483647, CalendarDate{5874898, 6, 3}},
+      {-2147483648LL, CalendarDate{-5884323, 5, 15}},
+      {2147483648LL, std::nullopt},
+      {-2147483649LL, std::nullopt},
+      {kMax, std::nullopt},
+      {kMin, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CalendarDate> date = CalendarFromJulianDayNumber(c.jdn);
+    ASSERT_EQ(date.has_value(), c.expected.has_value()) << c.jdn;
+    if (!date) continue;
+    EXPECT_EQ(date->year, c.expected->year) << c.jdn;
+    EXPECT_EQ(date->month, c.expected->month) << c.jdn;
+    EXPECT_EQ(date->day, c.expected->day) << c.jdn;
+  }
+  // Samples across the whole range against the count above.
+  for (long long jdn = -2147483648LL; jdn <= 2147483647LL; jdn += 9999991) {
+    const std::optional<CalendarDate> date = CalendarFromJulianDayNumber(jdn);
+    ASSERT_TRUE(date) << jdn;
+    EXPECT_EQ(DaysFromMarchOfYearZero(date->year, date->month, date->day) + kMarchOfYearZero, jdn);
+  }
 }
 
 TEST(DaysSinceJ2000, FollowsTheGregorianCalendar) {

@@ -298,7 +298,7 @@ TEST(Muhurtha, SignedZoneGivesOneUniversalTime) {
   for (const auto& c : cases) {
     Engine e(EngineKind::Muhurtha);
     Write(e, {1, 7, 2000, 10, 0, 99, 99, 3, 42, c.east, 40, 0, false, c.dst});
-    e.SetSignedZone(c.hoursWest, c.minutes);
+    ASSERT_TRUE(e.SetSignedZone(c.hoursWest, c.minutes));
     EXPECT_EQ(e.intZoneHours, c.zoneHours);
     EXPECT_EQ(e.intZoneMinutes, c.zoneMinutes);
     EXPECT_EQ(e.varZoneHoursWest, c.hoursWest);
@@ -358,7 +358,7 @@ TEST(Muhurtha, SignedZoneAgreesWithTheSameMomentAtZoneZero) {
   Engine e(EngineKind::Muhurtha);
   Engine reference(EngineKind::Muhurtha);
   Write(e, madrid);
-  e.SetSignedZone(-1, 0);
+  ASSERT_TRUE(e.SetSignedZone(-1, 0));
   Write(reference, atUt);
   for (Engine* x : {&e, &reference}) {
     x->CalculateAscendantAndMC();
@@ -414,8 +414,10 @@ TEST(Planets, MeanNode) {
   // the mean node of the standard lunar theory at J2000, 125.0445.
   EXPECT_NEAR(MeanLunarNode(0), 125.0434, 5e-5);
   EXPECT_NEAR(MeanLunarNode(0) + 180, 305.0434, 5e-5);
-  // One revolution in about 18.6 years, backwards.
-  EXPECT_NEAR(MeanLunarNode(1000), 125.0434 - 52.9538083 + 360 * 0, 5e-5);
+  // The node goes back 0.0529538083 degrees a day; past 0 it comes round
+  // from 360.
+  EXPECT_NEAR(MeanLunarNode(1000), 125.0434 - 52.9538083, 5e-5);
+  EXPECT_NEAR(MeanLunarNode(3000), 125.0434 - 158.8614249 + 360.0, 5e-5);
 }
 
 TEST(Planets, MomentRollsOverByDayNumbers) {
@@ -496,9 +498,22 @@ TEST(Planets, PrecessionBringsPlanetsToTheDate) {
 }
 
 TEST(Planets, FullTurnIsFolded) {
-  EXPECT_EQ(FoldFullTurn(360.0), 0.0);
-  EXPECT_EQ(FoldFullTurn(359.99), 359.99);
-  EXPECT_EQ(FoldFullTurn(0.0), 0.0);
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double longitude, folded;
+  } cases[] = {
+      {360.0, 0.0},       {359.99, 359.99}, {0.0, 0.0},      {720.5, 0.5}, {-10.0, -10.0},
+      {1e10, 280.0},      // 27777777 turns and 280 degrees
+      {1e20, 280.0},      // 10^20 = 360 * 277777777777777777 + 280, exact in binary
+      {-1e300, -1e300},   {-kInf, -kInf},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoldFullTurn(c.longitude), c.folded) << c.longitude;
+  // At once for any double; infinity has no turns to count.
+  EXPECT_TRUE(std::isnan(FoldFullTurn(kInf)));
+  EXPECT_TRUE(std::isnan(FoldFullTurn(std::numeric_limits<double>::quiet_NaN())));
+  const double huge = FoldFullTurn(1e300);
+  EXPECT_GE(huge, 0.0);
+  EXPECT_LT(huge, 360.0);
   // Every body in a century of charts carries a sign abbreviation.
   Engine e(EngineKind::Divisional);
   for (int year = 1900; year <= 2050; year += 3) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "muhurtha/MuhurthaDriver.h"
@@ -244,13 +245,13 @@ TEST(MuhurthaDriver, PickedZoneGivesOneUniversalTimeInBothHemispheres) {
   MomentInputs west = east;
   west.east = false;
 
-  const MomentResults eastMoment = ComputeMoment(east);
+  const MomentResults eastMoment = ComputeMoment(east).value();
   const double eastDay = modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT;
   EXPECT_NEAR(eastDay, 2455260.70833, 1e-5);
   EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
   EXPECT_EQ(eastMoment[kSlotWeekday], "Friday");
 
-  const MomentResults westMoment = ComputeMoment(west);
+  const MomentResults westMoment = ComputeMoment(west).value();
   EXPECT_EQ(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay);
   EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
   // Everything but the lagna belongs to the moment, not to the place.
@@ -308,6 +309,52 @@ TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
   EXPECT_EQ(state.context.strBirthResults, before.strBirthResults);
   EXPECT_EQ(state.context.strMuhurthaResults, before.strMuhurthaResults);
   EXPECT_EQ(state.context.intMuhurthaHour, before.intMuhurthaHour);
+}
+
+// A moment the panchanga or the engine refuses is no judgement: before, the
+// year 32767 left the tithi, yoga, karana and weekday empty and the rules
+// judged the empty slots "Good".
+TEST(MuhurthaDriver, RefusedMomentsAreNotJudged) {
+  const struct {
+    const char* what;
+    bool birthPage;  // the birth page, else the chosen-moment page
+    const char* year;
+  } cases[] = {
+      {"chosen year 32767", false, "32767"}, {"chosen year 10000", false, "10000"},
+      {"birth year 32767", true, "32767"},   {"chosen year 0", false, "0"},
+      {"chosen year -32768", false, "-32768"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JudgementPages pages;
+    pages.birth = NewDelhiPage();
+    pages.chosen = NewDelhiPage();
+    pages.chosenWeekday = "Sunday";
+    MuhurthaState state;
+    state.context.strBirthResults[0] = "birth before";
+    state.context.strMuhurthaResults[0] = "chosen before";
+    state.context.strTithiName = "tithi before";
+    (c.birthPage ? pages.birth : pages.chosen).year = c.year;
+    EXPECT_FALSE(ComputeMoments(pages, state));
+    EXPECT_EQ(state.context.strBirthResults[0], "birth before");
+    EXPECT_EQ(state.context.strMuhurthaResults[0], "chosen before");
+    EXPECT_EQ(state.context.strTithiName, "tithi before");
+  }
+  // The last year the panchanga shows still counts.
+  JudgementPages pages;
+  pages.birth = NewDelhiPage();
+  pages.chosen = NewDelhiPage();
+  pages.chosen.year = "9999";
+  MuhurthaState state;
+  EXPECT_TRUE(ComputeMoments(pages, state));
+  EXPECT_FALSE(state.context.strMuhurthaResults[kSlotTithi].empty());
+
+  // A zone the engine cannot hold.
+  MomentInputs inputs = *ReadMomentPage(NewDelhiPage());
+  for (int hoursWest : {32768, -32768, std::numeric_limits<int>::min()}) {
+    inputs.zoneHoursWest = hoursWest;
+    EXPECT_EQ(ComputeMoment(inputs), std::nullopt) << hoursWest;
+  }
 }
 
 }  // namespace

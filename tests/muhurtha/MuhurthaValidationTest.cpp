@@ -2,6 +2,7 @@
 // order, messages, icons and focus, the date test and the weekday of a date.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -161,6 +162,8 @@ TEST(MuhurthaValidation, PlaceOfEachPageAsTyped) {
 }
 
 TEST(MuhurthaValidation, DateTest) {
+  constexpr int kMaxInt = std::numeric_limits<int>::max();
+  constexpr int kMinInt = std::numeric_limits<int>::min();
   struct Case {
     int monthIndex, dayIndex;
     const char* year;
@@ -182,6 +185,11 @@ TEST(MuhurthaValidation, DateTest) {
       {0, 30, "2010", nullptr},     // 31 January
       {11, 30, "2050", nullptr},    // 31 December
       {2, 30, "1900", nullptr},     // 31 March
+      // Indexes no list gives: neither February nor a 30-day month.
+      {kMaxInt, 0, "2000", nullptr},
+      {kMinInt, kMaxInt, "2000", nullptr},
+      {1, kMaxInt, "2000", kFebruary},
+      {3, kMinInt, "2000", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.monthIndex) + "/" + std::to_string(c.dayIndex) + "/" + c.year);

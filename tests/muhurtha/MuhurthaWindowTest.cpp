@@ -761,7 +761,7 @@ qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int 
   inputs.latMin = static_cast<std::int16_t>(latMin);
   inputs.lonDeg = static_cast<std::int16_t>(lonDeg);
   inputs.lonMin = static_cast<std::int16_t>(lonMin);
-  return qra::muhurtha::ComputeMoment(inputs);
+  return qra::muhurtha::ComputeMoment(inputs).value();
 }
 
 TEST_F(MuhurthaWindow, TonsuringFromTheActivityPageToAPrintedReport) {

@@ -137,7 +137,9 @@ struct Moment {
   bool east, dst;
 };
 
-void RunMoment(Engine& e, TithiYogaKarana& p, const Moment& m) {
+// Runs the engine copy and the panchanga for a moment; false when the
+// panchanga refuses it.
+[[nodiscard]] bool RunMoment(Engine& e, TithiYogaKarana& p, const Moment& m) {
   e.intMonth = static_cast<std::int16_t>(m.month);
   e.intDay = static_cast<std::int16_t>(m.day);
   e.intYear = static_cast<std::int16_t>(m.year);
@@ -152,7 +154,7 @@ void RunMoment(Engine& e, TithiYogaKarana& p, const Moment& m) {
   e.bDaylightSaving = m.dst ? -1 : 0;
   e.CalculateAscendantAndMC();
   e.CalculateMoon();
-  p.CalculateTithiYogaKarana();
+  return p.CalculateTithiYogaKarana();
 }
 
 TEST(Panchanga, ZoneGivesTheEnginesUniversalTime) {
@@ -180,12 +182,12 @@ TEST(Panchanga, ZoneGivesTheEnginesUniversalTime) {
     Engine e(EngineKind::Muhurtha);
     TithiYogaKarana p(e);
     if (c.signedZone) {
-      e.SetSignedZone(c.hours, c.minutes);
+      ASSERT_TRUE(e.SetSignedZone(c.hours, c.minutes));
     } else {
       e.intZoneHours = static_cast<std::int16_t>(c.hours);
       e.intZoneMinutes = static_cast<std::int16_t>(c.minutes);
     }
-    RunMoment(e, p, c.moment);
+    ASSERT_TRUE(RunMoment(e, p, c.moment));
     EXPECT_NEAR(engine::Engine::UniversalHours(e.MoonPart()), c.utHours, 1e-12);
     EXPECT_NEAR(p.dblJulianDayUT, jd0 + c.utHours / 24.0, 1e-9) << c.hours << " " << c.moment.east;
     // One moment: the panchanga's universal time is the engine's to the bit.
@@ -237,8 +239,8 @@ const Expected kTwentyFirstJanuary = {"Friday", "Krishna Paksha", 16, "Pratipada
 TEST(Panchanga, JanuaryTwoThousandAtDelhi) {
   Engine& e = engine::modMuhurthaEphemeris();
   TithiYogaKarana& p = modMuhurtha_Tithi_Yoga_Karana();
-  e.SetSignedZone(-5, 30);
-  RunMoment(e, p, {1, 7, 2000, 12, 0, 77, true, false});
+  ASSERT_TRUE(e.SetSignedZone(-5, 30));
+  ASSERT_TRUE(RunMoment(e, p, {1, 7, 2000, 12, 0, 77, true, false}));
   ExpectPanchanga(p, kSeventhJanuary);
   EXPECT_EQ(p.varTithiIndex, 0);
   EXPECT_EQ(p.varWeekdayNumber, 6);
@@ -246,14 +248,14 @@ TEST(Panchanga, JanuaryTwoThousandAtDelhi) {
   EXPECT_EQ(p.strTithiEffect, "Vriddhi (Increase)");
 
   // A second moment replaces every output.
-  RunMoment(e, p, {1, 21, 2000, 12, 0, 77, true, false});
+  ASSERT_TRUE(RunMoment(e, p, {1, 21, 2000, 12, 0, 77, true, false}));
   ExpectPanchanga(p, kTwentyFirstJanuary);
   EXPECT_EQ(p.varTithiIndex, 15);
 
   Engine fresh(EngineKind::Muhurtha);
   TithiYogaKarana alone(fresh);
-  fresh.SetSignedZone(-5, 30);
-  RunMoment(fresh, alone, {1, 21, 2000, 12, 0, 77, true, false});
+  ASSERT_TRUE(fresh.SetSignedZone(-5, 30));
+  ASSERT_TRUE(RunMoment(fresh, alone, {1, 21, 2000, 12, 0, 77, true, false}));
   ExpectPanchanga(alone, kTwentyFirstJanuary);
   EXPECT_EQ(alone.varMoonLongitudeRaw, p.varMoonLongitudeRaw);
   EXPECT_EQ(alone.varSunLongitudeRaw, p.varSunLongitudeRaw);
@@ -295,7 +297,7 @@ TEST(Panchanga, SpansAroundTheNewMoon) {
   TithiYogaKarana p(e);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
-    p.CalculateForMoment(c.month, c.day, c.year, c.hours, c.zoneEast);
+    ASSERT_TRUE(p.CalculateForMoment(c.month, c.day, c.year, c.hours, c.zoneEast));
     ExpectPanchanga(p, c.expected);
   }
 }
@@ -305,13 +307,13 @@ TEST(Panchanga, WeekdayOfTheLocalDate) {
   // day after 28 February, a Thursday, as the engine takes it.
   Engine e(EngineKind::Muhurtha);
   TithiYogaKarana p(e);
-  e.SetSignedZone(-5, 30);
-  RunMoment(e, p, {2, 29, 1900, 6, 0, 77, true, false});
+  ASSERT_TRUE(e.SetSignedZone(-5, 30));
+  ASSERT_TRUE(RunMoment(e, p, {2, 29, 1900, 6, 0, 77, true, false}));
   EXPECT_EQ(p.varWeekdayName, "Thursday");
   EXPECT_EQ(p.varWeekdayNumber, 5);
   // At 02:00 Indian Time it is still the previous day in UT; the weekday
   // follows the local date.
-  RunMoment(e, p, {1, 1, 2000, 2, 0, 77, true, false});
+  ASSERT_TRUE(RunMoment(e, p, {1, 1, 2000, 2, 0, 77, true, false}));
   EXPECT_EQ(p.varWeekdayName, "Saturday");
   EXPECT_LT(p.dblJulianDayUT, 2451544.5);
 }
@@ -389,12 +391,10 @@ TEST(Panchanga, MomentsOutsideTheCalendarAreRefused) {
 
   // Through the engine copy: the year 32767 its 16-bit input can hold lies
   // beyond the calendar.
-  e.SetSignedZone(-5, 30);
-  RunMoment(e, p, {1, 7, 32767, 12, 0, 77, true, false});
-  EXPECT_FALSE(p.CalculateTithiYogaKarana());
+  ASSERT_TRUE(e.SetSignedZone(-5, 30));
+  EXPECT_FALSE(RunMoment(e, p, {1, 7, 32767, 12, 0, 77, true, false}));
   ExpectNoPanchanga(p);
-  RunMoment(e, p, {1, 7, 2000, 12, 0, 77, true, false});
-  EXPECT_TRUE(p.CalculateTithiYogaKarana());
+  EXPECT_TRUE(RunMoment(e, p, {1, 7, 2000, 12, 0, 77, true, false}));
   ExpectPanchanga(p, kSeventhJanuary);
 }
 
