@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "TabSteps.h"
 
@@ -72,10 +73,35 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOnce) {
     EXPECT_EQ(firstClicks_, 1);
     EXPECT_EQ(secondClicks_, 1);
   }
-  // Space presses it as before, and Enter with Ctrl does not.
+  // Space presses it as before.
   QTest::keyClick(first_, Qt::Key_Space);
-  QTest::keyClick(first_, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(firstClicks_, 2);
+}
+
+// Enter with Shift, Ctrl or Alt held is some other command's, never a click.
+TEST_F(EnterKeyTest, EnterWithAModifierHeldPressesNothing) {
+  const struct {
+    const char* what;
+    Qt::KeyboardModifiers held;
+  } held[] = {
+      {"Shift", Qt::ShiftModifier},
+      {"Ctrl", Qt::ControlModifier},
+      {"Alt", Qt::AltModifier},
+      {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier},
+      {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier},
+  };
+  first_->setFocus();
+  for (const auto& modifier : held) {
+    for (const Press& press : kEnterKeys) {
+      SCOPED_TRACE(std::string(modifier.what) + "+" + press.what);
+      QTest::keyClick(first_, press.key, press.modifiers | modifier.held);
+      EXPECT_EQ(firstClicks_, 0);
+    }
+  }
+  // The same button still takes a plain Enter.
+  QTest::keyClick(first_, Qt::Key_Return);
+  EXPECT_EQ(firstClicks_, 1);
+  EXPECT_EQ(secondClicks_, 0);
 }
 
 TEST_F(EnterKeyTest, EnterInATextBoxStaysTheBoxs) {
