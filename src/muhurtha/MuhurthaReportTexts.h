@@ -3,6 +3,15 @@
 // a "Bad" and what a "Good" rating means to the reader (the overall section
 // also has its "Average" paragraph). None depends on the activity, the moment
 // or the native.
+//
+// A section from the nakshatra on is rated "Good" also where its factor is
+// merely neutral or its special yoga does not hold at all. Its favourable
+// paragraph therefore explains the factor and what a favourable one brings,
+// and never says that the chosen moment has it. The weekday's unfavourable
+// paragraph speaks in general too: the rules judge the weekday the user
+// picked, while the heading names the weekday of the date. Only the overall,
+// Tarabala and Chandrabala paragraphs, whose ratings are the judgement
+// itself, speak of the moment.
 #include <string_view>
 
 namespace qra::muhurtha::report_texts {
@@ -57,9 +66,9 @@ inline constexpr std::string_view kNakshatraBad =
 
 inline constexpr std::string_view kNakshatraGood =
     "Nakshatras and muhurthas are closely related, and the star of the Moon is among the first things an "
-    "astrologer weighs when choosing a moment. The nakshatra of the chosen moment is auspicious for this work. "
-    "Work begun on the strength of an auspicious nakshatra brings success, fame and fortune, together with wealth, "
-    "comfort and pleasure.";
+    "astrologer weighs when choosing a moment. Each nakshatra suits some kinds of work better than others. "
+    "Work begun under an auspicious nakshatra brings success, fame and fortune, together with wealth, comfort "
+    "and pleasure.";
 
 inline constexpr std::string_view kTithiBad =
     "The tithi, the lunar day, of the chosen moment is inauspicious for this work. An inauspicious tithi can bring "
@@ -68,18 +77,19 @@ inline constexpr std::string_view kTithiBad =
 
 inline constexpr std::string_view kTithiGood =
     "Time is the most powerful factor of any work, and the tithi, the lunar day, is the foundation of time in "
-    "muhurtha. The tithi of the chosen moment is auspicious. It gives the native the chance to act at the right "
-    "time, and work begun now moves towards progress, welfare and happiness.";
+    "muhurtha. An auspicious tithi gives the native the chance to act at the right time, and work begun on such "
+    "a lunar day moves towards progress, welfare and happiness.";
 
 inline constexpr std::string_view kWeekdayBad =
-    "The weekday of the chosen moment is inauspicious for this work. Work started on an inauspicious day often "
-    "yields no good result; it may stop abruptly and bring heavy financial loss. Countless obstacles can stand in "
-    "the way, and success, if it comes, may be small. Choosing a better day is strongly advised.";
+    "Each weekday carries the nature of its ruling planet, and some days are ill suited to a given kind of work. "
+    "Work started on an inauspicious day often yields no good result; it may stop abruptly and bring heavy "
+    "financial loss. Countless obstacles can stand in the way, and success, if it comes, may be small. Choosing a "
+    "better day is strongly advised.";
 
 inline constexpr std::string_view kWeekdayGood =
     "The weekday should always be considered before a new venture is begun, for each day carries the nature of "
-    "its ruling planet. The weekday of the chosen moment is auspicious for this work. Work started on an "
-    "auspicious weekday proceeds without hindrance and succeeds.";
+    "its ruling planet, and every kind of work has days that suit it. Work started on an auspicious weekday "
+    "proceeds without hindrance and succeeds.";
 
 inline constexpr std::string_view kHinduMonthBad =
     "The Hindu month in which the chosen date falls is inauspicious for this venture. Ventures begun in "
@@ -88,9 +98,9 @@ inline constexpr std::string_view kHinduMonthBad =
     "favourable month.";
 
 inline constexpr std::string_view kHinduMonthGood =
-    "The Hindu month in which the chosen date falls is auspicious for this work. Work begun in an auspicious "
-    "Hindu month brings great benefit. It opens the way to wealth and riches, to fame and fortune, and to the "
-    "fulfilment of the native's wishes.";
+    "The Hindu months are the lunar months of the Hindu calendar, and each of them favours some undertakings more "
+    "than others. Work begun in an auspicious Hindu month brings great benefit. It opens the way to wealth and "
+    "riches, to fame and fortune, and to the fulfilment of the native's wishes.";
 
 inline constexpr std::string_view kLagnaBad =
     "The lagna, the sign rising at the chosen moment, is unfavourable. Under an unfavourable lagna the native runs "
@@ -99,8 +109,8 @@ inline constexpr std::string_view kLagnaBad =
 
 inline constexpr std::string_view kLagnaGood =
     "People strongly influenced by the lagna are quick and direct by nature, often acting before they pause to "
-    "think. The lagna, the sign rising at the chosen moment, is favourable here, and a favourable lagna marks the "
-    "best time to start something new. The energy of the rising sign carries the work forward from its very "
+    "think. The lagna is the sign rising on the eastern horizon, and a favourable lagna marks the best time to "
+    "start something new. The energy of a favourable rising sign carries the work forward from its very "
     "beginning.";
 
 inline constexpr std::string_view kRashiBad =
@@ -109,9 +119,9 @@ inline constexpr std::string_view kRashiBad =
     "overcome before the native can reach the goals set for this undertaking.";
 
 inline constexpr std::string_view kRashiGood =
-    "The rashi, the sign in which the Moon stands, plays an important part in choosing the time for new work. The "
-    "rashi of the chosen moment is favourable. Favourable rashis bring wealth and riches, fame and fortune, and "
-    "help the native to see wishes fulfilled.";
+    "The rashi, the sign in which the Moon stands, plays an important part in choosing the time for new work, for "
+    "the Moon colours the mind in which the work is begun. Favourable rashis bring wealth and riches, fame and "
+    "fortune, and help the native to see wishes fulfilled.";
 
 inline constexpr std::string_view kKaranaBad =
     "The karana, the half of the lunar day, at the chosen moment is inauspicious. Under an inauspicious karana no "
@@ -120,8 +130,8 @@ inline constexpr std::string_view kKaranaBad =
 
 inline constexpr std::string_view kKaranaGood =
     "The karana, the half of the lunar day, is an often neglected part of muhurtha, yet it quietly colours every "
-    "moment. The karana of the chosen moment is favourable. Favourable karanas bring wealth, good health and a "
-    "good personal life, and they support success in all undertakings.";
+    "moment. Each karana has a character of its own, and some are to be shunned for new work. Favourable karanas "
+    "bring wealth, good health and a good personal life, and they support success in all undertakings.";
 
 inline constexpr std::string_view kYogaBad =
     "The yoga of the chosen moment, formed by the joined longitudes of the Sun and the Moon, is unfavourable. "
@@ -130,9 +140,10 @@ inline constexpr std::string_view kYogaBad =
     "anything begun now.";
 
 inline constexpr std::string_view kYogaGood =
-    "The yoga of the chosen moment, formed by the joined longitudes of the Sun and the Moon, is favourable. Under "
-    "a favourable yoga the native excels in commerce and communication and gains fame and fortune, wealth and "
-    "property, peace and happiness. Auspicious yogas bring success to all undertakings.";
+    "The yoga of a moment is formed by the joined longitudes of the Sun and the Moon; most of the twenty-seven "
+    "yogas are favourable and some are not. Under a favourable yoga the native excels in commerce and "
+    "communication and gains fame and fortune, wealth and property, peace and happiness. Auspicious yogas bring "
+    "success to all undertakings.";
 
 inline constexpr std::string_view kSiddhaYogaBad =
     "The influence of Siddha Yoga is unfavourable at the chosen moment. Under its unfavourable effects all "
@@ -141,8 +152,8 @@ inline constexpr std::string_view kSiddhaYogaBad =
 
 inline constexpr std::string_view kSiddhaYogaGood =
     "Siddha Yoga, formed when the weekday and the lunar day stand in harmony, is one of the most benefic yogas. "
-    "Under it any new work or venture may be taken up with the assurance of success. Personal life, too, is happy "
-    "and peaceful while this yoga holds.";
+    "Under Siddha Yoga any new work or venture may be taken up with the assurance of success, and the yoga brings "
+    "a happy and peaceful personal life as well.";
 
 inline constexpr std::string_view kSarvarthaSiddhaYogaGood =
     "Sarvartha Siddha Yoga, formed by the weekday together with the nakshatra of the Moon, is favourable in all "
@@ -184,7 +195,7 @@ inline constexpr std::string_view kSaraswatiYogaGood =
 
 inline constexpr std::string_view kAmritaSiddhiYogaGood =
     "After Siddha Yoga, Amrita Siddhi Yoga is the most auspicious of the yogas. Formed when a weekday meets the "
-    "one nakshatra paired with that day, it blesses what is begun under it like nectar. Work started now is "
-    "praised by others and goes on to success without obstruction.";
+    "one nakshatra paired with that day, it blesses what is begun under it like nectar. Work started under this "
+    "yoga is praised by others and goes on to success without obstruction.";
 
 }  // namespace qra::muhurtha::report_texts

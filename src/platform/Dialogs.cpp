@@ -1,13 +1,19 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <utility>
+
+#include "platform/MsgBox.h"
+#include "platform/SaveFile.h"
 
 namespace qra::platform {
 namespace {
@@ -20,6 +26,71 @@ FileDialogHook& FileHook() {
 PrintHook& PrinterHook() {
   static PrintHook hook;
   return hook;
+}
+
+PrinterCheckHook& CheckHook() {
+  static PrinterCheckHook hook;
+  return hook;
+}
+
+// Draws the pages into a PDF file of a temporary folder, as onto a printer,
+// and returns the file's bytes; false (and why) when that failed.
+bool DrawPdf(const PrintJob& job, const PrintRenderer& render, QByteArray& pdf, QString& error) {
+  const QTemporaryDir folder;
+  if (!folder.isValid()) {
+    error = folder.errorString();
+    return false;
+  }
+  const QString file = folder.filePath(QStringLiteral("pages.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setDocName(job.documentName);
+    if (!render(printer)) {
+      error = QStringLiteral("The pages could not be drawn.");
+      return false;
+    }
+  }
+  QFile drawn(file);
+  if (!drawn.open(QIODevice::ReadOnly)) {
+    error = drawn.errorString();
+    return false;
+  }
+  pdf = drawn.readAll();
+  drawn.close();
+  // Qt's PDF writer does not report a failed write (a full disk, say): a file
+  // cut short lacks its end mark. Writing to it once more tells why.
+  if (!pdf.trimmed().endsWith("%%EOF")) {
+    QFile probe(file);
+    if (probe.open(QIODevice::Append) && probe.write("\n", 1) == 1 && probe.flush()) {
+      error = QStringLiteral("The pages could not be written in full.");
+    } else {
+      error = probe.errorString();
+    }
+    return false;
+  }
+  return true;
+}
+
+// Without a printer: the save dialog, then the pages into the chosen file.
+PrintOutcome SaveAsPdf(QWidget* parent, const PrintJob& job, const PrintRenderer& render) {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.title = QStringLiteral("No Printer Is Installed - Save As PDF");
+  request.filter = QStringLiteral("PDF Files (*.pdf)");
+  request.defaultSuffix = QStringLiteral("pdf");
+  if (!job.documentName.isEmpty()) request.initialPath = job.documentName + QStringLiteral(".pdf");
+  request.confirmOverwrite = true;
+  const QString path = ShowFileDialog(request, parent);
+  if (path.isEmpty()) return PrintOutcome::Cancelled;
+
+  QByteArray pdf;
+  QString error;
+  if (DrawPdf(job, render, pdf, error) && SaveFileWhole(path, pdf, &error)) return PrintOutcome::SavedAsPdf;
+  MsgBox(QStringLiteral("The pages could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
+         MsgIcon::Critical);
+  return PrintOutcome::PdfNotSaved;
 }
 
 }  // namespace
@@ -48,7 +119,7 @@ std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob&
 
 PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRenderer& render) {
   if (PrinterHook()) return PrinterHook()(job, render);
-  if (QPrinterInfo::availablePrinters().isEmpty()) return PrintOutcome::NoPrinter;
+  if (!PrintersInstalled()) return SaveAsPdf(parent, job, render);
   std::unique_ptr<QPrinter> printer;
   if (job.showDialog) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -82,6 +153,13 @@ bool PrintTextDocument(const QTextDocument& document, QPrinter& printer) {
 }
 
 PrintHook SetPrintHook(PrintHook hook) { return std::exchange(PrinterHook(), std::move(hook)); }
+
+bool PrintersInstalled() {
+  if (CheckHook()) return CheckHook()();
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+PrinterCheckHook SetPrinterCheckHook(PrinterCheckHook hook) { return std::exchange(CheckHook(), std::move(hook)); }
 
 QString PrintOutcomeMessage(PrintOutcome outcome) {
   switch (outcome) {

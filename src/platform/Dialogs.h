@@ -4,6 +4,11 @@
 // file dialogs with paths of their own and print into PDF files instead of
 // showing a dialog or reaching a printer (see tests/support/DialogHooks.h).
 //
+// Where no printer is installed at all, printing offers to save the pages as
+// a PDF file instead: the save dialog, then the same pages drawn into the
+// chosen file, saved whole (an old file stays as it was when the save fails,
+// and the user is told why).
+//
 //   FileDialogRequest request;
 //   request.kind = FileDialogKind::Save;
 //   request.title = "Save Your Rashi Details";
@@ -51,10 +56,12 @@ using FileDialogHook = std::function<QString(const FileDialogRequest&)>;
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
 enum class PrintOutcome {
-  Printed,    // the document went to the chosen printer
-  Cancelled,  // the user closed the printer dialog
-  NoPrinter,  // no printer is installed
-  Failed,     // the printer could not be started or the drawing failed
+  Printed,      // the document went to the chosen printer
+  Cancelled,    // the user closed the printer dialog, or the save dialog offered instead
+  NoPrinter,    // no printer to print on (printers are installed, but none is the default)
+  Failed,       // the printer could not be started or the drawing failed
+  SavedAsPdf,   // no printer is installed: the pages went into the PDF file the user chose
+  PdfNotSaved,  // no printer is installed and the PDF file could not be saved; the user has been told why
 };
 
 // What is printed and how the printer is chosen.
@@ -69,8 +76,14 @@ struct PrintJob {
 using PrintRenderer = std::function<bool(QPrinter& printer)>;
 
 // Chooses the printer (the dialog of `job`, or the default printer), then
-// lets `render` draw on it.
+// lets `render` draw on it. Where no printer is installed, shows the save
+// dialog for a PDF file instead and lets `render` draw the pages into it.
 PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRenderer& render);
+
+// Whether any printer is installed (asks the hook when one is set).
+bool PrintersInstalled();
+using PrinterCheckHook = std::function<bool()>;
+PrinterCheckHook SetPrinterCheckHook(PrinterCheckHook hook);
 
 // The printer dialog PrintDocument shows for `job`, not yet shown.
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob& job, QWidget* parent = nullptr);
@@ -84,8 +97,8 @@ bool PrintTextDocument(const QTextDocument& document, QPrinter& printer);
 using PrintHook = std::function<PrintOutcome(const PrintJob& job, const PrintRenderer& render)>;
 PrintHook SetPrintHook(PrintHook hook);
 
-// The sentence shown to the user for an outcome other than Printed or
-// Cancelled.
+// The sentence the caller shows for NoPrinter or Failed; empty for the
+// other outcomes (a PDF file that could not be saved has been reported).
 QString PrintOutcomeMessage(PrintOutcome outcome);
 
 }  // namespace qra::platform

@@ -838,6 +838,31 @@ TEST_F(JanamWindows, PrintsTheChartIntoAPdf) {
   EXPECT_EQ(PrintLog::PdfFiles().size(), 1);
 }
 
+// On a machine without any printer, Print offers to save the page as a PDF
+// file instead: the page a printer would get, in the file the user chose.
+// Cancel in the save dialog writes nothing and says nothing.
+TEST_F(JanamWindows, WithoutAPrinterPrintSavesThePageAsAPdfFile) {
+  frmDisplayJanam& d = Chart();
+  const test::NoPrinterInstalled none;
+  DialogLog::QueuePath(Path("kundali.pdf"));
+  d.TB_ButtonClick(QStringLiteral("Print"));
+  ASSERT_EQ(DialogLog::Requests().size(), 1u);
+  EXPECT_EQ(DialogLog::Requests()[0].kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(DialogLog::Requests()[0].defaultSuffix, QStringLiteral("pdf"));
+  EXPECT_EQ(DialogLog::Requests()[0].initialPath, QStringLiteral("Quarvel Janam Kundali.pdf"));
+  const std::string pdf = FileBytes(Path("kundali.pdf"));
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_GT(pdf.size(), 20000u);  // the chart picture is in it
+  EXPECT_EQ(test::PdfPageCount(Path("kundali.pdf")), 1);
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_TRUE(PrintLog::Jobs().empty());  // no print hook took the job
+
+  d.mnuPrint->trigger();  // nothing queued: the dialog is cancelled
+  EXPECT_EQ(DialogLog::Requests().size(), 2u);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kundali.pdf")});
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+}
+
 // A zone east of Greenwich at a west longitude: every position is computed
 // for the one moment clock time minus the zone.
 TEST_F(JanamWindows, OneMomentWithAnEastZoneAtAWestLongitude) {

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "muhurtha/MuhurthaDriver.h"
 #include "muhurtha/MuhurthaReportTexts.h"
 #include "muhurtha/rules/Catalogue.h"
 #include "platform/RtfWriter.h"
@@ -303,6 +305,109 @@ TEST(MuhurthaReport, AmritaSiddhiParagraphTellsTheFixedPairs) {
   const std::string text = TextAfterActivity(ShowMuhurthaReport(Rated(Only(&R::intAmritaSiddhiYogaRating, 2)), ""));
   EXPECT_NE(text.find("a weekday meets the one nakshatra paired with that day"), std::string::npos) << text;
   EXPECT_EQ(text.find("own nakshatra"), std::string::npos) << text;
+}
+
+// The paragraph under a section's heading and rating word, up to its maker line.
+std::string ParagraphOf(const std::string& text, const std::string& heading) {
+  const std::size_t at = text.find(heading + "\n");
+  if (at == std::string::npos) return "(no section " + heading + ")";
+  const std::size_t start = text.find('\n', at + heading.size() + 1) + 1;  // after the word
+  const std::size_t end = text.find("\n\n" + kMaker, start);
+  return text.substr(start, end - start);
+}
+
+// Words by which a paragraph would say that the chosen moment has the factor.
+bool ClaimsTheMoment(const std::string& paragraph) {
+  static const std::regex claim(R"(\b(chosen|now|here|holds|this moment|at present)\b)", std::regex::icase);
+  return std::regex_search(paragraph, claim);
+}
+
+// From the nakshatra on, a section reads "Good" also where its factor is only
+// neutral or its special yoga does not hold at all; and the weekday it judges
+// is the one the user picked, not always the one in its heading. Those
+// paragraphs explain the factor without saying that the moment has it.
+TEST(MuhurthaReport, ParagraphsOfTheFactorsClaimNothingOfTheMoment) {
+  const struct {
+    RatingMember member;
+    std::int16_t rating;
+    const char* heading;
+  } printed[] = {
+      {&R::intNakshatraRating, 2, "Nakshatra: Hasta"},
+      {&R::intTithiRating, 2, "Tithi: Navami"},
+      {&R::intWeekdayRating, 2, "Weekday: Friday"},
+      {&R::intWeekdayRating, 1, "Weekday: Friday"},
+      {&R::intHinduMonthRating, 2, "Hindu Months"},
+      {&R::intLagnaRating, 2, "Lagna: Vrischika"},
+      {&R::intRashiRating, 2, "Rashi: Kanya"},
+      {&R::intKaranaRating, 2, "Karana: Bava"},
+      {&R::intYogaRating, 2, "Birth Yogas"},
+      {&R::intSiddhiYogaRating, 2, "Siddha Yoga"},
+      {&R::intSarvarthaSiddhaYogaRating, 2, "Savartha Siddha Yoga"},
+      {&R::intTripushkarYogaRating, 2, "Tripushkar Yoga"},
+      {&R::intSaraswatiYogaRating, 2, "Saraswati Yoga"},
+      {&R::intAmritaSiddhiYogaRating, 2, "Amrita Siddhi Yoga"},
+  };
+  for (const auto& c : printed) {
+    const std::string paragraph =
+        ParagraphOf(TextAfterActivity(ShowMuhurthaReport(Rated(Only(c.member, c.rating)), "")), c.heading);
+    EXPECT_GT(paragraph.size(), 100u) << c.heading << " rated " << c.rating;
+    EXPECT_FALSE(ClaimsTheMoment(paragraph)) << c.heading << " rated " << c.rating << ": " << paragraph;
+  }
+  // The check itself: the rating paragraphs of the judgement speak of the moment.
+  EXPECT_TRUE(ClaimsTheMoment(std::string(report_texts::kTarabalaGood)));
+  EXPECT_TRUE(ClaimsTheMoment(std::string(report_texts::kChandrabalaBad)));
+  EXPECT_TRUE(ClaimsTheMoment("Personal life is happy while this yoga holds."));
+  EXPECT_FALSE(ClaimsTheMoment("Knowledge, known elsewhere and there, upholds it."));
+}
+
+// Sunday 16 February 2025, 10:00 at New Delhi, a domestic journey: the Moon
+// in Hasta on the fourth lunar day of the dark half. Siddha Yoga has no
+// Sunday, and Tripushkar Yoga needs the second, seventh or twelfth lunar day,
+// so neither holds; their sections read "Good" all the same, and their
+// paragraphs must not speak as if the yogas held. (Amrita Siddhi, Sunday in
+// Hasta, does hold.)
+TEST(MuhurthaReport, YogasThatDoNotHoldAreNotSaidToHold) {
+  MomentPageTexts newDelhi;
+  newDelhi.zoneHour = "-5";
+  newDelhi.zoneMinute = "30";
+  newDelhi.lonDeg = "77";
+  newDelhi.lonMin = "13";
+  newDelhi.latDeg = "28";
+  newDelhi.latMin = "39";
+  JudgementPages pages;
+  pages.birth = newDelhi;  // 5 March 1980, 7:05
+  pages.birth.monthIndex = 2;
+  pages.birth.day = "5";
+  pages.birth.year = "1980";
+  pages.birth.hour = "7";
+  pages.birth.minute = "5";
+  pages.chosen = newDelhi;
+  pages.chosen.monthIndex = 1;
+  pages.chosen.day = "16";
+  pages.chosen.year = "2025";
+  pages.chosen.hour = "10";
+  pages.chosenWeekday = "Sunday";
+  pages.birthDate = {{"5", 4}, {"March", 2}, {"1980", 80}};
+  pages.chosenDate = {{"16", 15}, {"February", 1}, {"2025", 125}};
+  MuhurthaState state;
+  state.context.strSelectedActivity = "Domestic Journey";
+  ASSERT_TRUE(ComputeMoments(pages, state));
+  JudgeActivity(state);
+  const MomentResults& moment = state.context.strMuhurthaResults;
+  ASSERT_EQ(moment[kSlotNakshatra], "Hasta");
+  ASSERT_EQ(moment[kSlotTithi], "Chathurthi");
+  ASSERT_EQ(moment[kSlotWeekday], "Sunday");
+  EXPECT_FALSE(state.context.yogas.bSiddhiYoga);
+  EXPECT_FALSE(state.context.yogas.bTripushkarYoga);
+  EXPECT_TRUE(state.context.yogas.bAmritaSiddhiYoga);
+
+  const std::string text = ReportBoxContent(state, "").PlainText();
+  for (const std::string heading : {"Siddha Yoga", "Tripushkar Yoga"}) {
+    EXPECT_NE(text.find(heading + "\nGood\n"), std::string::npos) << heading;
+    const std::string paragraph = ParagraphOf(text, heading);
+    EXPECT_GT(paragraph.size(), 100u) << heading;
+    EXPECT_FALSE(ClaimsTheMoment(paragraph)) << heading << ": " << paragraph;
+  }
 }
 
 // The report box after an evaluation: the report, the year guard's message

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
@@ -10,7 +11,14 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+#include "AsOtherUser.h"
 #include "DialogHooks.h"
+#include "FileSizeLimit.h"
+#include "TestHooks.h"
 
 namespace qra::platform {
 namespace {
@@ -73,19 +81,172 @@ TEST(Dialogs, PrintDialogOffersWhatTheJobAllows) {
   }
 }
 
-// Without any printer the real path says so at once, with or without the
-// dialog, and never draws.
-TEST(Dialogs, WithoutAPrinterNothingIsShownOrDrawn) {
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
-  const PrintHook hook = SetPrintHook({});
-  for (const bool dialog : {true, false}) {
-    PrintJob job;
-    job.showDialog = dialog;
-    bool drew = false;
-    EXPECT_EQ(PrintDocument(nullptr, job, [&](QPrinter&) { return drew = true; }), PrintOutcome::NoPrinter);
-    EXPECT_FALSE(drew);
+// Draws `pages` pages, each with its number.
+bool DrawPages(QPrinter& printer, int pages) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1 && !printer.newPage()) return false;
+    painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
   }
+  return painter.end();
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Without any printer, printing offers the save dialog for a PDF file and
+// draws the same pages into the chosen file, with or without the printer
+// dialog the job asks for; nothing is said when it worked.
+TEST(Dialogs, WithoutAPrinterThePagesAreSavedAsAPdfFile) {
+  const test::NoPrinterInstalled none;
+  QTemporaryDir dir;
+  for (const bool dialog : {true, false}) {
+    test::DialogLog::Clear();
+    const QString path = dir.filePath(dialog ? QStringLiteral("dialog.pdf") : QStringLiteral("default.pdf"));
+    test::DialogLog::QueuePath(path);
+    PrintJob job;
+    job.documentName = QStringLiteral("Quarvel Rashi");
+    job.showDialog = dialog;
+    EXPECT_EQ(PrintDocument(nullptr, job, [](QPrinter& printer) { return DrawPages(printer, 3); }),
+              PrintOutcome::SavedAsPdf);
+    ASSERT_EQ(test::DialogLog::Requests().size(), 1u);
+    const FileDialogRequest& request = test::DialogLog::Requests()[0];
+    EXPECT_EQ(request.kind, FileDialogKind::Save);
+    EXPECT_EQ(request.filter, QStringLiteral("PDF Files (*.pdf)"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("pdf"));
+    EXPECT_EQ(request.initialPath, QStringLiteral("Quarvel Rashi.pdf"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(request.title.contains(QStringLiteral("No Printer"))) << request.title.toStdString();
+    EXPECT_TRUE(Bytes(path).startsWith("%PDF-"));
+    EXPECT_EQ(test::PdfPageCount(path), 3);
+    EXPECT_TRUE(test::MessageLog::Texts().isEmpty());
+    EXPECT_TRUE(test::PrintLog::PdfFiles().isEmpty());  // not the test hook's printing
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("default.pdf"), QStringLiteral("dialog.pdf")}));
+}
+
+// Cancel in the save dialog: nothing drawn, nothing written, nothing said.
+TEST(Dialogs, WithoutAPrinterCancelDoesNothing) {
+  const test::NoPrinterInstalled none;
+  bool drew = false;
+  EXPECT_EQ(PrintDocument(nullptr, PrintJob{}, [&](QPrinter&) { return drew = true; }), PrintOutcome::Cancelled);
+  EXPECT_FALSE(drew);
+  EXPECT_EQ(test::DialogLog::Requests().size(), 1u);
+  EXPECT_TRUE(test::MessageLog::Texts().isEmpty());
+}
+
+// A PDF file that cannot be saved: the file there before stays byte for
+// byte, nothing is left beside it, and the user is told why.
+TEST(Dialogs, APdfFileThatCannotBeSavedLeavesTheOldFile) {
+  const test::NoPrinterInstalled none;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("kept.pdf"));
+  const QByteArray old("an earlier file");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  const QString saying = QStringLiteral("The pages could not be saved as \"%1\".\n").arg(QDir::toNativeSeparators(path));
+  const struct {
+    const char* what;
+    rlim_t fullAt;  // 0: room enough
+    bool draws;
+    const char* why;  // the end of the message; nullptr: any reason
+  } cases[] = {{"the disk full", 100, true, nullptr}, {"the drawing failing", 0, false, "The pages could not be drawn."}};
+  for (const auto& c : cases) {
+    test::MessageLog::Clear();
+    test::DialogLog::QueuePath(path);
+    PrintOutcome outcome = PrintOutcome::Printed;
+    {
+      std::optional<test::FileSizeLimit> full;
+      if (c.fullAt != 0) {
+        full.emplace(c.fullAt);
+        ASSERT_TRUE(full->Active());
+      }
+      outcome = PrintDocument(nullptr, PrintJob{}, [&](QPrinter& printer) { return c.draws && DrawPages(printer, 2); });
+    }
+    EXPECT_EQ(outcome, PrintOutcome::PdfNotSaved) << c.what;
+    ASSERT_EQ(test::MessageLog::Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(test::MessageLog::Boxes()[0].icon, MsgIcon::Critical) << c.what;
+    const QString message = test::MessageLog::Texts()[0];
+    EXPECT_TRUE(message.startsWith(saying)) << c.what << ": " << message.toStdString();
+    EXPECT_GT(message.size(), saying.size()) << c.what;  // and why
+    if (c.why) {
+      EXPECT_EQ(message, saying + QString::fromLatin1(c.why)) << c.what;
+    }
+    EXPECT_EQ(Bytes(path), old) << c.what;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")})
+        << c.what;
+  }
+}
+
+// A folder the user may not write in: the pages are drawn, but the file
+// cannot be saved there; the old file stays and the user learns why.
+TEST(Dialogs, APdfFileInAFolderWithoutWritePermission) {
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  if (!nobody) GTEST_SKIP() << "needs the superuser and the user nobody";
+  const test::NoPrinterInstalled none;
+  QTemporaryDir dir;
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString path = dir.filePath(QStringLiteral("kept.pdf"));
+  const QByteArray old("an earlier file");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  const test::ChildAnswer answer = test::RunAs(*nobody, 20, [&] {
+    if (!QTemporaryDir().isValid()) return std::string("no temporary folder for the user");
+    test::MessageLog::Clear();
+    test::DialogLog::QueuePath(path);
+    const PrintOutcome outcome = PrintDocument(nullptr, PrintJob{}, [](QPrinter& printer) {
+      QPainter painter;  // shapes only: no fonts in the child
+      if (!painter.begin(&printer)) return false;
+      painter.fillRect(QRect(100, 100, 400, 300), Qt::black);
+      return painter.end();
+    });
+    if (outcome != PrintOutcome::PdfNotSaved) return std::string("outcome ") + std::to_string(static_cast<int>(outcome));
+    return test::MessageLog::Texts().join(QStringLiteral("|")).toStdString();
+  });
+  EXPECT_TRUE(answer.finished);
+  EXPECT_EQ(answer.text,
+            QStringLiteral("The pages could not be saved as \"%1\".\nPermission denied").arg(path).toStdString());
+  EXPECT_EQ(Bytes(path), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+}
+
+// With a printer installed nothing is offered in its place: printing
+// straight to the default printer says there is none when none is the
+// default.
+TEST(Dialogs, WithAPrinterNoPdfFileIsOffered) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  const PrintHook hook = SetPrintHook({});
+  const PrinterCheckHook check = SetPrinterCheckHook([] { return true; });
+  PrintJob job;
+  job.showDialog = false;
+  bool drew = false;
+  EXPECT_EQ(PrintDocument(nullptr, job, [&](QPrinter&) { return drew = true; }), PrintOutcome::NoPrinter);
+  EXPECT_FALSE(drew);
+  EXPECT_TRUE(test::DialogLog::Requests().empty());
+  SetPrinterCheckHook(check);
   SetPrintHook(hook);
+}
+
+// What the platform takes for "no printer installed": the machine's own
+// list, unless a test answers for it.
+TEST(Dialogs, PrintersInstalledAsTheSystemOrTheTestSays) {
+  const PrinterCheckHook previous = SetPrinterCheckHook({});
+  EXPECT_EQ(PrintersInstalled(), !QPrinterInfo::availablePrinterNames().isEmpty());
+  for (const bool installed : {false, true}) {
+    SetPrinterCheckHook([installed] { return installed; });
+    EXPECT_EQ(PrintersInstalled(), installed);
+  }
+  SetPrinterCheckHook(previous);
 }
 
 // A document whose last lines are empty prints no page holding only those

@@ -708,6 +708,32 @@ TEST_F(SignStarWindows, PrintPrintsTheWholeReportOrSaysWhyNot) {
   }
 }
 
+// On a machine without any printer, Print offers to save the report as a PDF
+// file instead, with the pages a printer gets.
+TEST_F(SignStarWindows, WithoutAPrinterPrintSavesTheReportAsAPdfFile) {
+  LoadLagnaInformation("Leo");  // a report of two pages
+  Form* report = Forms::Load("frmSaveLagna");
+  Child<QPushButton>(report, "cmdPrint")->click();  // through the test's printer
+  ASSERT_EQ(test::PrintLog::PdfFiles().size(), 1);
+  const int printerPages = test::PdfPageCount(test::PrintLog::PdfFiles()[0]);
+  ASSERT_EQ(printerPages, 2);
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("leo.pdf"));
+  const test::NoPrinterInstalled none;
+  test::DialogLog::QueuePath(path);
+  Child<QPushButton>(report, "cmdPrint")->click();
+  ASSERT_EQ(test::DialogLog::Requests().size(), 1u);
+  EXPECT_EQ(test::DialogLog::Requests()[0].filter, QStringLiteral("PDF Files (*.pdf)"));
+  EXPECT_EQ(test::DialogLog::Requests()[0].initialPath, QStringLiteral("Quarvel Lagna.pdf"));
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+  EXPECT_EQ(test::PdfPageCount(path), printerPages);
+  EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  EXPECT_EQ(test::PrintLog::Jobs().size(), 1u);  // only the first went to the test's printer
+}
+
 TEST_F(SignStarWindows, LinkLabelsAndMenusOpenTheirPages) {
   Form* input = Forms::Load("frmMainNakshatra");
   QTest::mouseClick(Child<QLabel>(input, "Label5"), Qt::LeftButton);

@@ -1,6 +1,8 @@
 #include "DialogHooks.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -42,6 +44,21 @@ void PrintLog::Clear() {
   TheState().documents.clear();
   TheState().jobs.clear();
   TheState().outcome = platform::PrintOutcome::Printed;
+}
+
+NoPrinterInstalled::NoPrinterInstalled()
+    : printHook_(platform::SetPrintHook({})), printerCheck_(platform::SetPrinterCheckHook([] { return false; })) {}
+
+NoPrinterInstalled::~NoPrinterInstalled() {
+  platform::SetPrintHook(std::move(printHook_));
+  platform::SetPrinterCheckHook(std::move(printerCheck_));
+}
+
+int PdfPageCount(const QString& path) {
+  QFile pdf(path);
+  if (!pdf.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b"));
+  return static_cast<int>(QString::fromLatin1(pdf.readAll()).count(page));
 }
 
 void InstallDialogHooks() {

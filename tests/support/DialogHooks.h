@@ -9,6 +9,12 @@
 //
 //   ... code that prints ...
 //   ASSERT_EQ(qra::test::PrintLog::PdfFiles().size(), 1);
+//
+//   {
+//     qra::test::NoPrinterInstalled none;         // printing as on a machine without printers
+//     qra::test::DialogLog::QueuePath(dir.filePath("chart.pdf"));
+//     ... code that prints ...                     // the pages are saved as chart.pdf
+//   }
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -35,6 +41,24 @@ class PrintLog {
   static const std::vector<platform::PrintJob>& Jobs();
   static void Clear();
 };
+
+// While it lives, printing takes the program's own way on a machine without
+// any printer, whatever this machine has: no print hook is installed, and
+// the platform is told that no printer is installed.
+class NoPrinterInstalled {
+ public:
+  NoPrinterInstalled();
+  ~NoPrinterInstalled();
+  NoPrinterInstalled(const NoPrinterInstalled&) = delete;
+  NoPrinterInstalled& operator=(const NoPrinterInstalled&) = delete;
+
+ private:
+  platform::PrintHook printHook_;
+  platform::PrinterCheckHook printerCheck_;
+};
+
+// The pages of a PDF file (its page objects); -1 when it cannot be read.
+int PdfPageCount(const QString& path);
 
 void InstallDialogHooks();
 
