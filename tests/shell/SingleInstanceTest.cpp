@@ -1,17 +1,24 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -238,21 +245,71 @@ TEST(SingleInstance, WhereNoLockCanBeMadeTheProgramStarts) {
   End(*second);
 }
 
-// On a full disk (no byte can be written) the lock is still made and held:
-// the program starts once.
+// The process starts as a shell under "ulimit -f" leaves it: the signal for
+// a write past the file-size limit at its default action (ending the
+// process), whatever the test itself does with it, and no byte to be written.
+void FullDisk() {
+  signal(SIGXFSZ, SIG_DFL);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// On a full disk (no byte can be written) the lock is still made and held,
+// with an empty file: the program starts once.
 TEST(SingleInstance, AFullDiskStillGivesOneRunningCopy) {
   QTemporaryDir runtime;
   QTemporaryDir settings;
-  const auto fullDisk = [] {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, 0};
-    setrlimit(RLIMIT_FSIZE, &none);
-  };
-  std::unique_ptr<QProcess> first = Start(runtime, settings, fullDisk);
+  std::unique_ptr<QProcess> first = Start(runtime, settings, FullDisk);
   EXPECT_TRUE(Runs(*first));
-  std::unique_ptr<QProcess> second = Start(runtime, settings, fullDisk);
+  const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+  ASSERT_EQ(locks.size(), 1);
+  EXPECT_EQ(QFileInfo(runtime.filePath(locks[0])).size(), 0);
+  std::unique_ptr<QProcess> second = Start(runtime, settings, FullDisk);
   EXPECT_EQ(OutputOfEnded(*second), kRefused);
   End(*first);
+}
+
+// The program itself, as built, started under "ulimit -f 0": it gets as far
+// as its main window with the launcher, holding the lock on an empty file.
+// The offscreen platform tells when the main window is brought to the front
+// ("This plugin does not support raise()"), which it is once shown.
+TEST(SingleInstance, TheProgramStartsOnAFullDisk) {
+  QTemporaryDir runtime;
+  QTemporaryDir settings;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.setChildProcessModifier(FullDisk);
+  program.setReadChannel(QProcess::StandardError);
+  program.start(QStringLiteral(QRA_PROGRAM_PATH), QStringList());
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QString errors;
+  while (!errors.contains(QStringLiteral("does not support raise()")) && program.waitForReadyRead(20000)) {
+    errors += QString::fromLocal8Bit(program.readAllStandardError());
+  }
+  errors += QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(errors.contains(QStringLiteral("does not support raise()"))) << errors.toStdString();
+  EXPECT_EQ(program.state(), QProcess::Running)
+      << (program.exitStatus() == QProcess::CrashExit ? "ended by a signal" : "ended") << ", exit code "
+      << program.exitCode();
+
+  const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+  ASSERT_EQ(locks.size(), 1) << locks.join(QLatin1Char(' ')).toStdString();
+  const QString lock = runtime.filePath(locks[0]);
+  EXPECT_EQ(QFileInfo(lock).size(), 0);
+  // The lock is held: no one else can take it.
+  const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ::close(fd);
+
+  program.kill();
+  program.waitForFinished(20000);
 }
 
 }  // namespace
