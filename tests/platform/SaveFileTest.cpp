@@ -170,6 +170,130 @@ TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingThePr
   }
 }
 
+// The failures that come after the bytes are written: flushing them to the
+// disk, closing the file, putting it in place of the old one, flushing the
+// folder. The old file exists first; one call then fails with the reason
+// given, and the save says so. A file system that cannot flush a file or a
+// folder (EINVAL) has its bytes all the same, and a close cut short by a
+// signal (EINTR) has closed the file.
+namespace failing {
+int reason = 0;
+int Fsync(int /*fd*/) {
+  errno = reason;
+  return -1;
+}
+int Close(int fd) {
+  ::close(fd);  // the file is closed even when close() reports a failure
+  errno = reason;
+  return -1;
+}
+int Rename(const char* /*from*/, const char* /*to*/) {
+  errno = reason;
+  return -1;
+}
+}  // namespace failing
+
+TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
+  enum class Call { Fsync, Close, Rename, SyncFolder };
+  struct Case {
+    const char* what;
+    Call call;
+    int reason;
+    std::string answer;  // the save's reason, or "saved"
+    bool oldKept;        // else the new bytes are in place
+  };
+  const Case cases[] = {
+      {"a flush that fails", Call::Fsync, EIO, "Input/output error", true},
+      {"a flush that finds the disk full", Call::Fsync, ENOSPC, "No space left on device", true},
+      {"a file system that cannot flush", Call::Fsync, EINVAL, "saved", false},
+      {"a close that fails", Call::Close, EIO, "Input/output error", true},
+      {"a close past the disk quota", Call::Close, EDQUOT, "Disk quota exceeded", true},
+      {"a close cut short by a signal", Call::Close, EINTR, "saved", false},
+      {"a rename that fails", Call::Rename, EIO, "Input/output error", true},
+      {"a rename that finds the disk full", Call::Rename, ENOSPC, "No space left on device", true},
+      // The new file is in place by then, but may not stay there through a
+      // crash: the user hears of it and can save again.
+      {"a folder flush that fails", Call::SyncFolder, EIO, "Input/output error", false},
+      {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, "saved", false},
+  };
+  const SaveFileCalls real{::fsync, ::close, ::rename, ::fsync};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    const QByteArray old("the chart saved before");
+    Write(path, old);
+    SaveFileCalls calls = real;
+    switch (c.call) {
+      case Call::Fsync: calls.fsync = failing::Fsync; break;
+      case Call::Close: calls.close = failing::Close; break;
+      case Call::Rename: calls.rename = failing::Rename; break;
+      case Call::SyncFolder: calls.syncFolder = failing::Fsync; break;
+    }
+    failing::reason = c.reason;
+    const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
+    QString error;
+    const bool saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
+    SetSaveFileCallsForTests(previous);
+    EXPECT_EQ(saved ? std::string("saved") : error.toStdString(), c.answer);
+    EXPECT_EQ(Read(path), c.oldKept ? old : QByteArray("the new chart"));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+  }
+}
+
+// A name may be as long as the file system allows (255 bytes), for a new
+// file and over an old one: the file written first has a short name of its
+// own.
+TEST(SaveFileWhole, SavesUnderTheLongestNamesTheFileSystemAccepts) {
+  for (const int length : {254, 255}) {
+    for (const bool existing : {false, true}) {
+      SCOPED_TRACE(std::to_string(length) + (existing ? " bytes, over an old file" : " bytes, a new file"));
+      QTemporaryDir dir;
+      const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".vkd");
+      const QString path = dir.filePath(name);
+      if (existing) Write(path, "old");
+      QString error;
+      EXPECT_TRUE(SaveFileWhole(path, QByteArray("new"), &error)) << error.toStdString();
+      EXPECT_EQ(Read(path), QByteArray("new"));
+      EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    }
+  }
+}
+
+// Saved over, a file of the user's keeps its permissions, whatever they are;
+// a new file gets those the user's umask leaves.
+TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
+  struct Case {
+    const char* what;
+    mode_t old;    // 0: no old file
+    mode_t umask;
+    mode_t saved;  // the file's permissions after the save
+  };
+  const Case cases[] = {
+      {"the user's alone", 0600, 022, 0600},
+      {"readable by the group", 0640, 077, 0640},
+      {"readable by others only", 0604, 022, 0604},
+      {"an executable one", 0755, 077, 0755},
+      {"a new file under umask 022", 0, 022, 0644},
+      {"a new file under umask 077", 0, 077, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    if (c.old != 0) {
+      Write(path, "old");
+      ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.old), 0);
+    }
+    const mode_t previous = umask(c.umask);
+    const bool saved = SaveFileWhole(path, QByteArray("new"));
+    umask(previous);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    EXPECT_EQ(Mode(path), c.saved);
+  }
+}
+
 TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
   QTemporaryDir dir;
   QDir(dir.path()).mkdir(QStringLiteral("folder"));
