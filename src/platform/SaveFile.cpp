@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,11 @@
 
 namespace qra::platform {
 namespace {
+
+SaveFileCalls& Calls() {
+  static SaveFileCalls calls{::fsync, ::close, ::rename, ::fsync};
+  return calls;
+}
 
 // The system's own words for what went wrong, as "File too large".
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -24,15 +30,21 @@ QString FinalPath(const QString& path) {
   return depth > 0 ? file.filePath() : path;
 }
 
-// Makes a new file beside `target` with a name of its own; -1 (errno set)
-// when none can be made.
-int OpenNewFileBeside(const QByteArray& target, mode_t mode, QByteArray* name) {
+// The folder part of `target` with its closing '/'; empty for a name in the
+// current folder.
+QByteArray FolderOf(const QByteArray& target) { return target.left(target.lastIndexOf('/') + 1); }
+
+// Makes a new file in `folder` with a short name of its own, so that any
+// target name the file system accepts can be saved; -1 (errno set) when none
+// can be made.
+int OpenNewFileIn(const QByteArray& folder, mode_t mode, QByteArray* name) {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *name = target + '.';
-    for (int i = 0; i < 6; ++i) {
+    *name = folder + ".qra-";
+    for (int i = 0; i < 8; ++i) {
       *name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) - 1)];
     }
+    *name += ".tmp";
     const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -56,7 +68,26 @@ bool WriteAll(int fd, QByteArrayView bytes) {
   return true;
 }
 
+// Flushes the folder's entries to the disk, the renamed file's among them.
+// False (errno set) when the flush fails; a folder this process cannot open,
+// or one on a file system that cannot flush folders (EINVAL), is no failure.
+bool SyncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool synced = Calls().syncFolder(fd) == 0 || errno == EINVAL;
+  const int reason = errno;
+  ::close(fd);
+  errno = reason;
+  return synced;
+}
+
 }  // namespace
+
+SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls) {
+  const SaveFileCalls previous = Calls();
+  Calls() = calls;
+  return previous;
+}
 
 // Written with the system's calls, so that a failure is known by the call
 // that failed and its reason (a write cut short by a file-size limit, for
@@ -76,8 +107,9 @@ bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
   if (exists && ::access(target.constData(), W_OK) != 0) return fail(errno);
 
   // The new file is the user's alone until it has the old one's permissions.
+  const QByteArray folder = FolderOf(target);
   QByteArray written;
-  int fd = OpenNewFileBeside(target, exists ? 0600 : 0666, &written);
+  int fd = OpenNewFileIn(folder, exists ? 0600 : 0666, &written);
   if (fd < 0) return fail(errno);
   const auto abandon = [&](int reason) {
     if (fd >= 0) ::close(fd);
@@ -87,11 +119,14 @@ bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
   if (exists) static_cast<void>(::fchmod(fd, old.st_mode & 0777));  // where the file system keeps none, it has none
   if (!WriteAll(fd, bytes)) return abandon(errno);
   // A file system that cannot sync (EINVAL) has its bytes all the same.
-  if (::fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
-  const int closed = ::close(fd);
+  if (Calls().fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
+  const int closed = Calls().close(fd);
   fd = -1;
   if (closed != 0 && errno != EINTR) return abandon(errno);
-  if (::rename(written.constData(), target.constData()) != 0) return abandon(errno);
+  if (Calls().rename(written.constData(), target.constData()) != 0) return abandon(errno);
+  // The new file is in place; a failing flush of the folder means it may not
+  // stay there through a crash, and the user is told so.
+  if (!SyncFolder(folder)) return fail(errno);
   return true;
 }
 

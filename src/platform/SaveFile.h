@@ -1,9 +1,11 @@
 #pragma once
 // Saving a file whole or not at all. Every save of the program goes through
-// here: the bytes go into a new file beside the target, which replaces the
-// target only when every byte has been written and flushed. A failed write
-// (a full disk, a file-size limit, a folder that cannot be written) leaves an
-// existing file exactly as it was and removes the new one.
+// here: the bytes go into a new file with a short name of its own in the
+// target's folder, which replaces the target only when every byte has been
+// written and flushed; then the folder is flushed too, so that the new file
+// stays in place through a crash or power cut. A failed write (a full disk, a
+// file-size limit, a folder that cannot be written) leaves an existing file
+// exactly as it was and removes the new one.
 //
 //   QString error;
 //   if (!qra::platform::SaveFileWhole(path, bytes, &error)) {
@@ -19,5 +21,17 @@ namespace qra::platform {
 // words, as "No space left on device", "File too large", "Permission denied"
 // or "Read-only file system".
 bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+
+// The system calls that finish a save. Only tests replace them, to make one
+// fail with a reason of their choosing.
+struct SaveFileCalls {
+  int (*fsync)(int fd);                            // the new file's bytes to the disk
+  int (*close)(int fd);                            // the new file
+  int (*rename)(const char* from, const char* to);  // the new file over the target
+  int (*syncFolder)(int folder);                   // the folder's entries to the disk
+};
+
+// Puts `calls` in place and gives back those used until then.
+SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls);
 
 }  // namespace qra::platform

@@ -2,11 +2,13 @@
 // then the main window with its launcher until the exit screen ends the run.
 #include <QApplication>
 
+#include "platform/ProcessSetUp.h"
 #include "shell/ui/EnterKey.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/StartUp.h"
 
 int main(int argc, char** argv) {
+  qra::platform::SetUpProcess();
   QApplication app(argc, argv);
   // The process ends through the exit screen, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);

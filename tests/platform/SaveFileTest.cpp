@@ -2,15 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "AsOtherUser.h"
 #include "FileSizeLimit.h"
+#include "platform/ProcessSetUp.h"
 
 namespace qra::platform {
 namespace {
@@ -25,6 +33,17 @@ void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every file in `folder`, hidden ones too.
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+mode_t Mode(const QString& path) {
+  struct stat entry {};
+  if (stat(QFile::encodeName(path).constData(), &entry) != 0) return 07777;
+  return entry.st_mode & 07777;
 }
 
 TEST(SaveFileWhole, WritesNewFilesAndReplacesOldOnes) {
@@ -57,7 +76,8 @@ TEST(SaveFileWhole, ThroughASymbolicLinkTheFileItLeadsToIsSaved) {
 }
 
 // A disk that fills up while the file is written: the old file stays byte
-// for byte, nothing new is left beside it, and the caller learns why.
+// for byte, nothing new is left beside it, and the caller learns why. The
+// limit cuts a write short; the next write fails.
 TEST(SaveFileWhole, AFailedWriteLeavesTheOldFileAsItWas) {
   struct Case {
     const char* what;
@@ -65,8 +85,8 @@ TEST(SaveFileWhole, AFailedWriteLeavesTheOldFileAsItWas) {
     rlim_t limit;    // where the disk is full
   };
   const Case cases[] = {
-      {"small file, failing only when flushed", 300, 100},
-      {"large file, failing while written", 200000, 65536},
+      {"small file, cut short after its first 100 bytes", 300, 100},
+      {"large file, cut short after its first 64 KiB", 200000, 65536},
       {"nothing written at all", 300, 0},
   };
   for (const Case& c : cases) {
@@ -84,7 +104,193 @@ TEST(SaveFileWhole, AFailedWriteLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(saved) << c.what;
     EXPECT_EQ(error.toStdString(), "File too large") << c.what;
     EXPECT_EQ(Read(path), old) << c.what;
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.vkd")}) << c.what;
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.vkd")}) << c.what;
+  }
+}
+
+// The program's set-up, as main() makes it first, turns a write past the
+// file-size limit into the reason "File too large"; without it the signal
+// SIGXFSZ ends the process in the middle of the save. Each save runs in a
+// child process that starts with the signal's default action.
+TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingTheProgram) {
+  struct Case {
+    const char* what;
+    bool setUp;
+  };
+  const Case cases[] = {
+      {"with the program's set-up", true},
+      {"without it", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.vkd"));
+    const QByteArray old(1000, 'o');
+    Write(path, old);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(answer[0]);
+      signal(SIGXFSZ, SIG_DFL);
+      sigset_t xfsz;
+      sigemptyset(&xfsz);
+      sigaddset(&xfsz, SIGXFSZ);
+      sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
+      if (c.setUp) SetUpProcess();
+      rlimit limit{};
+      if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(120);
+      limit.rlim_cur = 100;
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
+      QString error;
+      const std::string text =
+          SaveFileWhole(path, QByteArray(300, 'n'), &error) ? std::string("saved") : error.toStdString();
+      _exit(write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 122);
+    }
+    close(answer[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) != 0;) {
+      if (got > 0) text.append(buffer, static_cast<size_t>(got));
+      else if (errno != EINTR) break;
+    }
+    close(answer[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(Read(path), old);
+    if (c.setUp) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      EXPECT_EQ(text, "File too large");
+      EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.vkd")});
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+      EXPECT_EQ(text, "");
+    }
+  }
+}
+
+// The failures that come after the bytes are written: flushing them to the
+// disk, closing the file, putting it in place of the old one, flushing the
+// folder. The old file exists first; one call then fails with the reason
+// given, and the save says so. A file system that cannot flush a file or a
+// folder (EINVAL) has its bytes all the same, and a close cut short by a
+// signal (EINTR) has closed the file.
+namespace failing {
+int reason = 0;
+int Fsync(int /*fd*/) {
+  errno = reason;
+  return -1;
+}
+int Close(int fd) {
+  ::close(fd);  // the file is closed even when close() reports a failure
+  errno = reason;
+  return -1;
+}
+int Rename(const char* /*from*/, const char* /*to*/) {
+  errno = reason;
+  return -1;
+}
+}  // namespace failing
+
+TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
+  enum class Call { Fsync, Close, Rename, SyncFolder };
+  struct Case {
+    const char* what;
+    Call call;
+    int reason;
+    std::string answer;  // the save's reason, or "saved"
+    bool oldKept;        // else the new bytes are in place
+  };
+  const Case cases[] = {
+      {"a flush that fails", Call::Fsync, EIO, "Input/output error", true},
+      {"a flush that finds the disk full", Call::Fsync, ENOSPC, "No space left on device", true},
+      {"a file system that cannot flush", Call::Fsync, EINVAL, "saved", false},
+      {"a close that fails", Call::Close, EIO, "Input/output error", true},
+      {"a close past the disk quota", Call::Close, EDQUOT, "Disk quota exceeded", true},
+      {"a close cut short by a signal", Call::Close, EINTR, "saved", false},
+      {"a rename that fails", Call::Rename, EIO, "Input/output error", true},
+      {"a rename that finds the disk full", Call::Rename, ENOSPC, "No space left on device", true},
+      // The new file is in place by then, but may not stay there through a
+      // crash: the user hears of it and can save again.
+      {"a folder flush that fails", Call::SyncFolder, EIO, "Input/output error", false},
+      {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, "saved", false},
+  };
+  const SaveFileCalls real{::fsync, ::close, ::rename, ::fsync};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    const QByteArray old("the chart saved before");
+    Write(path, old);
+    SaveFileCalls calls = real;
+    switch (c.call) {
+      case Call::Fsync: calls.fsync = failing::Fsync; break;
+      case Call::Close: calls.close = failing::Close; break;
+      case Call::Rename: calls.rename = failing::Rename; break;
+      case Call::SyncFolder: calls.syncFolder = failing::Fsync; break;
+    }
+    failing::reason = c.reason;
+    const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
+    QString error;
+    const bool saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
+    SetSaveFileCallsForTests(previous);
+    EXPECT_EQ(saved ? std::string("saved") : error.toStdString(), c.answer);
+    EXPECT_EQ(Read(path), c.oldKept ? old : QByteArray("the new chart"));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+  }
+}
+
+// A name may be as long as the file system allows (255 bytes), for a new
+// file and over an old one: the file written first has a short name of its
+// own.
+TEST(SaveFileWhole, SavesUnderTheLongestNamesTheFileSystemAccepts) {
+  for (const int length : {254, 255}) {
+    for (const bool existing : {false, true}) {
+      SCOPED_TRACE(std::to_string(length) + (existing ? " bytes, over an old file" : " bytes, a new file"));
+      QTemporaryDir dir;
+      const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".vkd");
+      const QString path = dir.filePath(name);
+      if (existing) Write(path, "old");
+      QString error;
+      EXPECT_TRUE(SaveFileWhole(path, QByteArray("new"), &error)) << error.toStdString();
+      EXPECT_EQ(Read(path), QByteArray("new"));
+      EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    }
+  }
+}
+
+// Saved over, a file of the user's keeps its permissions, whatever they are;
+// a new file gets those the user's umask leaves.
+TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
+  struct Case {
+    const char* what;
+    mode_t old;    // 0: no old file
+    mode_t umask;
+    mode_t saved;  // the file's permissions after the save
+  };
+  const Case cases[] = {
+      {"the user's alone", 0600, 022, 0600},
+      {"readable by the group", 0640, 077, 0640},
+      {"readable by others only", 0604, 022, 0604},
+      {"an executable one", 0755, 077, 0755},
+      {"a new file under umask 022", 0, 022, 0644},
+      {"a new file under umask 077", 0, 077, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    if (c.old != 0) {
+      Write(path, "old");
+      ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.old), 0);
+    }
+    const mode_t previous = umask(c.umask);
+    const bool saved = SaveFileWhole(path, QByteArray("new"));
+    umask(previous);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    EXPECT_EQ(Mode(path), c.saved);
   }
 }
 
@@ -149,11 +355,9 @@ TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
     EXPECT_TRUE(answer.finished);
     EXPECT_EQ(answer.text, c.reason);
     EXPECT_EQ(Read(c.path), c.reason == "saved" ? QByteArray("new") : old);
-    struct stat now {};
-    ASSERT_EQ(stat(file.constData(), &now), 0);
-    EXPECT_EQ(now.st_mode & 0777, c.mode);
-    // Nothing is left beside it.
-    EXPECT_EQ(QDir(QFileInfo(c.path).path()).entryList({QStringLiteral("*.vkd.*")}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(Mode(c.path), c.mode);
+    // Nothing is left beside it: the folder holds the charts of the cases.
+    EXPECT_EQ(FilesIn(QFileInfo(c.path).path()).filter(QRegularExpression(QStringLiteral("^(?!\\w+\\.vkd$)"))),
               QStringList());
   }
 }

@@ -1,8 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 
+#include "FileSizeLimit.h"
 #include "TestHooks.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
@@ -71,29 +70,6 @@ TEST(UpdateReminder, YesOpensTheDownloadPageAfterWriting) {
   EXPECT_EQ(storedWhenOpened, QStringLiteral("2009-11-10"));
 }
 
-// While it lives, files of this process cannot grow beyond `bytes`: a write
-// past the limit fails (with EFBIG, the signal it would raise is ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(UpdateReminder, EndsAtAFailedWriteSoYesOpensNothing) {
   SaveScrambledSetting("Duration", "2009-01-01");
   QFile store(qra::platform::SettingsFilePath());
@@ -104,7 +80,8 @@ TEST(UpdateReminder, EndsAtAFailedWriteSoYesOpensNothing) {
 
   MessageLog::QueueAnswer(MsgAnswer::Yes);
   {
-    const FileSizeLimit limit(8);  // the store is read, but cannot be written
+    const qra::test::FileSizeLimit limit(8);  // the store is read, but cannot be written
+    ASSERT_TRUE(limit.Active());
     CheckUpdateReminder(QDate(2009, 11, 10));
   }
   EXPECT_EQ(MessageLog::Texts(), QStringList{kQuestion});

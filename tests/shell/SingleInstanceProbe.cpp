@@ -1,6 +1,7 @@
-// A copy of the program's start-up for the single-instance test: message
-// boxes print their text instead of waiting, and a started copy keeps
-// running (holding its lock) until its standard input closes.
+// A copy of the program's start-up for the single-instance test, set up as
+// main() sets up the program: message boxes print their text instead of
+// waiting, and a started copy keeps running (holding its lock) until its
+// standard input closes.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +9,13 @@
 #include <string>
 
 #include "platform/MsgBox.h"
+#include "platform/ProcessSetUp.h"
 #include "platform/Settings.h"
 #include "shell/ui/Quit.h"
 #include "shell/ui/StartUp.h"
 
 int main(int argc, char** argv) {
+  qra::platform::SetUpProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

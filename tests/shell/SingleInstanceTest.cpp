@@ -1,17 +1,24 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -238,21 +245,224 @@ TEST(SingleInstance, WhereNoLockCanBeMadeTheProgramStarts) {
   End(*second);
 }
 
-// On a full disk (no byte can be written) the lock is still made and held:
-// the program starts once.
+// The process starts as a shell under "ulimit -f" leaves it: the signal for
+// a write past the file-size limit at its default action (ending the
+// process), whatever the test itself does with it, and no byte to be written.
+void FullDisk() {
+  signal(SIGXFSZ, SIG_DFL);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// On a full disk (no byte can be written) the lock is still made and held,
+// with an empty file: the program starts once.
 TEST(SingleInstance, AFullDiskStillGivesOneRunningCopy) {
   QTemporaryDir runtime;
   QTemporaryDir settings;
-  const auto fullDisk = [] {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, 0};
-    setrlimit(RLIMIT_FSIZE, &none);
-  };
-  std::unique_ptr<QProcess> first = Start(runtime, settings, fullDisk);
+  std::unique_ptr<QProcess> first = Start(runtime, settings, FullDisk);
   EXPECT_TRUE(Runs(*first));
-  std::unique_ptr<QProcess> second = Start(runtime, settings, fullDisk);
+  const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+  ASSERT_EQ(locks.size(), 1);
+  EXPECT_EQ(QFileInfo(runtime.filePath(locks[0])).size(), 0);
+  std::unique_ptr<QProcess> second = Start(runtime, settings, FullDisk);
   EXPECT_EQ(OutputOfEnded(*second), kRefused);
   End(*first);
+}
+
+// The program itself, as built, started under "ulimit -f 0": it gets as far
+// as its main window with the launcher, holding the lock on an empty file.
+// The offscreen platform tells when the main window is brought to the front
+// ("This plugin does not support raise()"), which it is once shown.
+TEST(SingleInstance, TheProgramStartsOnAFullDisk) {
+  QTemporaryDir runtime;
+  QTemporaryDir settings;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.setChildProcessModifier(FullDisk);
+  program.setReadChannel(QProcess::StandardError);
+  program.start(QStringLiteral(QRA_PROGRAM_PATH), QStringList());
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QString errors;
+  while (!errors.contains(QStringLiteral("does not support raise()")) && program.waitForReadyRead(20000)) {
+    errors += QString::fromLocal8Bit(program.readAllStandardError());
+  }
+  errors += QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(errors.contains(QStringLiteral("does not support raise()"))) << errors.toStdString();
+  EXPECT_EQ(program.state(), QProcess::Running)
+      << (program.exitStatus() == QProcess::CrashExit ? "ended by a signal" : "ended") << ", exit code "
+      << program.exitCode();
+
+  const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+  ASSERT_EQ(locks.size(), 1) << locks.join(QLatin1Char(' ')).toStdString();
+  const QString lock = runtime.filePath(locks[0]);
+  EXPECT_EQ(QFileInfo(lock).size(), 0);
+  // The lock is held: no one else can take it.
+  const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ::close(fd);
+
+  program.kill();
+  program.waitForFinished(20000);
+}
+
+// Several copies that take the lock at the same moment, forked from this
+// process and released together through a pipe: exactly one of them takes
+// the lock and the others find it held by another copy, whatever lay under
+// the lock's name before. The winner's fresh lock file is then under the
+// name, with its process id, and nothing else is left in the folder.
+TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneTakesTheLock) {
+  constexpr int kCopies = 4;
+  constexpr int kRounds = 100;
+  const bool superuser = geteuid() == 0;
+  const QString name = QFileInfo(qra::platform::SingleInstanceLockPath()).fileName();
+  const QByteArray notes("the user's notes\n");
+
+  struct Case {
+    const char* what;
+    std::function<void(const QByteArray& path, const QString& folder)> make;
+    bool needsSuperuser = false;  // to give a file to another user
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [](const QByteArray& path, const QString&) { ASSERT_EQ(mkfifo(path.constData(), 0600), 0); }},
+      {"a socket",
+       [](const QByteArray& path, const QString&) {
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(socket, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(path.size(), static_cast<qsizetype>(sizeof address.sun_path));
+         std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+         ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(socket);
+       }},
+      {"a file of another user",
+       [](const QByteArray& path, const QString&) {
+         WriteFile(QFile::decodeName(path), "1\n");
+         ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+       },
+       true},
+      {"a lock file left by a copy that ended",
+       [](const QByteArray& path, const QString&) { WriteFile(QFile::decodeName(path), "999999\n"); }},
+      {"a hard link to a file of the user's",
+       [&notes](const QByteArray& path, const QString& folder) {
+         const QString other = folder + QStringLiteral("/notes.txt");
+         WriteFile(other, notes);
+         ASSERT_EQ(link(QFile::encodeName(other).constData(), path.constData()), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.needsSuperuser && !superuser) continue;
+    SCOPED_TRACE(c.what);
+    int failedRounds = 0;
+    std::string firstFailure;
+    for (int round = 0; round < kRounds; ++round) {
+      QTemporaryDir runtime;
+      ASSERT_TRUE(runtime.isValid());
+      const QByteArray path = QFile::encodeName(runtime.filePath(name));
+      c.make(path, runtime.path());
+      if (::testing::Test::HasFatalFailure()) break;
+
+      int start[2];
+      int answers[2];
+      int end[2];
+      ASSERT_EQ(pipe(start), 0);
+      ASSERT_EQ(pipe(answers), 0);
+      ASSERT_EQ(pipe(end), 0);
+      std::vector<pid_t> copies;
+      for (int i = 0; i < kCopies; ++i) {
+        const pid_t copy = fork();
+        if (copy == 0) {
+          ::close(start[1]);
+          ::close(answers[0]);
+          ::close(end[1]);
+          alarm(20);
+          setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+          char byte;
+          while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
+          }
+          char answer = '?';
+          switch (qra::platform::TakeSingleInstanceLock()) {
+            case qra::platform::InstanceLock::Taken: answer = 'T'; break;
+            case qra::platform::InstanceLock::HeldByAnotherCopy: answer = 'H'; break;
+            case qra::platform::InstanceLock::Unavailable: answer = 'U'; break;
+          }
+          const pid_t self = getpid();
+          char record[1 + sizeof self];
+          record[0] = answer;
+          std::memcpy(record + 1, &self, sizeof self);
+          if (::write(answers[1], record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
+          // Held until every copy has answered.
+          while (::read(end[0], &byte, 1) < 0 && errno == EINTR) {
+          }
+          _exit(0);
+        }
+        if (copy > 0) copies.push_back(copy);
+      }
+      ::close(start[0]);
+      ::close(answers[1]);
+      ::close(end[0]);
+      ::close(start[1]);  // all copies go
+
+      std::string outcomes;
+      pid_t winner = 0;
+      char record[1 + sizeof(pid_t)];
+      for (std::size_t got = 0;;) {
+        const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got < sizeof record) continue;
+        got = 0;
+        outcomes += record[0];
+        if (record[0] == 'T') std::memcpy(&winner, record + 1, sizeof winner);
+        if (outcomes.size() == copies.size()) break;
+      }
+
+      std::string fault;
+      std::string sorted = outcomes;
+      std::sort(sorted.begin(), sorted.end());
+      if (copies.size() != kCopies || sorted != "HHHT") fault = "copies answered " + outcomes;
+      struct stat entry {};
+      if (fault.empty() && (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
+                            entry.st_uid != geteuid() || entry.st_nlink != 1)) {
+        fault = "under the name no lone regular file of the user's";
+      }
+      QFile lock(QFile::decodeName(path));
+      if (fault.empty() && (!lock.open(QIODevice::ReadOnly) || lock.readAll() != QByteArray::number(winner) + '\n')) {
+        fault = "the lock file does not hold the winner's process id";
+      }
+      QStringList expected{name};
+      if (QFile::exists(runtime.filePath(QStringLiteral("notes.txt")))) {
+        expected << QStringLiteral("notes.txt");
+        QFile other(runtime.filePath(QStringLiteral("notes.txt")));
+        if (fault.empty() && (!other.open(QIODevice::ReadOnly) || other.readAll() != notes)) {
+          fault = "the linked file was written";
+        }
+      }
+      expected.sort();
+      const QStringList present = QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                 QDir::NoDotAndDotDot, QDir::Name);
+      if (fault.empty() && present != expected) fault = "the folder holds " + present.join(' ').toStdString();
+
+      ::close(answers[0]);
+      ::close(end[1]);  // the copies end
+      for (const pid_t copy : copies) {
+        int status = 0;
+        while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (fault.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) fault = "a copy did not end well";
+      }
+      if (!fault.empty() && failedRounds++ == 0) firstFailure = "round " + std::to_string(round) + ": " + fault;
+    }
+    EXPECT_EQ(failedRounds, 0) << firstFailure;
+  }
 }
 
 }  // namespace

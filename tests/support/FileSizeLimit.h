@@ -1,8 +1,10 @@
 #pragma once
 // While it lives, every file of this process stops growing at `bytes` bytes,
-// as on a full disk: a write beyond the limit fails (RLIMIT_FSIZE, with the
-// SIGXFSZ signal ignored so that the write reports EFBIG instead of ending
-// the process). Keep its scope to the one save under test.
+// as on a full disk (RLIMIT_FSIZE). A write beyond the limit fails with EFBIG
+// because the program's own set-up (SetUpProcess, which main() and the shared
+// test main call first) ignores the SIGXFSZ signal it would raise; without
+// that set-up the signal ends the test. Keep its scope to the one save under
+// test.
 //
 //   {
 //     qra::test::FileSizeLimit full(100);
@@ -11,14 +13,11 @@
 //   }
 #include <sys/resource.h>
 
-#include <csignal>
-
 namespace qra::test {
 
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     if (getrlimit(RLIMIT_FSIZE, &previous_) != 0) return;
     rlimit limit = previous_;
     limit.rlim_cur = bytes;
@@ -26,7 +25,6 @@ class FileSizeLimit {
   }
   ~FileSizeLimit() {
     if (active_) setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
   }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -35,7 +33,6 @@ class FileSizeLimit {
 
  private:
   rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
   bool active_ = false;
 };
 

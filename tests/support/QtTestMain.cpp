@@ -7,6 +7,7 @@
 
 #include "DialogHooks.h"
 #include "TestHooks.h"
+#include "platform/ProcessSetUp.h"
 #include "shell/ui/EnterKey.h"
 
 namespace {
@@ -25,6 +26,9 @@ class ClearLogs : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program's main() does first: a write past a file-size limit fails
+  // with "File too large" instead of ending the process.
+  qra::platform::SetUpProcess();
   // Windows under test never reach a real display. The pretended screen is
   // roomy, so that a window's pictures show all of it; tests of how windows
   // fit a smaller screen size the main window themselves.
