@@ -18,7 +18,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -680,18 +679,10 @@ void frmMuhurthaMain::BuildResultPages() {
   // The verdict beside the pages, whichever page is in front.
   QGroupBox* fraResult =
       MakeFrame(picMuhurthaResult, QStringLiteral("fraResult"), QStringLiteral("Result"), PxRect(516, 58, 236, 342));
-  auto* scroll = new QScrollArea(fraResult);
-  scroll->setObjectName(QStringLiteral("scrResult"));
-  scroll->setGeometry(PxRect(6, 22, 224, 314));
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lblResult = new QLabel(QStringLiteral("Result"));
-  lblResult->setObjectName(QStringLiteral("lblResult"));
-  lblResult->setTextFormat(Qt::PlainText);
-  lblResult->setWordWrap(true);
-  lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  scroll->setWidget(lblResult);
+  scrResult = new qra::muhurtha::ui::ScrollingParagraph(fraResult, QStringLiteral("scrResult"),
+                                                        QStringLiteral("lblResult"), QStringLiteral("Result"),
+                                                        PxRect(6, 22, 224, 314));
+  lblResult = scrResult->Label();
 }
 
 void frmMuhurthaMain::BuildAdverts(QWidget* body) {
@@ -1164,7 +1155,7 @@ bool frmMuhurthaMain::Display() {
 
   try {
     qra::muhurtha::JudgeActivity(state);
-    lblResult->setText(Q(state.evaluation.lblResult));
+    scrResult->ShowText(Q(state.evaluation.lblResult));
     const QByteArray picture = qra::muhurtha::ReportPicturePng();
     ShowReport(qra::muhurtha::ReportBoxContent(state, std::string_view(picture.constData(),
                                                                         static_cast<std::size_t>(picture.size()))));

@@ -35,6 +35,10 @@ class QStackedWidget;
 class QTabBar;
 class QTextBrowser;
 
+namespace qra::muhurtha::ui {
+class ScrollingParagraph;
+}
+
 class frmMuhurthaMain : public qra::platform::Form {
   Q_OBJECT
 
@@ -176,6 +180,8 @@ class frmMuhurthaMain : public qra::platform::Form {
   QTextBrowser* RTB;
   QPushButton* cmdSave;
   qra::shell::LinkLabel* Label2;
+  // The verdict beside the result pages, in a panel that scrolls it.
+  qra::muhurtha::ui::ScrollingParagraph* scrResult;
   QLabel* lblResult;
 
   // ---- outside the pages ----

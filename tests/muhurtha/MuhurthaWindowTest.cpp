@@ -19,12 +19,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "DialogHooks.h"
 #include "MuhurthaWindowSteps.h"
@@ -703,11 +708,14 @@ TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
 
 // ---- a whole judgement, as the user makes it ----------------------------------
 
-// Tonsuring of Head, chosen for 5 March 2010 at 10:30 in New Delhi (Indian
-// Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian Time).
-void EnterTonsuring(frmMuhurthaMain* w) {
-  w->lblMainOptions_Click(0);
-  ToggleCheck(w->lstOptions, 1);
+// An activity of a category, chosen for 5 March 2010 at 10:30 in New Delhi
+// (Indian Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian
+// Time).
+void EnterJudgement(frmMuhurthaMain* w, int category, const char* activity) {
+  w->lblMainOptions_Click(category);
+  const int row = static_cast<int>(Items(w->lstOptions).indexOf(QString::fromLatin1(activity)));
+  ASSERT_GE(row, 0) << activity;
+  ToggleCheck(w->lstOptions, row);
   w->cmdNext[0]->click();
   ASSERT_EQ(w->PageInFront(), w->picSearchMode);
 
@@ -743,6 +751,9 @@ void EnterTonsuring(frmMuhurthaMain* w) {
   w->txtBirthCountry->setText(QStringLiteral("India"));
   PickZone(w->lblTZHelp_Birth, 34);
 }
+
+// Tonsuring of Head, the second activity of the first category.
+void EnterTonsuring(frmMuhurthaMain* w) { EnterJudgement(w, 0, "Tonsuring of Head"); }
 
 // The moments as worked out directly from the same details.
 qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int minute, int latDeg, int latMin,
@@ -1029,6 +1040,106 @@ TEST_P(MuhurthaWindowScreens, DetailValuesShowTheirWholeText) {
   // The whole window lies in the main window's area.
   const auto& mdi = Forms::Get<qra::shell::MDI>();
   EXPECT_TRUE(mdi.mdiArea->viewport()->rect().contains(window->Frame()->geometry()));
+}
+
+// Where a line of the Result panel lies, in the coordinates of its label:
+// the label's text laid out in its width as it is painted (left and top
+// aligned, words wrapped), down to the line that starts at `start` and runs
+// to the next line break.
+QRect LineOfResult(const QLabel* label, qsizetype start) {
+  const QString text = label->text();
+  if (start < 0 || start >= text.size()) return {};
+  const qsizetype end = text.indexOf(QLatin1Char('\r'), start);
+  const QString line = text.mid(start, end < 0 ? -1 : end - start);
+  const QRect box = label->contentsRect();
+  const QFontMetrics metrics(label->font());
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const QRect area(box.left(), box.top(), box.width(), 100000);
+  const int bottom = metrics.boundingRect(area, flags, text.left(start) + line).bottom();
+  const int height = metrics.boundingRect(area, flags, line).height();
+  return {box.left(), bottom - height + 1, box.width(), height};
+}
+
+// A line as the user sees it: inside the part of its label that is painted
+// and inside the panel's visible area.
+bool InView(const QScrollArea* panel, const QLabel* label, const QRect& line) {
+  if (line.isEmpty() || !label->rect().contains(line)) return false;
+  const QRect onViewport(label->mapTo(panel->viewport(), line.topLeft()), line.size());
+  return panel->viewport()->rect().contains(onViewport);
+}
+
+// Turns the mouse wheel over the middle of the panel, one notch at a time,
+// until the panel moves no further. The result label takes no wheel: the
+// notches reach the panel's viewport as they do from the window system.
+void WheelToTheEnd(QScrollArea* panel) {
+  QWidget* viewport = panel->viewport();
+  const QPointF middle(viewport->rect().center());
+  for (int notch = 0; notch < 200; ++notch) {
+    const int before = panel->verticalScrollBar()->value();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QCoreApplication::processEvents();
+    if (panel->verticalScrollBar()->value() == before) return;
+  }
+}
+
+// The Result panel beside the result pages shows each new list from its
+// first line and reaches its verdict after any run of judgements in one
+// window: a short list that fits, Back, then a long one that needs the
+// panel scrolled, and the other way round.
+TEST_P(MuhurthaWindowScreens, ResultPanelScrollsToTheVerdictAfterEveryJudgement) {
+  struct Judgement {
+    int category;
+    const char* activity;
+    bool fits;  // the whole list shows without scrolling
+  };
+  const Judgement naming{0, "Naming of The Child or Namakarana", true};
+  const Judgement journey{6, "Domestic Journey", false};
+  const std::vector<std::vector<Judgement>> runs = {
+      {naming, journey}, {journey, naming, journey}, {journey, journey}};
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const std::vector<Judgement>& run = runs[r];
+    frmMuhurthaMain* window = OpenOnScreen(GetParam());
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->findChild<QScrollArea*>(QStringLiteral("scrResult"));
+    ASSERT_NE(panel, nullptr);
+    QLabel* label = window->lblResult;
+    for (std::size_t step = 0; step < run.size(); ++step) {
+      const Judgement& judgement = run[step];
+      SCOPED_TRACE(::testing::Message() << "run " << r + 1 << ", judgement " << step + 1 << " of " << run.size()
+                                        << ": " << judgement.activity);
+      if (step > 0) {
+        window->cmdBack[3]->click();
+        ASSERT_EQ(window->PageInFront(), window->picMainScreen);
+      }
+      EnterJudgement(window, judgement.category, judgement.activity);
+      ASSERT_EQ(NextWithInjectedPause(window), 1);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
+      ASSERT_TRUE(panel->isVisible());
+      const qsizetype verdict = label->text().lastIndexOf(QStringLiteral("Muhurtha: "));
+      ASSERT_GT(verdict, label->text().indexOf(QStringLiteral("Total Score - ")));
+
+      EXPECT_TRUE(InView(panel, label, LineOfResult(label, 0)));
+      EXPECT_EQ(InView(panel, label, LineOfResult(label, verdict)), judgement.fits);
+      WheelToTheEnd(panel);
+      EXPECT_TRUE(InView(panel, label, LineOfResult(label, verdict)))
+          << "label " << label->height() << " px high, panel " << panel->viewport()->height() << " px, scrolled "
+          << panel->verticalScrollBar()->value() << " of " << panel->verticalScrollBar()->maximum();
+      // Nothing of the list is cut off below the label.
+      const QRect box = label->contentsRect();
+      EXPECT_LE(QFontMetrics(label->font())
+                    .boundingRect(QRect(box.left(), box.top(), box.width(), 100000),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text())
+                    .bottom(),
+                box.bottom());
+      if (r == 0 && step + 1 == run.size()) {
+        Shot(&Forms::Get<qra::shell::MDI>(),
+             QStringLiteral("%1x768_muhurtha_7_result_short_back_long_scrolled").arg(GetParam()));
+      }
+    }
+  }
 }
 
 // Pictures of every page, the picker and the printout (with
