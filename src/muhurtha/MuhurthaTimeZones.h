@@ -23,10 +23,6 @@ struct MuhurthaZone {
 // The zones in list order (positions 0 to 70).
 const std::array<MuhurthaZone, kMuhurthaZoneCount>& MuhurthaZones();
 
-// True when the chosen-moment page's "TZ Help" opened the picker, false when
-// the birth page's did: the page whose zone labels a pick fills.
-inline bool bZoneForMuhurthaPage = false;
-
 // The zone at a list position; nullopt for a position outside 0..70 (a list
 // with nothing selected reports -1).
 std::optional<MuhurthaZone> MuhurthaZoneAt(int position);

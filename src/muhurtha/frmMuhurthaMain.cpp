@@ -15,10 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -31,10 +31,11 @@
 
 #include "engine/Instances.h"
 #include "engine/PositionText.h"
+#include "muhurtha/MuhurthaDriver.h"
 #include "muhurtha/MuhurthaReport.h"
 #include "muhurtha/MuhurthaTimeZones.h"
-#include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/frmMuhurthaTimeZone.h"
+#include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/rules/MuhurthaState.h"
 #include "muhurtha/ui/MuhurthaControls.h"
 #include "muhurtha/ui/Pictures.h"
@@ -43,8 +44,8 @@
 #include "platform/RichTextQt.h"
 #include "platform/Screen.h"
 #include "shell/ui/KeyFilter.h"
-#include "shell/ui/OptionPair.h"
 #include "shell/ui/Openers.h"
+#include "shell/ui/OptionPair.h"
 #include "shell/ui/PlaceSearch.h"
 
 QRA_REGISTER_FORM(frmMuhurthaMain)
@@ -103,15 +104,91 @@ void FillTexts(QComboBox* list, const std::array<std::string_view, N>& texts) {
   for (std::string_view text : texts) list->addItem(Q(text));
 }
 
-qra::muhurtha::ListDate DateOf(const QComboBox* month, const QComboBox* day, const QComboBox* year) {
-  return {month->currentIndex(), day->currentIndex(), Utf8(year->currentText())};
+// ---- what the window reads of an input page ----
+
+using InputPage = frmMuhurthaMain::InputPage;
+using PlaceRows = frmMuhurthaMain::PlaceRows;
+using ZoneFrame = frmMuhurthaMain::ZoneFrame;
+
+qra::muhurtha::ListDate DateOf(const InputPage& page) {
+  return {page.month->currentIndex(), page.day->currentIndex(), Utf8(page.year->currentText())};
+}
+
+// The three date lists as the rules read them.
+qra::muhurtha::PageDate ListsOf(const InputPage& page) {
+  auto choice = [](const QComboBox* list) {
+    return qra::muhurtha::ListChoice{Utf8(list->currentText()), list->currentIndex()};
+  };
+  return {choice(page.day), choice(page.month), choice(page.year)};
+}
+
+qra::muhurtha::CoordinateTexts CoordinatesOf(const InputPage& page) {
+  return {Utf8(page.place.degreeLat->text()), Utf8(page.place.minuteLat->text()), Utf8(page.place.degreeLong->text()),
+          Utf8(page.place.minuteLong->text())};
+}
+
+qra::muhurtha::PlaceTexts PlaceOf(const InputPage& page) {
+  return {Utf8(page.place.city->text()), Utf8(page.place.state->text()), Utf8(page.place.country->text())};
+}
+
+// What the driver reads of the page, untrimmed.
+qra::muhurtha::MomentPageTexts TextsOf(const InputPage& page) {
+  qra::muhurtha::MomentPageTexts texts;
+  texts.monthIndex = page.month->currentIndex();
+  texts.day = Utf8(page.day->currentText());
+  texts.year = Utf8(page.year->currentText());
+  texts.hour = Utf8(page.hour->currentText());
+  texts.minute = Utf8(page.minute->currentText());
+  texts.zoneHour = Utf8(page.zone.hour->text());
+  texts.zoneMinute = Utf8(page.zone.minute->text());
+  texts.lonDeg = Utf8(page.place.degreeLong->text());
+  texts.lonMin = Utf8(page.place.minuteLong->text());
+  texts.latDeg = Utf8(page.place.degreeLat->text());
+  texts.latMin = Utf8(page.place.minuteLat->text());
+  texts.daylightSaving = page.zone.dst->checkState() != Qt::Unchecked;
+  texts.east = page.place.lon[0]->isChecked();
+  texts.south = page.place.lat[1]->isChecked();
+  return texts;
+}
+
+// The pieces of a line, each trimmed of blanks, joined by single blanks.
+QString JoinPieces(std::initializer_list<QString> pieces) {
+  QStringList trimmed;
+  for (const QString& piece : pieces) trimmed << TrimmedBlanks(piece);
+  return trimmed.join(QLatin1Char(' '));
+}
+
+// The lines of the result pages: the date, the time (without its seconds)
+// and the place of a page.
+QString DateLine(const InputPage& page) {
+  return JoinPieces(
+      {page.month->currentText(), page.day->currentText(), page.year->currentText(), QStringLiteral("MM:DD:YYYY")});
+}
+
+QString TimeLine(const InputPage& page) {
+  return JoinPieces({page.hour->currentText(), page.minute->currentText(), QStringLiteral("HH:MM")});
+}
+
+QString PlaceLine(const InputPage& page) {
+  return JoinPieces({page.place.city->text(), page.place.state->text(), page.place.country->text()});
 }
 
 // Shows the weekday of a page's date in its weekday list; a date that cannot
 // be leaves the list as it is, and so does a change of the weekday itself.
-void PreselectWeekday(const QComboBox* month, const QComboBox* day, const QComboBox* year, QComboBox* weekday) {
-  if (weekday->count() < 7) return;  // still filling the lists
-  if (const auto index = qra::muhurtha::WeekdayOfDate(DateOf(month, day, year))) weekday->setCurrentIndex(*index);
+void PreselectWeekday(const InputPage& page) {
+  if (page.weekday->count() < 7) return;  // still filling the lists
+  if (const auto index = qra::muhurtha::WeekdayOfDate(DateOf(page))) page.weekday->setCurrentIndex(*index);
+}
+
+// The first entry of each list and empty boxes, in the order of the page.
+void ClearPage(const InputPage& page) {
+  for (QComboBox* list : {page.month, page.day, page.year, page.weekday, page.hour, page.minute, page.second}) {
+    list->setCurrentIndex(0);
+  }
+  for (QLineEdit* box : {page.place.degreeLat, page.place.minuteLat, page.place.degreeLong, page.place.minuteLong,
+                         page.place.city, page.place.state, page.place.country}) {
+    box->clear();
+  }
 }
 
 bool IsUserInput(QEvent::Type type) {
@@ -310,19 +387,6 @@ void frmMuhurthaMain::BuildActivityPage() {
 
 namespace {
 
-// The latitude and longitude rows and the place of one input page.
-struct PlaceRows {
-  QLineEdit* degreeLat;
-  QLineEdit* minuteLat;
-  QLineEdit* degreeLong;
-  QLineEdit* minuteLong;
-  std::array<QRadioButton*, 2> lat;
-  std::array<QRadioButton*, 2> lon;
-  QLineEdit* city;
-  QLineEdit* state;
-  QLineEdit* country;
-};
-
 constexpr int kCaptionLeft = 14;
 constexpr int kFieldLeft = 104;
 
@@ -361,13 +425,6 @@ PlaceRows BuildPlaceRows(QGroupBox* frame, const QString& boxPrefix, const QStri
 }
 
 // The frame "Time Zone" of an input page.
-struct ZoneFrame {
-  QLabel* hour;
-  QLabel* minute;
-  QCheckBox* dst;
-  LinkLabel* help;
-};
-
 ZoneFrame BuildZoneFrame(QWidget* page, const QString& suffix, const QRect& rect) {
   QGroupBox* frame = MakeFrame(page, QStringLiteral("fraTimeZone") + suffix, QStringLiteral("Time Zone"), rect);
   ZoneFrame zone{};
@@ -416,34 +473,16 @@ constexpr InputPageNames kBirthPageNames = {
     "fraBirthDetails", "Enter Birth Details of Native", "_Birth", "Birth Date", "Birth Day", "Birth Time", "cboMonth",
     "cboDate", "cboYear", "cboWeekday", "cboBirthHour", "cboBirthMinute", "cboBirthSecond", "txtBirth", 2};
 
-// The controls of one input page.
-struct InputPage {
-  QGroupBox* frame;
-  QComboBox* month;
-  QComboBox* day;
-  QComboBox* year;
-  QComboBox* weekday;
-  QComboBox* hour;
-  QComboBox* minute;
-  QComboBox* second;
-  PlaceRows place;
-  ZoneFrame zone;
-  QPushButton* search;
-  QPushButton* back;
-  QPushButton* next;
-};
-
 // Fills an input page: its frame, then the rows that come before the date
 // (none, or the birth page's name), the date and weekday, the time, the
 // place with its search button and the time zone, and the Back and Next
-// buttons, in the order the Tab key visits them.
-InputPage BuildInputPage(QWidget* page, const InputPageNames& names,
-                         const std::function<void(QGroupBox* frame)>& rowsBeforeDate, int dateTop) {
+// buttons, in the order the Tab key visits them. The page's controls go
+// into `controls`, its buttons into the window's Search, Back and Next.
+void BuildInputPage(frmMuhurthaMain& window, QWidget* page, const InputPageNames& names, InputPage& controls,
+                    const std::function<void(QGroupBox* frame)>& rowsBeforeDate, int dateTop) {
   const auto name = [](const char* text) { return QString::fromLatin1(text); };
   const QString suffix = name(names.suffix);
-  InputPage controls{};
-  controls.frame = MakeFrame(page, name(names.frame), name(names.frameCaption), PxRect(8, 62, 744, 336));
-  QGroupBox* frame = controls.frame;
+  QGroupBox* frame = MakeFrame(page, name(names.frame), name(names.frameCaption), PxRect(8, 62, 744, 336));
   if (rowsBeforeDate) rowsBeforeDate(frame);
 
   const int date = dateTop;
@@ -454,10 +493,7 @@ InputPage BuildInputPage(QWidget* page, const InputPageNames& names,
   MakeLabel(frame, QStringLiteral("lblWeekday") + suffix, name(names.weekdayCaption), PxRect(440, date + 3, 70, 20));
   controls.weekday = MakeList(frame, name(names.weekday), PxRect(512, date, 120, 24));
   for (QComboBox* list : {controls.month, controls.day, controls.year}) {
-    QObject::connect(list, &QComboBox::currentIndexChanged, page,
-                     [month = controls.month, day = controls.day, year = controls.year, weekday = controls.weekday] {
-                       PreselectWeekday(month, day, year, weekday);
-                     });
+    QObject::connect(list, &QComboBox::currentIndexChanged, page, [&controls] { PreselectWeekday(controls); });
   }
 
   const int time = date + 34;
@@ -469,46 +505,23 @@ InputPage BuildInputPage(QWidget* page, const InputPageNames& names,
             PxRect(kFieldLeft + 188, time + 3, 80, 20));
 
   controls.place = BuildPlaceRows(frame, name(names.boxPrefix), suffix, time + 38);
-  controls.search = MakeButton(frame, QStringLiteral("cmdSearch_%1").arg(names.index - 1),
-                               QStringLiteral("Click here to find Latitude && Longitude"),
-                               PxRect(kFieldLeft, time + 208, 316, 28));
+  const auto index = static_cast<std::size_t>(names.index);
+  window.cmdSearch[index - 1] =
+      MakeButton(frame, QStringLiteral("cmdSearch_%1").arg(names.index - 1),
+                 QStringLiteral("Click here to find Latitude && Longitude"), PxRect(kFieldLeft, time + 208, 316, 28));
   controls.zone = BuildZoneFrame(frame, suffix, PxRect(512, time + 34, 200, 92));
 
-  controls.back =
+  window.cmdBack[index] =
       MakeButton(page, QStringLiteral("cmdBack_%1").arg(names.index), QStringLiteral("Back"), PxRect(600, 358, 70, 28));
-  controls.next =
+  window.cmdNext[index] =
       MakeButton(page, QStringLiteral("cmdNext_%1").arg(names.index), QStringLiteral("Next"), PxRect(676, 358, 70, 28));
-  return controls;
 }
 
 }  // namespace
 
 void frmMuhurthaMain::BuildChosenMomentPage() {
   picSearchMode = NewPage(QStringLiteral("picSearchMode"), true);
-  const InputPage page = BuildInputPage(picSearchMode, kChosenPageNames, nullptr, 28);
-  cboMuhurthaMonth = page.month;
-  cboMuhurthaDate = page.day;
-  cboMuhurthaYear = page.year;
-  cboMuhurthaWeekday = page.weekday;
-  cboHourFrom = page.hour;
-  cboMinuteFrom = page.minute;
-  cboSecondFrom = page.second;
-  txtDegreeLat = page.place.degreeLat;
-  txtMinuteLat = page.place.minuteLat;
-  txtDegreeLong = page.place.degreeLong;
-  txtMinuteLong = page.place.minuteLong;
-  optLat_Muhurtha = page.place.lat;
-  optLong_Muhurtha = page.place.lon;
-  txtCity = page.place.city;
-  txtState = page.place.state;
-  txtCountry = page.place.country;
-  cmdSearch[0] = page.search;
-  lblZoneHour_Muhurtha = page.zone.hour;
-  lblZoneMinute_Muhurtha = page.zone.minute;
-  chkDST_Muhurtha = page.zone.dst;
-  lblTZHelp_Muhurtha = page.zone.help;
-  cmdBack[1] = page.back;
-  cmdNext[1] = page.next;
+  BuildInputPage(*this, picSearchMode, kChosenPageNames, chosenPage, nullptr, 28);
 }
 
 void frmMuhurthaMain::BuildBirthPage() {
@@ -524,30 +537,7 @@ void frmMuhurthaMain::BuildBirthPage() {
     sexGroup->addButton(optSex[1], 1);
     qra::shell::OneTabStopForOptions(optSex[0], optSex[1]);
   };
-  const InputPage page = BuildInputPage(picBirthDetails, kBirthPageNames, nameRow, 62);
-  cboMonth = page.month;
-  cboDate = page.day;
-  cboYear = page.year;
-  cboWeekday = page.weekday;
-  cboBirthHour = page.hour;
-  cboBirthMinute = page.minute;
-  cboBirthSecond = page.second;
-  txtBirthDegreeLat = page.place.degreeLat;
-  txtBirthMinuteLat = page.place.minuteLat;
-  txtBirthDegreeLong = page.place.degreeLong;
-  txtBirthMinuteLong = page.place.minuteLong;
-  optLat_Birth = page.place.lat;
-  optLong_Birth = page.place.lon;
-  txtBirthCity = page.place.city;
-  txtBirthState = page.place.state;
-  txtBirthCountry = page.place.country;
-  cmdSearch[1] = page.search;
-  lblZoneHour_Birth = page.zone.hour;
-  lblZoneMinute_Birth = page.zone.minute;
-  chkDST_Birth = page.zone.dst;
-  lblTZHelp_Birth = page.zone.help;
-  cmdBack[2] = page.back;
-  cmdNext[2] = page.next;
+  BuildInputPage(*this, picBirthDetails, kBirthPageNames, birthPage, nameRow, 62);
 }
 
 void frmMuhurthaMain::BuildWaitPage() {
@@ -680,18 +670,10 @@ void frmMuhurthaMain::BuildResultPages() {
   // The verdict beside the pages, whichever page is in front.
   QGroupBox* fraResult =
       MakeFrame(picMuhurthaResult, QStringLiteral("fraResult"), QStringLiteral("Result"), PxRect(516, 58, 236, 342));
-  auto* scroll = new QScrollArea(fraResult);
-  scroll->setObjectName(QStringLiteral("scrResult"));
-  scroll->setGeometry(PxRect(6, 22, 224, 314));
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lblResult = new QLabel(QStringLiteral("Result"));
-  lblResult->setObjectName(QStringLiteral("lblResult"));
-  lblResult->setTextFormat(Qt::PlainText);
-  lblResult->setWordWrap(true);
-  lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  scroll->setWidget(lblResult);
+  scrResult = new qra::muhurtha::ui::ScrollingParagraph(fraResult, QStringLiteral("scrResult"),
+                                                        QStringLiteral("lblResult"), QStringLiteral("Result"),
+                                                        PxRect(6, 22, 224, 314));
+  lblResult = scrResult->Label();
 }
 
 void frmMuhurthaMain::BuildAdverts(QWidget* body) {
@@ -728,82 +710,45 @@ void frmMuhurthaMain::BuildAdverts(QWidget* body) {
     connect(cmdSearch[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdSearch_Click(i); });
   }
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-  connect(lblTZHelp_Birth, &LinkLabel::clicked, this, [this] { lblTZHelp_Birth_Click(); });
-  connect(lblTZHelp_Muhurtha, &LinkLabel::clicked, this, [this] { lblTZHelp_Muhurtha_Click(); });
 
-  const std::pair<QLineEdit*, void (frmMuhurthaMain::*)(int&)> coordinateBoxes[] = {
-      {txtDegreeLat, &frmMuhurthaMain::txtDegreeLat_KeyPress},
-      {txtMinuteLat, &frmMuhurthaMain::txtMinuteLat_KeyPress},
-      {txtDegreeLong, &frmMuhurthaMain::txtDegreeLong_KeyPress},
-      {txtMinuteLong, &frmMuhurthaMain::txtMinuteLong_KeyPress},
-      {txtBirthDegreeLat, &frmMuhurthaMain::txtBirthDegreeLat_KeyPress},
-      {txtBirthMinuteLat, &frmMuhurthaMain::txtBirthMinuteLat_KeyPress},
-      {txtBirthDegreeLong, &frmMuhurthaMain::txtBirthDegreeLong_KeyPress},
-      {txtBirthMinuteLong, &frmMuhurthaMain::txtBirthMinuteLong_KeyPress},
-  };
-  for (const auto& [box, handler] : coordinateBoxes) {
-    qra::shell::OnKeyPress(box, [this, handler](int& KeyAscii) { (this->*handler)(KeyAscii); });
+  connect(birthPage.zone.help, &LinkLabel::clicked, this, [this] { lblTZHelp_Birth_Click(); });
+  connect(chosenPage.zone.help, &LinkLabel::clicked, this, [this] { lblTZHelp_Muhurtha_Click(); });
+
+  // The coordinate boxes take digits, Backspace and 127 only.
+  for (const InputPage* page : {&chosenPage, &birthPage}) {
+    for (QLineEdit* box :
+         {page->place.degreeLat, page->place.minuteLat, page->place.degreeLong, page->place.minuteLong}) {
+      qra::shell::OnKeyPress(
+          box, [box](int& KeyAscii) { qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, box); });
+    }
   }
-}
-
-// ---- key filters of the coordinate boxes --------------------------------------
-
-void frmMuhurthaMain::txtDegreeLat_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtDegreeLat);
-}
-void frmMuhurthaMain::txtMinuteLat_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtMinuteLat);
-}
-void frmMuhurthaMain::txtDegreeLong_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtDegreeLong);
-}
-void frmMuhurthaMain::txtMinuteLong_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtMinuteLong);
-}
-void frmMuhurthaMain::txtBirthDegreeLat_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthDegreeLat);
-}
-void frmMuhurthaMain::txtBirthMinuteLat_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthMinuteLat);
-}
-void frmMuhurthaMain::txtBirthDegreeLong_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthDegreeLong);
-}
-void frmMuhurthaMain::txtBirthMinuteLong_KeyPress(int& KeyAscii) {
-  qra::shell::FilterKeyPress(qra::shell::kMuhurthaCoordinateBox, KeyAscii, txtBirthMinuteLong);
 }
 
 // ---- loading and unloading ----------------------------------------------------
 
 void frmMuhurthaMain::Form_Load() {
   PlaceAtTopCentre();
-  FillTexts(cboMonth, qra::muhurtha::kMonthNames);
-  FillTexts(cboMuhurthaMonth, qra::muhurtha::kMonthNames);
-  FillNumbers(cboDate, 1, 31);
-  FillNumbers(cboMuhurthaDate, 1, 31);
-  FillNumbers(cboYear, 1900, 2050);
-  FillNumbers(cboMuhurthaYear, 1900, 2050);
-  FillTexts(cboWeekday, qra::muhurtha::kWeekdayNames);
-  FillTexts(cboMuhurthaWeekday, qra::muhurtha::kWeekdayNames);
-  FillNumbers(cboHourFrom, 0, 23);
-  FillNumbers(cboBirthHour, 0, 23);
-  FillNumbers(cboMinuteFrom, 0, 59);
-  FillNumbers(cboBirthMinute, 0, 59);
-  FillNumbers(cboSecondFrom, 0, 59);
-  FillNumbers(cboBirthSecond, 0, 59);
-  for (QComboBox* list : {cboHourFrom, cboMinuteFrom, cboSecondFrom, cboBirthHour, cboBirthMinute, cboBirthSecond}) {
-    list->setCurrentIndex(0);
+  for (const InputPage* page : {&birthPage, &chosenPage}) {
+    FillTexts(page->month, qra::muhurtha::kMonthNames);
+    FillNumbers(page->day, 1, 31);
+    FillNumbers(page->year, 1900, 2050);
+    FillTexts(page->weekday, qra::muhurtha::kWeekdayNames);
+  }
+  for (const InputPage* page : {&chosenPage, &birthPage}) {
+    FillNumbers(page->hour, 0, 23);
+    FillNumbers(page->minute, 0, 59);
+    FillNumbers(page->second, 0, 59);
+    for (QComboBox* list : {page->hour, page->minute, page->second}) list->setCurrentIndex(0);
   }
   FillActivityList(0);
-  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday, cboMonth, cboDate,
-                          cboYear, cboWeekday}) {
-    list->setCurrentIndex(0);
+  for (const InputPage* page : {&chosenPage, &birthPage}) {
+    for (QComboBox* list : {page->month, page->day, page->year, page->weekday}) list->setCurrentIndex(0);
   }
   PreselectWeekdays();
-  optLat_Muhurtha[0]->setChecked(true);
-  optLong_Muhurtha[0]->setChecked(true);
-  optLat_Birth[0]->setChecked(true);
-  optLong_Birth[0]->setChecked(true);
+  for (const InputPage* page : {&chosenPage, &birthPage}) {
+    page->place.lat[0]->setChecked(true);
+    page->place.lon[0]->setChecked(true);
+  }
   optSex[0]->setChecked(true);
   BringToFront(picMainScreen);
 }
@@ -926,42 +871,28 @@ void frmMuhurthaMain::cmdBack_Click(int Index) {
 }
 
 void frmMuhurthaMain::ClearInputPages() {
-  for (QComboBox* list : {cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday, cboHourFrom,
-                          cboMinuteFrom, cboSecondFrom}) {
-    list->setCurrentIndex(0);
-  }
-  for (QLineEdit* box : {txtDegreeLat, txtMinuteLat, txtDegreeLong, txtMinuteLong, txtCity, txtState, txtCountry,
-                         txtBirthName}) {
-    box->clear();
-  }
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboWeekday, cboBirthHour, cboBirthMinute, cboBirthSecond}) {
-    list->setCurrentIndex(0);
-  }
-  for (QLineEdit* box : {txtBirthDegreeLat, txtBirthMinuteLat, txtBirthDegreeLong, txtBirthMinuteLong, txtBirthCity,
-                         txtBirthState, txtBirthCountry}) {
-    box->clear();
-  }
+  ClearPage(chosenPage);
+  txtBirthName->clear();
+  ClearPage(birthPage);
   PreselectWeekdays();
 }
 
 void frmMuhurthaMain::PreselectWeekdays() {
-  PreselectWeekday(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear, cboMuhurthaWeekday);
-  PreselectWeekday(cboMonth, cboDate, cboYear, cboWeekday);
+  PreselectWeekday(chosenPage);
+  PreselectWeekday(birthPage);
 }
 
 // ---- checks -------------------------------------------------------------------
 
 qra::muhurtha::MuhurthaPages frmMuhurthaMain::CurrentPages() const {
   qra::muhurtha::MuhurthaPages pages;
-  pages.birthDate = DateOf(cboMonth, cboDate, cboYear);
-  pages.chosenDate = DateOf(cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear);
-  pages.chosenCoordinates = {Utf8(txtDegreeLat->text()), Utf8(txtMinuteLat->text()), Utf8(txtDegreeLong->text()),
-                             Utf8(txtMinuteLong->text())};
-  pages.birthCoordinates = {Utf8(txtBirthDegreeLat->text()), Utf8(txtBirthMinuteLat->text()),
-                            Utf8(txtBirthDegreeLong->text()), Utf8(txtBirthMinuteLong->text())};
+  pages.birthDate = DateOf(birthPage);
+  pages.chosenDate = DateOf(chosenPage);
+  pages.chosenCoordinates = CoordinatesOf(chosenPage);
+  pages.birthCoordinates = CoordinatesOf(birthPage);
   pages.birthName = Utf8(txtBirthName->text());
-  pages.chosenPlace = {Utf8(txtCity->text()), Utf8(txtState->text()), Utf8(txtCountry->text())};
-  pages.birthPlace = {Utf8(txtBirthCity->text()), Utf8(txtBirthState->text()), Utf8(txtBirthCountry->text())};
+  pages.chosenPlace = PlaceOf(chosenPage);
+  pages.birthPlace = PlaceOf(birthPage);
   return pages;
 }
 
@@ -989,21 +920,25 @@ bool frmMuhurthaMain::ValidatePlace(int Index) { return Passes(qra::muhurtha::Ch
 
 void frmMuhurthaMain::cmdSearch_Click(int Index) {
   if (!ValidatePlace(Index)) return;
-  const bool chosen = Index == 0;
-  qra::shell::strSearchCity = TrimmedBlanks((chosen ? txtCity : txtBirthCity)->text());
-  qra::shell::strSearchState = TrimmedBlanks((chosen ? txtState : txtBirthState)->text());
-  qra::shell::strSearchCountry = TrimmedBlanks((chosen ? txtCountry : txtBirthCountry)->text());
+  const PlaceRows& place = (Index == 0 ? chosenPage : birthPage).place;
+  qra::shell::strSearchCity = TrimmedBlanks(place.city->text());
+  qra::shell::strSearchState = TrimmedBlanks(place.state->text());
+  qra::shell::strSearchCountry = TrimmedBlanks(place.country->text());
   qra::shell::ShowPlaceSearch();
 }
 
-void frmMuhurthaMain::lblTZHelp_Birth_Click() {
-  qra::muhurtha::bZoneForMuhurthaPage = false;
-  qra::platform::Forms::Get<frmMuhurthaTimeZone>().ShowModal();
-}
+void frmMuhurthaMain::lblTZHelp_Birth_Click() { ShowZonePicker(birthPage); }
 
-void frmMuhurthaMain::lblTZHelp_Muhurtha_Click() {
-  qra::muhurtha::bZoneForMuhurthaPage = true;
-  qra::platform::Forms::Get<frmMuhurthaTimeZone>().ShowModal();
+void frmMuhurthaMain::lblTZHelp_Muhurtha_Click() { ShowZonePicker(chosenPage); }
+
+void frmMuhurthaMain::ShowZonePicker(const InputPage& page) {
+  const QPointer<QLabel> hour = page.zone.hour;
+  const QPointer<QLabel> minute = page.zone.minute;
+  qra::platform::Forms::Get<frmMuhurthaTimeZone>().ShowModalFor(
+      [hour, minute](const qra::muhurtha::MuhurthaZone& zone) {
+        if (hour) hour->setText(QString::number(zone.hours));
+        if (minute) minute->setText(QString::number(zone.minutes));
+      });
 }
 
 // ---- the report ---------------------------------------------------------------
@@ -1083,69 +1018,16 @@ namespace {
 const QString kNotComputed = QStringLiteral(
     "The Muhurtha could not be worked out from the details entered. Please check them and try again.");
 
-// A page's three date lists as the rules read them.
-qra::muhurtha::PageDate ListsOf(const QComboBox* day, const QComboBox* month, const QComboBox* year) {
-  auto choice = [](const QComboBox* list) {
-    return qra::muhurtha::ListChoice{Utf8(list->currentText()), list->currentIndex()};
-  };
-  return {choice(day), choice(month), choice(year)};
-}
-
-// The pieces of a line, each trimmed of blanks, joined by single blanks.
-QString JoinPieces(std::initializer_list<QString> pieces) {
-  QStringList trimmed;
-  for (const QString& piece : pieces) trimmed << TrimmedBlanks(piece);
-  return trimmed.join(QLatin1Char(' '));
-}
-
 }  // namespace
-
-qra::muhurtha::MomentPageTexts frmMuhurthaMain::BirthPageTexts() const {
-  qra::muhurtha::MomentPageTexts page;
-  page.monthIndex = cboMonth->currentIndex();
-  page.day = Utf8(cboDate->currentText());
-  page.year = Utf8(cboYear->currentText());
-  page.hour = Utf8(cboBirthHour->currentText());
-  page.minute = Utf8(cboBirthMinute->currentText());
-  page.zoneHour = Utf8(lblZoneHour_Birth->text());
-  page.zoneMinute = Utf8(lblZoneMinute_Birth->text());
-  page.lonDeg = Utf8(txtBirthDegreeLong->text());
-  page.lonMin = Utf8(txtBirthMinuteLong->text());
-  page.latDeg = Utf8(txtBirthDegreeLat->text());
-  page.latMin = Utf8(txtBirthMinuteLat->text());
-  page.daylightSaving = chkDST_Birth->checkState() != Qt::Unchecked;
-  page.east = optLong_Birth[0]->isChecked();
-  page.south = optLat_Birth[1]->isChecked();
-  return page;
-}
-
-qra::muhurtha::MomentPageTexts frmMuhurthaMain::ChosenPageTexts() const {
-  qra::muhurtha::MomentPageTexts page;
-  page.monthIndex = cboMuhurthaMonth->currentIndex();
-  page.day = Utf8(cboMuhurthaDate->currentText());
-  page.year = Utf8(cboMuhurthaYear->currentText());
-  page.hour = Utf8(cboHourFrom->currentText());
-  page.minute = Utf8(cboMinuteFrom->currentText());
-  page.zoneHour = Utf8(lblZoneHour_Muhurtha->text());
-  page.zoneMinute = Utf8(lblZoneMinute_Muhurtha->text());
-  page.lonDeg = Utf8(txtDegreeLong->text());
-  page.lonMin = Utf8(txtMinuteLong->text());
-  page.latDeg = Utf8(txtDegreeLat->text());
-  page.latMin = Utf8(txtMinuteLat->text());
-  page.daylightSaving = chkDST_Muhurtha->checkState() != Qt::Unchecked;
-  page.east = optLong_Muhurtha[0]->isChecked();
-  page.south = optLat_Muhurtha[1]->isChecked();
-  return page;
-}
 
 bool frmMuhurthaMain::Display() {
   qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();
   qra::muhurtha::JudgementPages pages;
-  pages.birth = BirthPageTexts();
-  pages.chosen = ChosenPageTexts();
-  pages.chosenWeekday = Utf8(cboMuhurthaWeekday->currentText());
-  pages.birthDate = ListsOf(cboDate, cboMonth, cboYear);
-  pages.chosenDate = ListsOf(cboMuhurthaDate, cboMuhurthaMonth, cboMuhurthaYear);
+  pages.birth = TextsOf(birthPage);
+  pages.chosen = TextsOf(chosenPage);
+  pages.chosenWeekday = Utf8(chosenPage.weekday->currentText());
+  pages.birthDate = ListsOf(birthPage);
+  pages.chosenDate = ListsOf(chosenPage);
   bool computed = false;
   try {
     computed = qra::muhurtha::ComputeMoments(pages, state);
@@ -1164,7 +1046,7 @@ bool frmMuhurthaMain::Display() {
 
   try {
     qra::muhurtha::JudgeActivity(state);
-    lblResult->setText(Q(state.evaluation.lblResult));
+    scrResult->ShowText(Q(state.evaluation.lblResult));
     const QByteArray picture = qra::muhurtha::ReportPicturePng();
     ShowReport(qra::muhurtha::ReportBoxContent(state, std::string_view(picture.constData(),
                                                                         static_cast<std::size_t>(picture.size()))));
@@ -1184,11 +1066,9 @@ bool frmMuhurthaMain::Display() {
 void frmMuhurthaMain::ShowBirthDetails() {
   const auto& moment = Context().strBirthResults;
   lblResultBirth[0]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
-  lblResultBirth[1]->setText(JoinPieces({cboMonth->currentText(), cboDate->currentText(), cboYear->currentText(),
-                                         QStringLiteral("MM:DD:YYYY")}));
-  lblResultBirth[2]->setText(
-      JoinPieces({cboBirthHour->currentText(), cboBirthMinute->currentText(), QStringLiteral("HH:MM")}));
-  lblResultBirth[3]->setText(JoinPieces({txtBirthCity->text(), txtBirthState->text(), txtBirthCountry->text()}));
+  lblResultBirth[1]->setText(DateLine(birthPage));
+  lblResultBirth[2]->setText(TimeLine(birthPage));
+  lblResultBirth[3]->setText(PlaceLine(birthPage));
   for (std::size_t i = 0; i < 9; ++i) lblResultBirth[i + 4]->setText(Q(moment[i]));
 }
 
@@ -1196,9 +1076,7 @@ void frmMuhurthaMain::Muhurtha_Details_Display() {
   const auto& moment = Context().strMuhurthaResults;
   for (std::size_t i = 0; i < 9; ++i) lblMuhurthaDetails[i]->setText(Q(moment[i]));
   lblMuhurthaDetails[9]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
-  lblMuhurthaDetails[10]->setText(JoinPieces({cboMuhurthaMonth->currentText(), cboMuhurthaDate->currentText(),
-                                              cboMuhurthaYear->currentText(), QStringLiteral("MM:DD:YYYY")}));
-  lblMuhurthaDetails[11]->setText(
-      JoinPieces({cboHourFrom->currentText(), cboMinuteFrom->currentText(), QStringLiteral("HH:MM")}));
-  lblMuhurthaDetails[12]->setText(JoinPieces({txtCity->text(), txtState->text(), txtCountry->text()}));
+  lblMuhurthaDetails[10]->setText(DateLine(chosenPage));
+  lblMuhurthaDetails[11]->setText(TimeLine(chosenPage));
+  lblMuhurthaDetails[12]->setText(PlaceLine(chosenPage));
 }

@@ -14,7 +14,6 @@
 #include <array>
 #include <functional>
 
-#include "muhurtha/MuhurthaDriver.h"
 #include "muhurtha/MuhurthaValidation.h"
 #include "platform/Form.h"
 #include "platform/RichText.h"
@@ -34,6 +33,10 @@ class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class QTextBrowser;
+
+namespace qra::muhurtha::ui {
+class ScrollingParagraph;
+}
 
 class frmMuhurthaMain : public qra::platform::Form {
   Q_OBJECT
@@ -72,15 +75,6 @@ class frmMuhurthaMain : public qra::platform::Form {
   void mnuUpdate_Click();
   void mnuAbout_Click();
   void mnuDonate_Click();
-  // The coordinate boxes take digits, Backspace and 127 only.
-  void txtDegreeLat_KeyPress(int& KeyAscii);
-  void txtMinuteLat_KeyPress(int& KeyAscii);
-  void txtDegreeLong_KeyPress(int& KeyAscii);
-  void txtMinuteLong_KeyPress(int& KeyAscii);
-  void txtBirthDegreeLat_KeyPress(int& KeyAscii);
-  void txtBirthMinuteLat_KeyPress(int& KeyAscii);
-  void txtBirthDegreeLong_KeyPress(int& KeyAscii);
-  void txtBirthMinuteLong_KeyPress(int& KeyAscii);
 
   // ---- procedures of the window ----
   void FillActivityList(int Index);
@@ -119,52 +113,48 @@ class frmMuhurthaMain : public qra::platform::Form {
   std::array<QPushButton*, 3> cmdNext{};
   std::array<QPushButton*, 6> cmdBack{};
 
-  // ---- chosen-moment page ----
-  QComboBox* cboMuhurthaMonth;
-  QComboBox* cboMuhurthaDate;
-  QComboBox* cboMuhurthaYear;
-  QComboBox* cboMuhurthaWeekday;
-  QComboBox* cboHourFrom;
-  QComboBox* cboMinuteFrom;
-  QComboBox* cboSecondFrom;
-  QLineEdit* txtDegreeLat;
-  QLineEdit* txtMinuteLat;
-  QLineEdit* txtDegreeLong;
-  QLineEdit* txtMinuteLong;
-  std::array<QRadioButton*, 2> optLat_Muhurtha{};
-  std::array<QRadioButton*, 2> optLong_Muhurtha{};
-  QLineEdit* txtCity;
-  QLineEdit* txtState;
-  QLineEdit* txtCountry;
-  std::array<QPushButton*, 2> cmdSearch{};
-  QLabel* lblZoneHour_Muhurtha;
-  QLabel* lblZoneMinute_Muhurtha;
-  QCheckBox* chkDST_Muhurtha;
-  qra::shell::LinkLabel* lblTZHelp_Muhurtha;
-
-  // ---- birth page ----
+  // ---- input pages ----
+  // The controls of the chosen-moment page and of the birth page, built
+  // alike. Their object names tell the pages apart: cboMuhurthaMonth and
+  // cboMonth, txtDegreeLat and txtBirthDegreeLat, optLat_Muhurtha_0 and
+  // optLat_Birth_0, lblZoneHour_Muhurtha and lblZoneHour_Birth, and so on.
+  struct PlaceRows {
+    QLineEdit* degreeLat = nullptr;
+    QLineEdit* minuteLat = nullptr;
+    QLineEdit* degreeLong = nullptr;
+    QLineEdit* minuteLong = nullptr;
+    std::array<QRadioButton*, 2> lat{};  // North, South
+    std::array<QRadioButton*, 2> lon{};  // East, West
+    QLineEdit* city = nullptr;
+    QLineEdit* state = nullptr;
+    QLineEdit* country = nullptr;
+  };
+  // The frame "Time Zone": the zone's hours and minutes, filled only by the
+  // time-zone picker, the DST box and the "TZ Help" label.
+  struct ZoneFrame {
+    QLabel* hour = nullptr;
+    QLabel* minute = nullptr;
+    QCheckBox* dst = nullptr;
+    qra::shell::LinkLabel* help = nullptr;
+  };
+  struct InputPage {
+    QComboBox* month = nullptr;
+    QComboBox* day = nullptr;
+    QComboBox* year = nullptr;
+    QComboBox* weekday = nullptr;
+    QComboBox* hour = nullptr;
+    QComboBox* minute = nullptr;
+    QComboBox* second = nullptr;
+    PlaceRows place;
+    ZoneFrame zone;
+  };
+  InputPage chosenPage;  // on picSearchMode
+  InputPage birthPage;   // on picBirthDetails, after the name and sex
   QLineEdit* txtBirthName;
   std::array<QRadioButton*, 2> optSex{};
-  QComboBox* cboMonth;
-  QComboBox* cboDate;
-  QComboBox* cboYear;
-  QComboBox* cboWeekday;
-  QComboBox* cboBirthHour;
-  QComboBox* cboBirthMinute;
-  QComboBox* cboBirthSecond;
-  QLineEdit* txtBirthDegreeLat;
-  QLineEdit* txtBirthMinuteLat;
-  QLineEdit* txtBirthDegreeLong;
-  QLineEdit* txtBirthMinuteLong;
-  std::array<QRadioButton*, 2> optLat_Birth{};
-  std::array<QRadioButton*, 2> optLong_Birth{};
-  QLineEdit* txtBirthCity;
-  QLineEdit* txtBirthState;
-  QLineEdit* txtBirthCountry;
-  QLabel* lblZoneHour_Birth;
-  QLabel* lblZoneMinute_Birth;
-  QCheckBox* chkDST_Birth;
-  qra::shell::LinkLabel* lblTZHelp_Birth;
+  // Search, Back and Next of the input pages are cmdSearch(0) and (1),
+  // cmdBack(1) and (2), cmdNext(1) and (2).
+  std::array<QPushButton*, 2> cmdSearch{};
 
   // ---- wait page ----
   QLabel* Label5;
@@ -176,6 +166,8 @@ class frmMuhurthaMain : public qra::platform::Form {
   QTextBrowser* RTB;
   QPushButton* cmdSave;
   qra::shell::LinkLabel* Label2;
+  // The verdict beside the result pages, in a panel that scrolls it.
+  qra::muhurtha::ui::ScrollingParagraph* scrResult;
   QLabel* lblResult;
 
   // ---- outside the pages ----
@@ -211,9 +203,9 @@ class frmMuhurthaMain : public qra::platform::Form {
   void ShowReport(const qra::platform::RichTextDocument& report);
   // Runs the pause with user input thrown away meanwhile.
   void PauseOnWaitPage();
-  // What the driver reads of the birth page and of the chosen-moment page.
-  qra::muhurtha::MomentPageTexts BirthPageTexts() const;
-  qra::muhurtha::MomentPageTexts ChosenPageTexts() const;
+  // Opens the time-zone picker for an input page; a picked zone goes into
+  // that page's zone labels.
+  void ShowZonePicker(const InputPage& page);
 
   qra::platform::RichTextDocument report_;
   bool pausing_ = false;

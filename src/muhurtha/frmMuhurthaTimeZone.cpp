@@ -3,9 +3,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
-#include "muhurtha/MuhurthaTimeZones.h"
-#include "muhurtha/frmMuhurthaMain.h"
 #include "muhurtha/ui/MuhurthaControls.h"
 
 QRA_REGISTER_FORM(frmMuhurthaTimeZone)
@@ -26,6 +25,11 @@ frmMuhurthaTimeZone::frmMuhurthaTimeZone() : Form(qra::platform::FormKind::TopLe
   connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
 }
 
+void frmMuhurthaTimeZone::ShowModalFor(ZoneReceiver receiver) {
+  receiver_ = std::move(receiver);
+  ShowModal();
+}
+
 void frmMuhurthaTimeZone::Form_Load() {
   PlaceAtTopCentre();
   for (const qra::muhurtha::MuhurthaZone& zone : qra::muhurtha::MuhurthaZones()) {
@@ -38,11 +42,7 @@ void frmMuhurthaTimeZone::lstTimeZone_DblClick() {
   const int position = lstTimeZone->selectedItems().isEmpty() ? -1 : lstTimeZone->currentRow();
   const auto zone = qra::muhurtha::MuhurthaZoneAt(position);
   if (!zone) return;  // nothing picked
-  if (frmMuhurthaMain* main = qra::platform::Forms::Find<frmMuhurthaMain>()) {
-    const bool chosenPage = qra::muhurtha::bZoneForMuhurthaPage;
-    (chosenPage ? main->lblZoneHour_Muhurtha : main->lblZoneHour_Birth)->setText(QString::number(zone->hours));
-    (chosenPage ? main->lblZoneMinute_Muhurtha : main->lblZoneMinute_Birth)->setText(QString::number(zone->minutes));
-  }
+  if (receiver_) receiver_(*zone);
   qra::platform::Forms::Unload(*this);
 }
 

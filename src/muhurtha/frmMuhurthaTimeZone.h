@@ -1,10 +1,13 @@
 #pragma once
 // frmMuhurthaTimeZone, the Muhurtha window's time-zone picker: a modal list
-// of 71 zones. A double-click on a zone writes its signed hours (west of
-// Greenwich, east negative) and its minutes into the zone labels of the page
-// whose "TZ Help" opened the picker, and closes it; Enter (Return or the
-// keypad's Enter) in the list picks the selected zone the same way. "&Quit"
-// and Escape close it without a change.
+// of 71 zones. A double-click on a zone hands it (its signed hours west of
+// Greenwich, east negative, and its minutes) to whoever opened the picker,
+// and closes it; the input page whose "TZ Help" opened it writes the zone
+// into its own labels. Enter (Return or the keypad's Enter) in the list picks
+// the selected zone the same way. "&Quit" and Escape close it without a pick.
+#include <functional>
+
+#include "muhurtha/MuhurthaTimeZones.h"
 #include "platform/Form.h"
 
 class QKeyEvent;
@@ -17,6 +20,12 @@ class frmMuhurthaTimeZone : public qra::platform::Form {
  public:
   frmMuhurthaTimeZone();
 
+  // What the opener does with a picked zone.
+  using ZoneReceiver = std::function<void(const qra::muhurtha::MuhurthaZone& zone)>;
+  // Shows the picker modal; a pick goes to `receiver`, which replaces the
+  // receiver of an earlier opening.
+  void ShowModalFor(ZoneReceiver receiver);
+
   void lstTimeZone_DblClick();
   void cmdQuit_Click();
 
@@ -27,4 +36,7 @@ class frmMuhurthaTimeZone : public qra::platform::Form {
   void Form_Load() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  ZoneReceiver receiver_;
 };

@@ -327,58 +327,22 @@ const CategoryRun kRuns[] = {
 
 // ---- filling a page ---------------------------------------------------------
 
-struct PageControls {
-  QComboBox* month;
-  QComboBox* day;
-  QComboBox* year;
-  QComboBox* hour;
-  QComboBox* minute;
-  QLineEdit* latDeg;
-  QLineEdit* latMin;
-  QLineEdit* lonDeg;
-  QLineEdit* lonMin;
-  std::array<QRadioButton*, 2> lat;  // North, South
-  std::array<QRadioButton*, 2> lon;  // East, West
-  QCheckBox* daylightSaving;
-  QLineEdit* city;
-  QLineEdit* state;
-  QLineEdit* country;
-  qra::shell::LinkLabel* zoneHelp;
-};
-
-PageControls ChosenPage(frmMuhurthaMain* w) {
-  return {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboHourFrom,    w->cboMinuteFrom,
-          w->txtDegreeLat,     w->txtMinuteLat,    w->txtDegreeLong,   w->txtMinuteLong,  w->optLat_Muhurtha,
-          w->optLong_Muhurtha, w->chkDST_Muhurtha, w->txtCity,         w->txtState,       w->txtCountry,
-          w->lblTZHelp_Muhurtha};
-}
-
-PageControls BirthPage(frmMuhurthaMain* w) {
-  return {w->cboMonth,       w->cboDate,           w->cboYear,            w->cboBirthHour,        w->cboBirthMinute,
-          w->txtBirthDegreeLat, w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong, w->optLat_Birth,
-          w->optLong_Birth,  w->chkDST_Birth,      w->txtBirthCity,       w->txtBirthState,       w->txtBirthCountry,
-          w->lblTZHelp_Birth};
-}
-
 std::string Number(int n) { return std::to_string(n); }
 
-void Enter(const PageControls& page, const PageMoment& m) {
+void Enter(const frmMuhurthaMain::InputPage& page, const PageMoment& m) {
   Choose(page.year, Number(m.year).c_str());
   Choose(page.month, m.month);
   Choose(page.day, Number(m.day).c_str());
   Choose(page.hour, Number(m.hour).c_str());
   Choose(page.minute, Number(m.minute).c_str());
-  Type(page.latDeg, QString::fromLatin1(m.place.latDeg));
-  Type(page.latMin, QString::fromLatin1(m.place.latMin));
-  Type(page.lonDeg, QString::fromLatin1(m.place.lonDeg));
-  Type(page.lonMin, QString::fromLatin1(m.place.lonMin));
-  page.lat[m.place.south ? 1 : 0]->click();
-  page.lon[m.place.west ? 1 : 0]->click();
-  if (m.daylightSaving) page.daylightSaving->click();
-  page.city->setText(QString::fromLatin1(m.place.city));
-  page.state->setText(QString::fromLatin1(m.place.state));
-  page.country->setText(QString::fromLatin1(m.place.country));
-  PickZone(page.zoneHelp, m.place.zone);
+  TypeCoordinates(page, m.place.latDeg, m.place.latMin, m.place.lonDeg, m.place.lonMin);
+  page.place.lat[m.place.south ? 1 : 0]->click();
+  page.place.lon[m.place.west ? 1 : 0]->click();
+  if (m.daylightSaving) page.zone.dst->click();
+  page.place.city->setText(QString::fromLatin1(m.place.city));
+  page.place.state->setText(QString::fromLatin1(m.place.state));
+  page.place.country->setText(QString::fromLatin1(m.place.country));
+  PickZone(page.zone.help, m.place.zone);
 }
 
 // ---- what the result pages show ------------------------------------------------
@@ -476,16 +440,16 @@ TEST(MuhurthaWindowCategories, EveryCategoryFromItsLabelToAPrintedReport) {
     ASSERT_EQ(w->PageInFront(), w->picSearchMode);
 
     // The chosen moment.
-    Enter(ChosenPage(w), run.chosen);
-    EXPECT_EQ(w->cboMuhurthaWeekday->currentText().toStdString(), run.weekdayOfDate);
-    if (run.weekdayChoice) Choose(w->cboMuhurthaWeekday, run.weekdayChoice);
+    Enter(w->chosenPage, run.chosen);
+    EXPECT_EQ(w->chosenPage.weekday->currentText().toStdString(), run.weekdayOfDate);
+    if (run.weekdayChoice) Choose(w->chosenPage.weekday, run.weekdayChoice);
     w->cmdNext[1]->click();
     ASSERT_EQ(w->PageInFront(), w->picBirthDetails) << MessageLog::Texts().join(QStringLiteral(" | ")).toStdString();
 
     // The native.
     w->txtBirthName->setText(QString::fromLatin1(run.name));
     w->optSex[run.female ? 1 : 0]->click();
-    Enter(BirthPage(w), run.birth);
+    Enter(w->birthPage, run.birth);
     ASSERT_EQ(NextWithInjectedPause(w), 1);
     EXPECT_TRUE(MessageLog::Texts().isEmpty()) << MessageLog::Texts().join(QStringLiteral(" | ")).toStdString();
 

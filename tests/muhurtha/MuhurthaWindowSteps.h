@@ -8,8 +8,8 @@
 //   frmMuhurthaMain* w = qra::test::muhurtha::OpenMuhurthaWindow();
 //   ClickLabel(w->lblMainOptions[3]);
 //   ToggleCheck(w->lstOptions, 0);
-//   Type(w->txtDegreeLat, QStringLiteral("28"));
-//   PickZone(w->lblTZHelp_Muhurtha, "Indian Time, IST, -5.5");
+//   TypeCoordinates(w->chosenPage, "28", "39", "77", "13");
+//   PickZone(w->chosenPage.zone.help, "Indian Time, IST, -5.5");
 //   EXPECT_EQ(NextWithInjectedPause(w), 1);
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
@@ -94,6 +95,15 @@ inline void ClickTab(QTabBar* tabs, int index) { ClickAt(tabs, tabs->tabRect(ind
 inline void Type(QLineEdit* box, const QString& text) {
   box->setFocus();
   for (QChar c : text) Press(box, static_cast<Qt::Key>(c.unicode()), QString(c));
+}
+
+// Types a page's latitude and longitude, degrees and minutes, key by key.
+inline void TypeCoordinates(const frmMuhurthaMain::InputPage& page, const char* latDeg, const char* latMin,
+                            const char* lonDeg, const char* lonMin) {
+  Type(page.place.degreeLat, QString::fromLatin1(latDeg));
+  Type(page.place.minuteLat, QString::fromLatin1(latMin));
+  Type(page.place.degreeLong, QString::fromLatin1(lonDeg));
+  Type(page.place.minuteLong, QString::fromLatin1(lonMin));
 }
 
 inline void Choose(QComboBox* list, const char* text) {

@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,22 +19,28 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 #include "DialogHooks.h"
 #include "MuhurthaWindowSteps.h"
 #include "TestHooks.h"
-#include "muhurtha/rules/MuhurthaState.h"
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaDriver.h"
 #include "muhurtha/frmMuhurthaMain.h"
-#include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/frmMuhurthaTimeZone.h"
+#include "muhurtha/rules/Catalogue.h"
+#include "muhurtha/rules/MuhurthaState.h"
 #include "muhurtha/ui/MuhurthaControls.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -56,6 +62,7 @@ using qra::test::muhurtha::PickZone;
 using qra::test::muhurtha::Press;
 using qra::test::muhurtha::ToggleCheck;
 using qra::test::muhurtha::Type;
+using qra::test::muhurtha::TypeCoordinates;
 
 QString Page(const frmMuhurthaMain& w) { return w.PageInFront()->objectName(); }
 
@@ -66,23 +73,36 @@ class MuhurthaWindow : public ::testing::Test {
 
   // Every input of both pages set away from its start value.
   void FillInputs() {
-    for (QComboBox* list : {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboMuhurthaWeekday,
-                            w->cboHourFrom, w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear,
-                            w->cboWeekday, w->cboBirthHour, w->cboBirthMinute, w->cboBirthSecond}) {
-      list->setCurrentIndex(3);
-    }
+    for (QComboBox* list : AllLists()) list->setCurrentIndex(3);
     int n = 10;
     for (QLineEdit* box : AllTextBoxes()) box->setText(QString::number(n++));
   }
-  std::vector<QLineEdit*> AllTextBoxes() const {
-    return {w->txtDegreeLat,      w->txtMinuteLat,      w->txtDegreeLong,      w->txtMinuteLong,
-            w->txtCity,           w->txtState,          w->txtCountry,         w->txtBirthName,
-            w->txtBirthDegreeLat, w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong,
-            w->txtBirthCity,      w->txtBirthState,     w->txtBirthCountry};
+  std::array<const frmMuhurthaMain::InputPage*, 2> Pages() const { return {&w->chosenPage, &w->birthPage}; }
+  std::vector<QComboBox*> AllLists() const {
+    std::vector<QComboBox*> lists;
+    for (const auto* page : Pages()) {
+      lists.insert(lists.end(),
+                   {page->month, page->day, page->year, page->weekday, page->hour, page->minute, page->second});
+    }
+    return lists;
   }
   std::vector<QLineEdit*> CoordinateBoxes() const {
-    return {w->txtDegreeLat,      w->txtMinuteLat,      w->txtDegreeLong,      w->txtMinuteLong,
-            w->txtBirthDegreeLat, w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong};
+    std::vector<QLineEdit*> boxes;
+    for (const auto* page : Pages()) {
+      boxes.insert(boxes.end(),
+                   {page->place.degreeLat, page->place.minuteLat, page->place.degreeLong, page->place.minuteLong});
+    }
+    return boxes;
+  }
+  // The chosen-moment page's boxes first, its city the fifth.
+  std::vector<QLineEdit*> AllTextBoxes() const {
+    std::vector<QLineEdit*> boxes;
+    for (const auto* page : Pages()) {
+      boxes.insert(boxes.end(), {page->place.degreeLat, page->place.minuteLat, page->place.degreeLong,
+                                 page->place.minuteLong, page->place.city, page->place.state, page->place.country});
+    }
+    boxes.push_back(w->txtBirthName);
+    return boxes;
   }
 
   frmMuhurthaMain* w = nullptr;
@@ -97,13 +117,20 @@ TEST_F(MuhurthaWindow, OpensOnTheActivityPageWithItsLists) {
     const char* first;
     const char* last;
   } lists[] = {
-      {w->cboMonth, 12, "January", "December"},   {w->cboMuhurthaMonth, 12, "January", "December"},
-      {w->cboDate, 31, "1", "31"},                {w->cboMuhurthaDate, 31, "1", "31"},
-      {w->cboYear, 151, "1900", "2050"},          {w->cboMuhurthaYear, 151, "1900", "2050"},
-      {w->cboWeekday, 7, "Sunday", "Saturday"},   {w->cboMuhurthaWeekday, 7, "Sunday", "Saturday"},
-      {w->cboHourFrom, 24, "0", "23"},            {w->cboBirthHour, 24, "0", "23"},
-      {w->cboMinuteFrom, 60, "0", "59"},          {w->cboBirthMinute, 60, "0", "59"},
-      {w->cboSecondFrom, 60, "0", "59"},          {w->cboBirthSecond, 60, "0", "59"},
+      {w->birthPage.month, 12, "January", "December"},
+      {w->chosenPage.month, 12, "January", "December"},
+      {w->birthPage.day, 31, "1", "31"},
+      {w->chosenPage.day, 31, "1", "31"},
+      {w->birthPage.year, 151, "1900", "2050"},
+      {w->chosenPage.year, 151, "1900", "2050"},
+      {w->birthPage.weekday, 7, "Sunday", "Saturday"},
+      {w->chosenPage.weekday, 7, "Sunday", "Saturday"},
+      {w->chosenPage.hour, 24, "0", "23"},
+      {w->birthPage.hour, 24, "0", "23"},
+      {w->chosenPage.minute, 60, "0", "59"},
+      {w->birthPage.minute, 60, "0", "59"},
+      {w->chosenPage.second, 60, "0", "59"},
+      {w->birthPage.second, 60, "0", "59"},
   };
   for (const auto& l : lists) {
     SCOPED_TRACE(l.list->objectName().toStdString());
@@ -111,13 +138,13 @@ TEST_F(MuhurthaWindow, OpensOnTheActivityPageWithItsLists) {
     EXPECT_EQ(l.list->itemText(0), QString::fromLatin1(l.first));
     EXPECT_EQ(l.list->itemText(l.count - 1), QString::fromLatin1(l.last));
     EXPECT_FALSE(l.list->isEditable());
-    if (l.list != w->cboMuhurthaWeekday && l.list != w->cboWeekday) {
+    if (l.list != w->chosenPage.weekday && l.list != w->birthPage.weekday) {
       EXPECT_EQ(l.list->currentIndex(), 0);
     }
   }
   // 1 January 1900 was a Monday: each page's weekday follows its date.
-  EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
-  EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Monday"));
+  EXPECT_EQ(w->chosenPage.weekday->currentText(), QStringLiteral("Monday"));
+  EXPECT_EQ(w->birthPage.weekday->currentText(), QStringLiteral("Monday"));
   EXPECT_EQ(Items(w->lstOptions),
             (QStringList{"Naming of The Child or Namakarana", "Tonsuring of Head", "Piercing of the Ear or Karnavedha",
                          "Thread Ceremony Or Upanayana", "First feeding of Solid Food (Annaprasan)",
@@ -134,16 +161,17 @@ TEST_F(MuhurthaWindow, OpensOnTheActivityPageWithItsLists) {
     EXPECT_EQ(qra::muhurtha::ui::ForeColor(label), QColor(0, 0, 0));
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
   }
-  for (QLabel* zone : {w->lblZoneHour_Muhurtha, w->lblZoneMinute_Muhurtha, w->lblZoneHour_Birth, w->lblZoneMinute_Birth}) {
+  for (QLabel* zone :
+       {w->chosenPage.zone.hour, w->chosenPage.zone.minute, w->birthPage.zone.hour, w->birthPage.zone.minute}) {
     EXPECT_EQ(zone->text(), QStringLiteral("0"));
   }
-  EXPECT_TRUE(w->optLat_Muhurtha[0]->isChecked());
-  EXPECT_TRUE(w->optLong_Muhurtha[0]->isChecked());
-  EXPECT_TRUE(w->optLat_Birth[0]->isChecked());
-  EXPECT_TRUE(w->optLong_Birth[0]->isChecked());
+  EXPECT_TRUE(w->chosenPage.place.lat[0]->isChecked());
+  EXPECT_TRUE(w->chosenPage.place.lon[0]->isChecked());
+  EXPECT_TRUE(w->birthPage.place.lat[0]->isChecked());
+  EXPECT_TRUE(w->birthPage.place.lon[0]->isChecked());
   EXPECT_TRUE(w->optSex[0]->isChecked());
-  EXPECT_FALSE(w->chkDST_Muhurtha->isChecked());
-  EXPECT_FALSE(w->chkDST_Birth->isChecked());
+  EXPECT_FALSE(w->chosenPage.zone.dst->isChecked());
+  EXPECT_FALSE(w->birthPage.zone.dst->isChecked());
   for (QLineEdit* box : AllTextBoxes()) EXPECT_TRUE(box->text().isEmpty());
   for (QLineEdit* box : CoordinateBoxes()) EXPECT_EQ(box->maxLength(), 3);
   for (const char* name : {"cmdNext_0", "cmdNext_1", "cmdNext_2", "cmdBack_0", "cmdBack_1", "cmdBack_2", "cmdBack_3",
@@ -207,28 +235,28 @@ TEST_F(MuhurthaWindow, NextNeedsEachPageChecked) {
   EXPECT_EQ(Page(*w), QStringLiteral("picSearchMode"));
 
   MessageLog::Clear();
-  w->txtDegreeLat->setText(QStringLiteral("28"));
+  w->chosenPage.place.degreeLat->setText(QStringLiteral("28"));
   w->cmdNext[1]->click();
   EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Minute in Latitude"});
-  EXPECT_EQ(w->focusWidget(), w->txtMinuteLat);
+  EXPECT_EQ(w->focusWidget(), w->chosenPage.place.minuteLat);
   EXPECT_EQ(Page(*w), QStringLiteral("picSearchMode"));
-  w->txtMinuteLat->setText(QStringLiteral("39"));
-  w->txtDegreeLong->setText(QStringLiteral("180"));  // beyond 179
-  w->txtMinuteLong->setText(QStringLiteral("13"));
+  w->chosenPage.place.minuteLat->setText(QStringLiteral("39"));
+  w->chosenPage.place.degreeLong->setText(QStringLiteral("180"));  // beyond 179
+  w->chosenPage.place.minuteLong->setText(QStringLiteral("13"));
   MessageLog::Clear();
   w->cmdNext[1]->click();
   EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Value Between 0 And 179 in the Degree of Longitude"});
-  EXPECT_EQ(w->focusWidget(), w->txtDegreeLong);
-  w->txtDegreeLong->setText(QStringLiteral("77"));
+  EXPECT_EQ(w->focusWidget(), w->chosenPage.place.degreeLong);
+  w->chosenPage.place.degreeLong->setText(QStringLiteral("77"));
   // A date of the birth page that cannot be: reported here too, focus stays.
-  w->cboMonth->setCurrentIndex(1);
-  w->cboDate->setCurrentIndex(28);  // 29 February 1900
+  w->birthPage.month->setCurrentIndex(1);
+  w->birthPage.day->setCurrentIndex(28);  // 29 February 1900
   MessageLog::Clear();
   w->cmdNext[1]->click();
   EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Correct Date Or Month!"});
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
-  EXPECT_EQ(w->focusWidget(), w->txtDegreeLong);
-  w->cboDate->setCurrentIndex(27);
+  EXPECT_EQ(w->focusWidget(), w->chosenPage.place.degreeLong);
+  w->birthPage.day->setCurrentIndex(27);
   MessageLog::Clear();
   w->cmdNext[1]->click();
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
@@ -259,11 +287,11 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
     ToggleCheck(w->lstOptions, 2);
     ASSERT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "Piercing of the Ear or Karnavedha");
     FillInputs();
-    w->lblZoneHour_Birth->setText(QStringLiteral("-5"));
-    w->lblZoneMinute_Muhurtha->setText(QStringLiteral("30"));
-    w->chkDST_Birth->setChecked(true);
-    w->optLat_Muhurtha[1]->setChecked(true);
-    w->optLong_Birth[1]->setChecked(true);
+    w->birthPage.zone.hour->setText(QStringLiteral("-5"));
+    w->chosenPage.zone.minute->setText(QStringLiteral("30"));
+    w->birthPage.zone.dst->setChecked(true);
+    w->chosenPage.place.lat[1]->setChecked(true);
+    w->birthPage.place.lon[1]->setChecked(true);
     w->optSex[1]->setChecked(true);
     w->BringToFront(w->picBirthDetails);
 
@@ -271,25 +299,25 @@ TEST_F(MuhurthaWindow, BackClearsBothInputPages) {
 
     if (!c.page) {
       EXPECT_EQ(Page(*w), QStringLiteral("picBirthDetails"));
-      EXPECT_EQ(w->txtCity->text(), QStringLiteral("14"));
-      EXPECT_EQ(w->cboYear->currentIndex(), 3);
+      EXPECT_EQ(w->chosenPage.place.city->text(), QStringLiteral("14"));
+      EXPECT_EQ(w->birthPage.year->currentIndex(), 3);
     } else {
       EXPECT_EQ(Page(*w), QString::fromLatin1(c.page));
       for (QLineEdit* box : AllTextBoxes()) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-      for (QComboBox* list : {w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboHourFrom,
-                              w->cboMinuteFrom, w->cboSecondFrom, w->cboMonth, w->cboDate, w->cboYear,
-                              w->cboBirthHour, w->cboBirthMinute, w->cboBirthSecond}) {
+      for (QComboBox* list : {w->chosenPage.month, w->chosenPage.day, w->chosenPage.year, w->chosenPage.hour,
+                              w->chosenPage.minute, w->chosenPage.second, w->birthPage.month, w->birthPage.day,
+                              w->birthPage.year, w->birthPage.hour, w->birthPage.minute, w->birthPage.second}) {
         EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
       }
       // Of 1 January 1900.
-      EXPECT_EQ(w->cboMuhurthaWeekday->currentText(), QStringLiteral("Monday"));
-      EXPECT_EQ(w->cboWeekday->currentText(), QStringLiteral("Monday"));
+      EXPECT_EQ(w->chosenPage.weekday->currentText(), QStringLiteral("Monday"));
+      EXPECT_EQ(w->birthPage.weekday->currentText(), QStringLiteral("Monday"));
     }
-    EXPECT_EQ(w->lblZoneHour_Birth->text(), QStringLiteral("-5"));
-    EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("30"));
-    EXPECT_TRUE(w->chkDST_Birth->isChecked());
-    EXPECT_TRUE(w->optLat_Muhurtha[1]->isChecked());
-    EXPECT_TRUE(w->optLong_Birth[1]->isChecked());
+    EXPECT_EQ(w->birthPage.zone.hour->text(), QStringLiteral("-5"));
+    EXPECT_EQ(w->chosenPage.zone.minute->text(), QStringLiteral("30"));
+    EXPECT_TRUE(w->birthPage.zone.dst->isChecked());
+    EXPECT_TRUE(w->chosenPage.place.lat[1]->isChecked());
+    EXPECT_TRUE(w->birthPage.place.lon[1]->isChecked());
     EXPECT_TRUE(w->optSex[1]->isChecked());
     if (c.dropsActivity) {
       EXPECT_EQ(qra::muhurtha::modMuhurtha().context.strSelectedActivity, "");
@@ -323,9 +351,10 @@ TEST_F(MuhurthaWindow, WeekdayFollowsEachPagesDate) {
     QComboBox* otherWeekday;  // of the other page: never moved by this page's date
   };
   const PageLists pages[] = {
-      {"birth", w->cboMonth, w->cboDate, w->cboYear, w->cboWeekday, w->cboBirthHour, w->cboMuhurthaWeekday},
-      {"chosen", w->cboMuhurthaMonth, w->cboMuhurthaDate, w->cboMuhurthaYear, w->cboMuhurthaWeekday, w->cboHourFrom,
-       w->cboWeekday},
+      {"birth", w->birthPage.month, w->birthPage.day, w->birthPage.year, w->birthPage.weekday, w->birthPage.hour,
+       w->chosenPage.weekday},
+      {"chosen", w->chosenPage.month, w->chosenPage.day, w->chosenPage.year, w->chosenPage.weekday, w->chosenPage.hour,
+       w->birthPage.weekday},
   };
   // Dates set year, month, day in turn; weekdays worked out by hand.
   struct DateCase {
@@ -380,11 +409,11 @@ TEST_F(MuhurthaWindow, TabReachesTheCheckedOptionOfEachPair) {
     QWidget* after;
   };
   const Pair pairs[] = {
-      {w->picSearchMode, w->txtMinuteLat, w->optLat_Muhurtha, w->txtDegreeLong},
-      {w->picSearchMode, w->txtMinuteLong, w->optLong_Muhurtha, w->txtCity},
-      {w->picBirthDetails, w->txtBirthName, w->optSex, w->cboMonth},
-      {w->picBirthDetails, w->txtBirthMinuteLat, w->optLat_Birth, w->txtBirthDegreeLong},
-      {w->picBirthDetails, w->txtBirthMinuteLong, w->optLong_Birth, w->txtBirthCity},
+      {w->picSearchMode, w->chosenPage.place.minuteLat, w->chosenPage.place.lat, w->chosenPage.place.degreeLong},
+      {w->picSearchMode, w->chosenPage.place.minuteLong, w->chosenPage.place.lon, w->chosenPage.place.city},
+      {w->picBirthDetails, w->txtBirthName, w->optSex, w->birthPage.month},
+      {w->picBirthDetails, w->birthPage.place.minuteLat, w->birthPage.place.lat, w->birthPage.place.degreeLong},
+      {w->picBirthDetails, w->birthPage.place.minuteLong, w->birthPage.place.lon, w->birthPage.place.city},
   };
   const auto tabFrom = [this](QWidget* field, bool forward) {
     field->setFocus();
@@ -447,9 +476,9 @@ TEST_F(MuhurthaWindow, CoordinateBoxesTakeDigitsOnly) {
     EXPECT_TRUE(MessageLog::Texts().isEmpty());
     // Other boxes are not filtered.
     MessageLog::Clear();
-    Press(w->txtCity, Qt::Key_A, QStringLiteral("a"));
+    Press(w->chosenPage.place.city, Qt::Key_A, QStringLiteral("a"));
     EXPECT_TRUE(MessageLog::Texts().isEmpty());
-    w->txtCity->clear();
+    w->chosenPage.place.city->clear();
   }
 }
 
@@ -469,11 +498,11 @@ TEST_F(MuhurthaWindow, TimeZonePickerFillsThePageThatAskedForIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
-    for (QLabel* label : {w->lblZoneHour_Muhurtha, w->lblZoneMinute_Muhurtha, w->lblZoneHour_Birth,
-                          w->lblZoneMinute_Birth}) {
+    for (QLabel* label :
+         {w->chosenPage.zone.hour, w->chosenPage.zone.minute, w->birthPage.zone.hour, w->birthPage.zone.minute}) {
       label->setText(QStringLiteral("7"));
     }
-    (c.chosenPage ? w->lblTZHelp_Muhurtha : w->lblTZHelp_Birth)->clicked();
+    (c.chosenPage ? w->chosenPage.zone.help : w->birthPage.zone.help)->clicked();
     auto* picker = Forms::Find<frmMuhurthaTimeZone>();
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->lstTimeZone->count(), 71);
@@ -481,10 +510,10 @@ TEST_F(MuhurthaWindow, TimeZonePickerFillsThePageThatAskedForIt) {
     picker->lstTimeZone->setCurrentRow(c.position);
     emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(c.position));
     EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
-    QLabel* hour = c.chosenPage ? w->lblZoneHour_Muhurtha : w->lblZoneHour_Birth;
-    QLabel* minute = c.chosenPage ? w->lblZoneMinute_Muhurtha : w->lblZoneMinute_Birth;
-    QLabel* otherHour = c.chosenPage ? w->lblZoneHour_Birth : w->lblZoneHour_Muhurtha;
-    QLabel* otherMinute = c.chosenPage ? w->lblZoneMinute_Birth : w->lblZoneMinute_Muhurtha;
+    QLabel* hour = c.chosenPage ? w->chosenPage.zone.hour : w->birthPage.zone.hour;
+    QLabel* minute = c.chosenPage ? w->chosenPage.zone.minute : w->birthPage.zone.minute;
+    QLabel* otherHour = c.chosenPage ? w->birthPage.zone.hour : w->chosenPage.zone.hour;
+    QLabel* otherMinute = c.chosenPage ? w->birthPage.zone.minute : w->chosenPage.zone.minute;
     EXPECT_EQ(hour->text(), QString::fromLatin1(c.hours));
     EXPECT_EQ(minute->text(), QString::fromLatin1(c.minutes));
     EXPECT_EQ(otherHour->text(), QStringLiteral("7"));
@@ -499,12 +528,12 @@ TEST_F(MuhurthaWindow, TimeZonePickerQuitAndEmptyDoubleClickChangeNothing) {
   EXPECT_TRUE(picker->lstTimeZone->selectedItems().isEmpty());
   picker->lstTimeZone_DblClick();  // nothing selected
   EXPECT_TRUE(Forms::IsLoaded<frmMuhurthaTimeZone>());
-  EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->chosenPage.zone.hour->text(), QStringLiteral("0"));
   picker->lstTimeZone->setCurrentRow(34);
   picker->cmdQuit->click();
   EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
-  EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
-  EXPECT_EQ(w->lblZoneMinute_Muhurtha->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->chosenPage.zone.hour->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->chosenPage.zone.minute->text(), QStringLiteral("0"));
 }
 
 // Enter in the list (Return or the keypad's Enter) picks the selected zone
@@ -529,8 +558,8 @@ TEST_F(MuhurthaWindow, TimeZonePickerKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    w->lblZoneHour_Birth->setText(QStringLiteral("7"));
-    w->lblZoneMinute_Birth->setText(QStringLiteral("7"));
+    w->birthPage.zone.hour->setText(QStringLiteral("7"));
+    w->birthPage.zone.minute->setText(QStringLiteral("7"));
     w->lblTZHelp_Birth_Click();
     auto* picker = Forms::Find<frmMuhurthaTimeZone>();
     ASSERT_NE(picker, nullptr);
@@ -544,9 +573,9 @@ TEST_F(MuhurthaWindow, TimeZonePickerKeys) {
     const QString text = c.key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r");
     Press(target, c.key, text, c.modifiers);
     EXPECT_EQ(Forms::IsLoaded<frmMuhurthaTimeZone>(), !c.closes);
-    EXPECT_EQ(w->lblZoneHour_Birth->text(), c.picks ? QStringLiteral("-5") : QStringLiteral("7"));
-    EXPECT_EQ(w->lblZoneMinute_Birth->text(), c.picks ? QStringLiteral("30") : QStringLiteral("7"));
-    EXPECT_EQ(w->lblZoneHour_Muhurtha->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->birthPage.zone.hour->text(), c.picks ? QStringLiteral("-5") : QStringLiteral("7"));
+    EXPECT_EQ(w->birthPage.zone.minute->text(), c.picks ? QStringLiteral("30") : QStringLiteral("7"));
+    EXPECT_EQ(w->chosenPage.zone.hour->text(), QStringLiteral("0"));
     Forms::Unload<frmMuhurthaTimeZone>();
     qra::test::FlushDeletes();
   }
@@ -556,12 +585,12 @@ TEST_F(MuhurthaWindow, PlaceSearchOfEachPage) {
   w->cmdSearch[0]->click();
   ASSERT_EQ(MessageLog::Texts(), QStringList{"Please Enter City"});
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Information);
-  EXPECT_EQ(w->focusWidget(), w->txtCity);
+  EXPECT_EQ(w->focusWidget(), w->chosenPage.place.city);
   EXPECT_FALSE(Forms::IsLoaded("frmBrowser"));
 
-  w->txtCity->setText(QStringLiteral("  New Delhi "));
-  w->txtState->setText(QStringLiteral("Delhi"));
-  w->txtCountry->setText(QStringLiteral(" India"));
+  w->chosenPage.place.city->setText(QStringLiteral("  New Delhi "));
+  w->chosenPage.place.state->setText(QStringLiteral("Delhi"));
+  w->chosenPage.place.country->setText(QStringLiteral(" India"));
   MessageLog::Clear();
   w->cmdSearch[0]->click();
   EXPECT_TRUE(MessageLog::Texts().isEmpty());
@@ -572,12 +601,12 @@ TEST_F(MuhurthaWindow, PlaceSearchOfEachPage) {
   ASSERT_NE(first, nullptr);
 
   // The birth page's button searches for the birth place, in a fresh window.
-  w->txtBirthCity->setText(QStringLiteral("Pune"));
-  w->txtBirthState->setText(QStringLiteral("Maharashtra"));
+  w->birthPage.place.city->setText(QStringLiteral("Pune"));
+  w->birthPage.place.state->setText(QStringLiteral("Maharashtra"));
   w->cmdSearch[1]->click();
   EXPECT_EQ(MessageLog::Texts(), QStringList{"Please Enter Country"});
-  EXPECT_EQ(w->focusWidget(), w->txtBirthCountry);
-  w->txtBirthCountry->setText(QStringLiteral("India"));
+  EXPECT_EQ(w->focusWidget(), w->birthPage.place.country);
+  w->birthPage.place.country->setText(QStringLiteral("India"));
   w->cmdSearch[1]->click();
   EXPECT_EQ(qra::shell::strSearchCity, QStringLiteral("Pune"));
   EXPECT_EQ(qra::shell::strSearchState, QStringLiteral("Maharashtra"));
@@ -659,10 +688,7 @@ class PaintCounter : public QObject {
 TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
   ToggleCheck(w->lstOptions, 1);
   w->cmdNext[0]->click();
-  for (QLineEdit* box : {w->txtDegreeLat, w->txtMinuteLat, w->txtDegreeLong, w->txtMinuteLong, w->txtBirthDegreeLat,
-                         w->txtBirthMinuteLat, w->txtBirthDegreeLong, w->txtBirthMinuteLong}) {
-    box->setText(QStringLiteral("10"));
-  }
+  for (QLineEdit* box : CoordinateBoxes()) box->setText(QStringLiteral("10"));
   w->cmdNext[1]->click();
   w->txtBirthName->setText(QStringLiteral("Asha"));
 
@@ -703,46 +729,46 @@ TEST_F(MuhurthaWindow, WaitPageIsPaintedAndTakesNoInput) {
 
 // ---- a whole judgement, as the user makes it ----------------------------------
 
-// Tonsuring of Head, chosen for 5 March 2010 at 10:30 in New Delhi (Indian
-// Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian Time).
-void EnterTonsuring(frmMuhurthaMain* w) {
-  w->lblMainOptions_Click(0);
-  ToggleCheck(w->lstOptions, 1);
+// An activity of a category, chosen for 5 March 2010 at 10:30 in New Delhi
+// (Indian Time), for a girl born on 15 May 1985 at 6:45 in Pune (Indian
+// Time).
+void EnterJudgement(frmMuhurthaMain* w, int category, const char* activity) {
+  w->lblMainOptions_Click(category);
+  const int row = static_cast<int>(Items(w->lstOptions).indexOf(QString::fromLatin1(activity)));
+  ASSERT_GE(row, 0) << activity;
+  ToggleCheck(w->lstOptions, row);
   w->cmdNext[0]->click();
   ASSERT_EQ(w->PageInFront(), w->picSearchMode);
 
-  Choose(w->cboMuhurthaMonth, "March");
-  Choose(w->cboMuhurthaDate, "5");
-  Choose(w->cboMuhurthaYear, "2010");
-  Choose(w->cboHourFrom, "10");
-  Choose(w->cboMinuteFrom, "30");
-  Choose(w->cboSecondFrom, "45");
-  Type(w->txtDegreeLat, QStringLiteral("28"));
-  Type(w->txtMinuteLat, QStringLiteral("39"));
-  Type(w->txtDegreeLong, QStringLiteral("77"));
-  Type(w->txtMinuteLong, QStringLiteral("13"));
-  w->txtCity->setText(QStringLiteral(" New Delhi"));
-  w->txtState->setText(QStringLiteral("Delhi "));
-  w->txtCountry->setText(QStringLiteral("India"));
-  PickZone(w->lblTZHelp_Muhurtha, 34);
+  Choose(w->chosenPage.month, "March");
+  Choose(w->chosenPage.day, "5");
+  Choose(w->chosenPage.year, "2010");
+  Choose(w->chosenPage.hour, "10");
+  Choose(w->chosenPage.minute, "30");
+  Choose(w->chosenPage.second, "45");
+  TypeCoordinates(w->chosenPage, "28", "39", "77", "13");
+  w->chosenPage.place.city->setText(QStringLiteral(" New Delhi"));
+  w->chosenPage.place.state->setText(QStringLiteral("Delhi "));
+  w->chosenPage.place.country->setText(QStringLiteral("India"));
+  PickZone(w->chosenPage.zone.help, 34);
   w->cmdNext[1]->click();
   ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
 
   w->txtBirthName->setText(QStringLiteral("  Asha Rao "));
   w->optSex[1]->setChecked(true);
-  Choose(w->cboMonth, "May");
-  Choose(w->cboDate, "15");
-  Choose(w->cboYear, "1985");
-  Choose(w->cboBirthHour, "6");
-  Choose(w->cboBirthMinute, "45");
-  Type(w->txtBirthDegreeLat, QStringLiteral("18"));
-  Type(w->txtBirthMinuteLat, QStringLiteral("31"));
-  Type(w->txtBirthDegreeLong, QStringLiteral("73"));
-  Type(w->txtBirthMinuteLong, QStringLiteral("51"));
-  w->txtBirthCity->setText(QStringLiteral("Pune"));
-  w->txtBirthCountry->setText(QStringLiteral("India"));
-  PickZone(w->lblTZHelp_Birth, 34);
+  Choose(w->birthPage.month, "May");
+  Choose(w->birthPage.day, "15");
+  Choose(w->birthPage.year, "1985");
+  Choose(w->birthPage.hour, "6");
+  Choose(w->birthPage.minute, "45");
+  TypeCoordinates(w->birthPage, "18", "31", "73", "51");
+  w->birthPage.place.city->setText(QStringLiteral("Pune"));
+  w->birthPage.place.country->setText(QStringLiteral("India"));
+  PickZone(w->birthPage.zone.help, 34);
 }
+
+// Tonsuring of Head, the second activity of the first category.
+void EnterTonsuring(frmMuhurthaMain* w) { EnterJudgement(w, 0, "Tonsuring of Head"); }
 
 // The moments as worked out directly from the same details.
 qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int minute, int latDeg, int latMin,
@@ -868,16 +894,10 @@ TEST_F(MuhurthaWindow, SecondJudgementReplacesTheFirst) {
   w->lblMainOptions_Click(1);
   ToggleCheck(w->lstOptions, 1);
   w->cmdNext[0]->click();
-  Type(w->txtDegreeLat, QStringLiteral("28"));
-  Type(w->txtMinuteLat, QStringLiteral("39"));
-  Type(w->txtDegreeLong, QStringLiteral("77"));
-  Type(w->txtMinuteLong, QStringLiteral("13"));
+  TypeCoordinates(w->chosenPage, "28", "39", "77", "13");
   w->cmdNext[1]->click();
   w->txtBirthName->setText(QStringLiteral("Asha"));
-  Type(w->txtBirthDegreeLat, QStringLiteral("18"));
-  Type(w->txtBirthMinuteLat, QStringLiteral("31"));
-  Type(w->txtBirthDegreeLong, QStringLiteral("73"));
-  Type(w->txtBirthMinuteLong, QStringLiteral("51"));
+  TypeCoordinates(w->birthPage, "18", "31", "73", "51");
   w->cmdNext[2]->click();
   frmMuhurthaMain::SetWaitPause(previous);
   EXPECT_EQ(w->PageInFront(), w->picMuhurthaResult);
@@ -892,7 +912,7 @@ TEST_F(MuhurthaWindow, SecondJudgementReplacesTheFirst) {
 
 TEST_F(MuhurthaWindow, ChosenYearBeforeTheBirthYearGivesTheGuardMessageOnly) {
   EnterTonsuring(w);
-  Choose(w->cboYear, "2011");  // born after the chosen moment of 2010
+  Choose(w->birthPage.year, "2011");  // born after the chosen moment of 2010
   const auto previous = frmMuhurthaMain::SetWaitPause([](int) {});
   w->cmdNext[2]->click();
   frmMuhurthaMain::SetWaitPause(previous);
@@ -914,8 +934,8 @@ TEST_F(MuhurthaWindow, MomentThatCannotBeComputedIsReportedOnTheBirthPage) {
   const QString caption = w->lblResult->text();
 
   w->BringToFront(w->picBirthDetails);
-  w->lblZoneHour_Muhurtha->setText(QStringLiteral("five"));
-  Choose(w->cboYear, "1990");
+  w->chosenPage.zone.hour->setText(QStringLiteral("five"));
+  Choose(w->birthPage.year, "1990");
   int pauses = 0;
   frmMuhurthaMain::SetWaitPause([&](int) { ++pauses; });
   MessageLog::Clear();
@@ -939,30 +959,31 @@ void Shot(QWidget* widget, const QString& name) {
   widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// Puts another place into a page: its latitude and longitude, degrees and
+// minutes, its city and its state.
+void SetPlace(const frmMuhurthaMain::InputPage& page, const std::array<const char*, 4>& coordinates,
+              const char* city, const char* state) {
+  QLineEdit* const boxes[] = {page.place.degreeLat, page.place.minuteLat, page.place.degreeLong,
+                              page.place.minuteLong};
+  for (std::size_t i = 0; i < 4; ++i) boxes[i]->setText(QString::fromLatin1(coordinates[i]));
+  page.place.city->setText(QString::fromLatin1(city));
+  page.place.state->setText(QString::fromLatin1(state));
+}
+
 // Tonsuring of Head as above, but for a native born on 25 September 1962 in
 // Thiruvananthapuram and chosen for 30 September 2027 in Visakhapatnam: the
 // longest month name, a long name and long places on both detail pages.
 void EnterLongDetails(frmMuhurthaMain* w) {
   EnterTonsuring(w);
-  Choose(w->cboMuhurthaMonth, "September");
-  Choose(w->cboMuhurthaDate, "30");
-  Choose(w->cboMuhurthaYear, "2027");
-  w->txtDegreeLat->setText(QStringLiteral("17"));
-  w->txtMinuteLat->setText(QStringLiteral("41"));
-  w->txtDegreeLong->setText(QStringLiteral("83"));
-  w->txtMinuteLong->setText(QStringLiteral("13"));
-  w->txtCity->setText(QStringLiteral("Visakhapatnam"));
-  w->txtState->setText(QStringLiteral("Andhra Pradesh"));
+  Choose(w->chosenPage.month, "September");
+  Choose(w->chosenPage.day, "30");
+  Choose(w->chosenPage.year, "2027");
+  SetPlace(w->chosenPage, {"17", "41", "83", "13"}, "Visakhapatnam", "Andhra Pradesh");
   w->txtBirthName->setText(QStringLiteral("Venkatalakshmi Subramanian"));
-  Choose(w->cboMonth, "September");
-  Choose(w->cboDate, "25");
-  Choose(w->cboYear, "1962");
-  w->txtBirthDegreeLat->setText(QStringLiteral("8"));
-  w->txtBirthMinuteLat->setText(QStringLiteral("29"));
-  w->txtBirthDegreeLong->setText(QStringLiteral("76"));
-  w->txtBirthMinuteLong->setText(QStringLiteral("57"));
-  w->txtBirthCity->setText(QStringLiteral("Thiruvananthapuram"));
-  w->txtBirthState->setText(QStringLiteral("Kerala"));
+  Choose(w->birthPage.month, "September");
+  Choose(w->birthPage.day, "25");
+  Choose(w->birthPage.year, "1962");
+  SetPlace(w->birthPage, {"8", "29", "76", "57"}, "Thiruvananthapuram", "Kerala");
 }
 
 // The main window maximised on a screen `width` pixels wide and 768 high,
@@ -1029,6 +1050,106 @@ TEST_P(MuhurthaWindowScreens, DetailValuesShowTheirWholeText) {
   // The whole window lies in the main window's area.
   const auto& mdi = Forms::Get<qra::shell::MDI>();
   EXPECT_TRUE(mdi.mdiArea->viewport()->rect().contains(window->Frame()->geometry()));
+}
+
+// Where a line of the Result panel lies, in the coordinates of its label:
+// the label's text laid out in its width as it is painted (left and top
+// aligned, words wrapped), down to the line that starts at `start` and runs
+// to the next line break.
+QRect LineOfResult(const QLabel* label, qsizetype start) {
+  const QString text = label->text();
+  if (start < 0 || start >= text.size()) return {};
+  const qsizetype end = text.indexOf(QLatin1Char('\r'), start);
+  const QString line = text.mid(start, end < 0 ? -1 : end - start);
+  const QRect box = label->contentsRect();
+  const QFontMetrics metrics(label->font());
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const QRect area(box.left(), box.top(), box.width(), 100000);
+  const int bottom = metrics.boundingRect(area, flags, text.left(start) + line).bottom();
+  const int height = metrics.boundingRect(area, flags, line).height();
+  return {box.left(), bottom - height + 1, box.width(), height};
+}
+
+// A line as the user sees it: inside the part of its label that is painted
+// and inside the panel's visible area.
+bool InView(const QScrollArea* panel, const QLabel* label, const QRect& line) {
+  if (line.isEmpty() || !label->rect().contains(line)) return false;
+  const QRect onViewport(label->mapTo(panel->viewport(), line.topLeft()), line.size());
+  return panel->viewport()->rect().contains(onViewport);
+}
+
+// Turns the mouse wheel over the middle of the panel, one notch at a time,
+// until the panel moves no further. The result label takes no wheel: the
+// notches reach the panel's viewport as they do from the window system.
+void WheelToTheEnd(QScrollArea* panel) {
+  QWidget* viewport = panel->viewport();
+  const QPointF middle(viewport->rect().center());
+  for (int notch = 0; notch < 200; ++notch) {
+    const int before = panel->verticalScrollBar()->value();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QCoreApplication::processEvents();
+    if (panel->verticalScrollBar()->value() == before) return;
+  }
+}
+
+// The Result panel beside the result pages shows each new list from its
+// first line and reaches its verdict after any run of judgements in one
+// window: a short list that fits, Back, then a long one that needs the
+// panel scrolled, and the other way round.
+TEST_P(MuhurthaWindowScreens, ResultPanelScrollsToTheVerdictAfterEveryJudgement) {
+  struct Judgement {
+    int category;
+    const char* activity;
+    bool fits;  // the whole list shows without scrolling
+  };
+  const Judgement naming{0, "Naming of The Child or Namakarana", true};
+  const Judgement journey{6, "Domestic Journey", false};
+  const std::vector<std::vector<Judgement>> runs = {
+      {naming, journey}, {journey, naming, journey}, {journey, journey}};
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const std::vector<Judgement>& run = runs[r];
+    frmMuhurthaMain* window = OpenOnScreen(GetParam());
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->findChild<QScrollArea*>(QStringLiteral("scrResult"));
+    ASSERT_NE(panel, nullptr);
+    QLabel* label = window->lblResult;
+    for (std::size_t step = 0; step < run.size(); ++step) {
+      const Judgement& judgement = run[step];
+      SCOPED_TRACE(::testing::Message() << "run " << r + 1 << ", judgement " << step + 1 << " of " << run.size()
+                                        << ": " << judgement.activity);
+      if (step > 0) {
+        window->cmdBack[3]->click();
+        ASSERT_EQ(window->PageInFront(), window->picMainScreen);
+      }
+      EnterJudgement(window, judgement.category, judgement.activity);
+      ASSERT_EQ(NextWithInjectedPause(window), 1);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(window->PageInFront(), window->picMuhurthaResult);
+      ASSERT_TRUE(panel->isVisible());
+      const qsizetype verdict = label->text().lastIndexOf(QStringLiteral("Muhurtha: "));
+      ASSERT_GT(verdict, label->text().indexOf(QStringLiteral("Total Score - ")));
+
+      EXPECT_TRUE(InView(panel, label, LineOfResult(label, 0)));
+      EXPECT_EQ(InView(panel, label, LineOfResult(label, verdict)), judgement.fits);
+      WheelToTheEnd(panel);
+      EXPECT_TRUE(InView(panel, label, LineOfResult(label, verdict)))
+          << "label " << label->height() << " px high, panel " << panel->viewport()->height() << " px, scrolled "
+          << panel->verticalScrollBar()->value() << " of " << panel->verticalScrollBar()->maximum();
+      // Nothing of the list is cut off below the label.
+      const QRect box = label->contentsRect();
+      EXPECT_LE(QFontMetrics(label->font())
+                    .boundingRect(QRect(box.left(), box.top(), box.width(), 100000),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text())
+                    .bottom(),
+                box.bottom());
+      if (r == 0 && step + 1 == run.size()) {
+        Shot(&Forms::Get<qra::shell::MDI>(),
+             QStringLiteral("%1x768_muhurtha_7_result_short_back_long_scrolled").arg(GetParam()));
+      }
+    }
+  }
 }
 
 // Pictures of every page, the picker and the printout (with

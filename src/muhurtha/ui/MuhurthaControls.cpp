@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "platform/Screen.h"
 
@@ -92,6 +95,33 @@ shell::LinkLabel* MakeClickableLabel(QWidget* parent, const QString& name, const
   auto* label = new shell::LinkLabel(name, text, parent);
   label->setGeometry(rect);
   return label;
+}
+
+ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, const QString& labelName,
+                                       const QString& text, const QRect& rect)
+    : QScrollArea(parent), label_(new QLabel(text)) {
+  Place(this, name, rect);
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  label_->setObjectName(labelName);
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWidget(label_);
+}
+
+void ScrollingParagraph::ShowText(const QString& text) {
+  label_->setText(text);
+  verticalScrollBar()->setValue(0);
+}
+
+void ScrollingParagraph::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  // The layout request the label's new text would have sent, had the panel
+  // been on screen then.
+  QEvent request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &request);
 }
 
 void SetForeColor(QWidget* widget, const QColor& color) {

@@ -3,6 +3,7 @@
 // positions given in pixels of a 96 dpi screen (15 twips each), converted to
 // the screen in use so the windows keep their proportions.
 #include <QRect>
+#include <QScrollArea>
 #include <QString>
 
 #include "shell/ui/LinkLabel.h"
@@ -39,6 +40,29 @@ QFrame* MakeLine(QWidget* parent, const QString& name, const QRect& rect);
 // link, plain for a label that only reacts to the pointer.
 shell::LinkLabel* MakeLinkLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect);
 shell::LinkLabel* MakeClickableLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect);
+
+// A paragraph of wrapped text in a panel that scrolls it up and down. The
+// label fills the panel's width and is as high as its text, also for a text
+// set while the panel is hidden (its page not in front): Qt tells a scroll
+// area that its widget wants another size only while the area is on screen,
+// so the panel fits its label again whenever it is shown.
+class ScrollingParagraph : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  ScrollingParagraph(QWidget* parent, const QString& name, const QString& labelName, const QString& text,
+                     const QRect& rect);
+
+  QLabel* Label() const { return label_; }
+  // A new text, shown from its first line.
+  void ShowText(const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* label_;
+};
 
 // The text colour of a label.
 void SetForeColor(QWidget* widget, const QColor& color);
