@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "muhurtha/TithiYogaKarana.h"
+#include "panchanga/TithiYogaKarana.h"
 
 namespace {
 
 using qra::engine::Engine;
 using qra::engine::EngineKind;
-using qra::muhurtha::TithiYogaKarana;
+using qra::panchanga::TithiYogaKarana;
 
 // Moments spread over the calculator's years and over the lunar month, so
 // that the span searches take their usual numbers of rounds.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "charts/ReferenceTables.h"
+#include "engine/CivilDate.h"
 #include "engine/Engine.h"
 #include "engine/PositionText.h"
 
@@ -28,13 +29,13 @@ struct TextCheck {
 // Checks 1 to 8 in their order.
 constexpr std::array<TextCheck, 8> kTextChecks = {{
     {BirthChartInputField::Name, &BirthChartInput::name, "Please Enter Your Name", -1, {}},
-    {BirthChartInputField::LatDeg, &BirthChartInput::latDeg, "Please Enter Degree of Latitude", kMaxLatitudeDegrees,
+    {BirthChartInputField::LatDeg, &BirthChartInput::latDeg, "Please Enter Degree of Latitude", engine::kMaxLatitudeDegrees,
      "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
-    {BirthChartInputField::LatMin, &BirthChartInput::latMin, "Please Enter Minutes of Latitude", kMaxMinutes,
+    {BirthChartInputField::LatMin, &BirthChartInput::latMin, "Please Enter Minutes of Latitude", engine::kMaxMinutes,
      "Please Enter Value Between 0 And 59 in the Minutes of Latitude"},
     {BirthChartInputField::LonDeg, &BirthChartInput::lonDeg, "Please Enter Degree of Longitude",
-     kMaxLongitudeDegrees, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
-    {BirthChartInputField::LonMin, &BirthChartInput::lonMin, "Please Enter Minute of Longitude", kMaxMinutes,
+     engine::kMaxLongitudeDegrees, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+    {BirthChartInputField::LonMin, &BirthChartInput::lonMin, "Please Enter Minute of Longitude", engine::kMaxMinutes,
      "Please Enter Value Between 0 And 59 in the Minute of Longitude"},
     {BirthChartInputField::City, &BirthChartInput::city, "Please Enter Your City name", -1, {}},
     {BirthChartInputField::State, &BirthChartInput::state, "Please Enter Your State name", -1, {}},
@@ -53,8 +54,6 @@ bool AboveRange(std::string_view text, int max) {
   }
   return value > max;
 }
-
-bool GregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 BirthChartInputProblem DateProblem(std::string_view message) {
   return {BirthChartInputField::Date, message, false, false};
@@ -90,8 +89,8 @@ std::optional<int> WholeNumberInRange(std::string_view text, int max) {
 }
 
 std::optional<int> MonthIndex(std::string_view monthName) {
-  for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
-    if (kMonthNames[i] == monthName) return static_cast<int>(i);
+  for (std::size_t i = 0; i < engine::kMonthNames.size(); ++i) {
+    if (engine::kMonthNames[i] == monthName) return static_cast<int>(i);
   }
   return std::nullopt;
 }
@@ -123,17 +122,11 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
   if (!day || !month || !year || !ListNumber(input.hour, 0, 23) || !ListNumber(input.minute, 0, 59)) {
     return DateProblem(kWrongDate);
   }
-  constexpr int kFebruary = 1;
-  if (*month == kFebruary) {
-    if (*year % 4 == 0 && *day >= 30) return DateProblem(kWrongDate);
-    if (*year % 4 != 0 && *day >= 29) return DateProblem(kWrongDate);
-    // A year divisible by 4 is not always a leap year (1900).
-    if (*day == 29 && !GregorianLeapYear(*year)) return DateProblem(kWrongDate);
-  }
-  constexpr int kApril = 3, kJune = 5, kSeptember = 8, kNovember = 10;
-  if (*day == 31 && (*month == kApril || *month == kJune || *month == kSeptember || *month == kNovember)) {
-    return DateProblem(kWrongDay31);
-  }
+  // The month's list position is one less than its number. A year divisible
+  // by 4 is not always a leap year (1900).
+  const int monthNumber = *month + 1;
+  if (monthNumber == 2 && *day > engine::DaysInMonth(*year, monthNumber)) return DateProblem(kWrongDate);
+  if (*day == 31 && engine::MonthLength(monthNumber, false) == 30) return DateProblem(kWrongDay31);
   return std::nullopt;
 }
 
@@ -172,13 +165,13 @@ BirthChartHeader HeaderOf(const BirthChartInput& in) {
   BirthChartHeader h;
   h.name = trimmed(in.name);
   h.dateOfBirth = trimmed(in.day) + " " + trimmed(in.month) + " " + trimmed(in.year);
-  const std::optional<int> minute = WholeNumberInRange(in.minute, kMaxMinutes);
+  const std::optional<int> minute = WholeNumberInRange(in.minute, engine::kMaxMinutes);
   h.timeOfBirth = trimmed(in.hour) + ":" +
                   (minute ? (*minute < 10 ? "0" : "") + std::to_string(*minute) : trimmed(in.minute));
   const std::string degree(engine::kDegreeSign);
-  h.latitude = NumberOr(in.latDeg, kMaxLatitudeDegrees) + degree + " " + NumberOr(in.latMin, kMaxMinutes) + "' " +
+  h.latitude = NumberOr(in.latDeg, engine::kMaxLatitudeDegrees) + degree + " " + NumberOr(in.latMin, engine::kMaxMinutes) + "' " +
                (in.north ? "North" : "South");
-  h.longitude = NumberOr(in.lonDeg, kMaxLongitudeDegrees) + degree + " " + NumberOr(in.lonMin, kMaxMinutes) + "' " +
+  h.longitude = NumberOr(in.lonDeg, engine::kMaxLongitudeDegrees) + degree + " " + NumberOr(in.lonMin, engine::kMaxMinutes) + "' " +
                 (in.east ? "East" : "West");
   h.city = trimmed(in.city);
   h.state = trimmed(in.state);
@@ -197,10 +190,10 @@ void WriteEngineInputs(const BirthChartInput& in, engine::Engine& e) {
   e.intHour = static_cast<std::int16_t>(ListNumber(in.hour, 0, 23).value_or(0));
   e.intMinute = static_cast<std::int16_t>(ListNumber(in.minute, 0, 59).value_or(0));
   if (const std::optional<ZoneValues> zone = ZoneValuesForIndex(in.zoneIndex)) ApplyZoneValues(e, *zone);
-  e.intLonDeg = number(in.lonDeg, kMaxLongitudeDegrees);
-  e.intLonMin = number(in.lonMin, kMaxMinutes);
-  e.intLatDeg = number(in.latDeg, kMaxLatitudeDegrees);
-  e.intLatMin = number(in.latMin, kMaxMinutes);
+  e.intLonDeg = number(in.lonDeg, engine::kMaxLongitudeDegrees);
+  e.intLonMin = number(in.lonMin, engine::kMaxMinutes);
+  e.intLatDeg = number(in.latDeg, engine::kMaxLatitudeDegrees);
+  e.intLatMin = number(in.latMin, engine::kMaxMinutes);
   e.bEastLongitude = in.east ? 1 : 0;
   e.bSouthLatitude = in.north ? 0 : 1;
   e.bDaylightSaving = in.daylightSaving ? 1 : 0;

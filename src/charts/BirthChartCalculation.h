@@ -15,16 +15,6 @@ class Engine;
 
 namespace qra::charts {
 
-// The month list of the input window, in calendar order.
-inline constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
-// Highest values of the coordinate fields.
-inline constexpr int kMaxLatitudeDegrees = 89;
-inline constexpr int kMaxLongitudeDegrees = 179;
-inline constexpr int kMaxMinutes = 59;
-
 // A field the input checks point at.
 enum class BirthChartInputField {
   Name,
@@ -69,7 +59,8 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
 // blanks around it allowed; nullopt otherwise.
 std::optional<int> WholeNumberInRange(std::string_view text, int max);
 
-// List position of a month name (0 = January), or nullopt.
+// List position of a month name of engine::kMonthNames (0 = January), or
+// nullopt.
 std::optional<int> MonthIndex(std::string_view monthName);
 
 // Sanskrit name of the lagna sign for a sign abbreviation ("Ari" ->

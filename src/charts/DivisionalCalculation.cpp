@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/CivilDate.h"
 #include "engine/Engine.h"
 #include "engine/PositionText.h"
 
@@ -30,8 +31,6 @@ int ListNumber(std::string_view text) {
 
 std::int16_t Int16(int value) { return static_cast<std::int16_t>(value); }
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
 }  // namespace
 
 std::optional<int> CoordinateNumber(std::string_view text) {
@@ -55,10 +54,10 @@ std::optional<InputProblem> CheckDivisionalInput(const DivisionalInput& input) {
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {input.txtLonD, 179, kLonDegRange, InputField::txtLonD},
-      {input.txtLonM, 59, kLonMinRange, InputField::txtLonM},
-      {input.txtLatD, 89, kLatDegRange, InputField::txtLatD},
-      {input.txtLatM, 59, kLatMinRange, InputField::txtLatM},
+      {input.txtLonD, engine::kMaxLongitudeDegrees, kLonDegRange, InputField::txtLonD},
+      {input.txtLonM, engine::kMaxMinutes, kLonMinRange, InputField::txtLonM},
+      {input.txtLatD, engine::kMaxLatitudeDegrees, kLatDegRange, InputField::txtLatD},
+      {input.txtLatM, engine::kMaxMinutes, kLatMinRange, InputField::txtLatM},
   };
   for (const Coordinate& c : coordinates) {
     const std::optional<int> number = CoordinateNumber(c.text);
@@ -68,10 +67,10 @@ std::optional<InputProblem> CheckDivisionalInput(const DivisionalInput& input) {
   const int month = input.cboMonthIndex + 1;
   const int day = input.cboDateIndex + 1;
   const int year = ListNumber(input.cboYearText);
-  if (month == 2 && (day > 29 || (day == 29 && !IsLeapYear(year)))) {
+  if (month == 2 && day > engine::DaysInMonth(year, month)) {
     return InputProblem{kFebruaryDate, false, std::nullopt};
   }
-  if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+  if (engine::MonthLength(month, false) == 30 && day == 31) {
     return InputProblem{kThirtyDayMonth, false, std::nullopt};
   }
   return std::nullopt;
@@ -141,11 +140,8 @@ std::array<std::string, kSignCount> RashiChartBoxes(const Divisional_chart::Plan
 }
 
 std::string_view MonthName(int month) {
-  static constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",
-                                                               "May",     "June",     "July",      "August",
-                                                               "September", "October", "November", "December"};
   if (month < 1 || month > 12) return {};
-  return kMonths[static_cast<std::size_t>(month - 1)];
+  return engine::kMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
 DivisionalResult MakeDivisionalResult(const DivisionalInput& input, const engine::Engine& engine) {

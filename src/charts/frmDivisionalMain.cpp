@@ -18,6 +18,7 @@
 
 #include "charts/ReferenceTables.h"
 #include "charts/frmDivisionalDisplay.h"
+#include "engine/CivilDate.h"
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
@@ -246,10 +247,10 @@ void frmDivisionalMain::BuildControls() {
 
 void frmDivisionalMain::Form_Load() {
   PlaceAtTopCentre();
-  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
   cboMonth->clear();
-  for (const char* month : kMonths) cboMonth->addItem(QString::fromLatin1(month));
+  for (std::string_view month : engine::kMonthNames) {
+    cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
+  }
   cmbTimeZone->clear();
   for (std::string_view zone : InitReferenceTables().strTimeZones) {
     cmbTimeZone->addItem(QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())));

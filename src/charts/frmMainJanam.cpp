@@ -15,6 +15,7 @@
 
 #include "charts/ReferenceTables.h"
 #include "charts/frmDisplayJanam.h"
+#include "engine/CivilDate.h"
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
@@ -250,7 +251,7 @@ void frmMainJanam::BuildFields(QWidget* body) {
 void frmMainJanam::Form_Load() {
   PlaceAtTopCentre();
   for (int day = 1; day <= 31; ++day) cboDate->addItem(QString::number(day));
-  for (std::string_view month : kMonthNames) cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<int>(month.size())));
+  for (std::string_view month : engine::kMonthNames) cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<int>(month.size())));
   for (int year = 1900; year <= 2050; ++year) cboYear->addItem(QString::number(year));
   for (int hour = 0; hour <= 23; ++hour) cboHour->addItem(QString::number(hour));
   for (int minute = 0; minute <= 59; ++minute) cboMinute->addItem(QString::number(minute));

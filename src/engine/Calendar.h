@@ -16,7 +16,9 @@ inline constexpr double kTwoPi = 6.28318530717958;
 // Julian day number of a calendar date: the day that begins at noon of that
 // date. Dates up to 15 October 1582 are read in the Julian calendar, later
 // ones in the Gregorian. Days and months out of range carry over (day 0 is the
-// last day of the previous month, 29 February 1900 is 1 March 1900).
+// last day of the previous month, 29 February 1900 is 1 March 1900). A day
+// with a fraction passes it on. The panchanga's Julian day at 0h of a date is
+// this number less half a day.
 double JulianDayNumber(double month, double day, double year);
 
 // Calendar date of a Julian day number in the (proleptic) Gregorian

@@ -1,9 +1,51 @@
 #pragma once
-// One calculator's copy of the astronomical engine: its birth-data inputs, the
-// working values of a run and the results. A calculator writes the inputs,
-// calls the entry procedures in the order CalculateAscendantAndMC,
-// CalculateMoon and (chart instances only) CalculatePlanetPositions, then
-// reads the result texts. The engine validates nothing and shows nothing.
+// The astronomical engine, for the calculators' years 1900 to 2050.
+//
+// What it follows:
+// - Moon: the mean elements, linear in time, and the first 25 periodic terms
+//   of the principal lunar longitude series (Meeus, Astronomical Algorithms,
+//   table 47.A), on the mean equinox of date, without nutation.
+// - Sun and planets: Keplerian orbits from mean elements of the J2000 ecliptic
+//   and equinox with linear rates per century (Orbits.h), heliocentric and
+//   geometric, the Earth-Moon barycentre standing for the Earth, and the
+//   general precession added to reach the equinox of date; no light-time, no
+//   aberration, no nutation. Rahu is the mean lunar node.
+// - Ascendant and midheaven: the mean sidereal time counted from 1900 and the
+//   mean obliquity of date.
+// - Sidereal longitudes: the Lahiri ayanamsha (Ayanamsha.h).
+//
+// Accuracy, measured over 1900-2050 against the ERFA library's Moon (the full
+// Meeus series), Earth and planets (Simon et al. 1994), carried to the
+// ecliptic of date with the IAU 2006 precession:
+// - Moon: within 115" (26" rms) of the full series at the same instant.
+//   Against the sky (apparent place, true Delta-T), 1961-2024: within 156"
+//   (50" rms).
+// - geometric longitudes of date: Sun 30", Mercury 52", Venus 83", Mars
+//   5.3', Jupiter 11', Saturn 12' at most. The apparent Sun lies a further
+//   20.5" back by aberration, and the nutation (up to 17") is not applied.
+// - mean sidereal time: within 0.1 s of time of the IAU 2006 value.
+//
+// Units: every angle given out is in degrees (the series work in radians);
+// time in days and in Julian centuries of 36525 days, counted from 1900
+// January 0.5 for the ascendant and its ayanamsha and from J2000.0 for the
+// Moon and the planets.
+//
+// Time scale: universal time throughout. The positions take universal time
+// where their theories want dynamical time (no Delta-T): the Moon, the
+// fastest, then runs behind the sky by its motion over Delta-T, 0.55" per
+// second of time, about 35" around 2000 (Delta-T 64 s).
+//
+// The panchanga (panchanga/PanchangaEphemeris.h) has a Moon of its own: a
+// longer series in dynamical time, with the nutation, and the Moon's daily
+// motion that its span searches need. The two are different theories whose
+// longitudes differ by up to 171" (47" rms) over 1900-2050; each calculator's
+// verified results rest on its own Moon, so both stay.
+//
+// One calculator's copy of the engine: its birth-data inputs, the working
+// values of a run and the results. A calculator writes the inputs, calls the
+// entry procedures in the order CalculateAscendantAndMC, CalculateMoon and
+// (chart instances only) CalculatePlanetPositions, then reads the result
+// texts. The engine validates nothing and shows nothing.
 #include <array>
 #include <cstdint>
 #include <string>

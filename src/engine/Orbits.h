@@ -1,7 +1,11 @@
 #pragma once
 // Mean Keplerian orbits of the Sun (through the Earth-Moon barycentre) and
 // the planets Mercury to Pluto, and their tropical geocentric longitudes on
-// the mean ecliptic and equinox of J2000.
+// the mean ecliptic and equinox of J2000: geometric places, without
+// light-time or aberration. The elements are those of J2000 with linear rates
+// per Julian century; the time d counts days from J2000.0 in the engine's
+// universal time. Angles are radians inside, the longitude comes out in
+// degrees. Their accuracy against the sky is stated in Engine.h.
 
 namespace qra::engine {
 

@@ -8,7 +8,7 @@
 #include "engine/Instances.h"
 #include "engine/PositionText.h"
 #include "muhurtha/MuhurthaValidation.h"
-#include "muhurtha/TithiYogaKarana.h"
+#include "panchanga/TithiYogaKarana.h"
 #include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/rules/MuhurthaLagna.h"
 #include "muhurtha/rules/Strength.h"
@@ -86,12 +86,12 @@ std::optional<MomentResults> ComputeMoment(const MomentInputs& inputs) {
   moment[kSlotNakshatra] = engine.varNakshatraName;
   moment[kSlotNakshatraLord] = engine.NakshatraLordName;
   moment[kSlotLagna] = engine.varAscendantText;
-  TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
-  if (!panchanga.CalculateTithiYogaKarana()) return std::nullopt;
-  moment[kSlotTithi] = panchanga.varTithiDisplayName;
-  moment[kSlotYoga] = panchanga.varYogaName;
-  moment[kSlotKarana] = panchanga.varKaranaName;
-  moment[kSlotWeekday] = panchanga.varWeekdayName;
+  panchanga::TithiYogaKarana& tithiYogaKarana = panchanga::modMuhurtha_Tithi_Yoga_Karana();
+  if (!tithiYogaKarana.CalculateTithiYogaKarana()) return std::nullopt;
+  moment[kSlotTithi] = tithiYogaKarana.varTithiDisplayName;
+  moment[kSlotYoga] = tithiYogaKarana.varYogaName;
+  moment[kSlotKarana] = tithiYogaKarana.varKaranaName;
+  moment[kSlotWeekday] = tithiYogaKarana.varWeekdayName;
   return moment;
 }
 
@@ -117,11 +117,11 @@ bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state) {
       PlanetPositionsAt(engine::modMuhurthaEphemeris(), chosen->zoneHoursWest, chosen->zoneMinutesWest);
   context.strMuhurthaPlanetPositions = {};
   for (std::size_t i = 0; i < positions.size(); ++i) context.strMuhurthaPlanetPositions[i] = positions[i];
-  const TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
-  context.intTithiNumber = panchanga.intTithiNumber;
-  context.strTithiName = panchanga.strTithiName;
-  context.strTithiClass = panchanga.strTithiClass;
-  context.strPaksha = panchanga.strPaksha;
+  const panchanga::TithiYogaKarana& tithiYogaKarana = panchanga::modMuhurtha_Tithi_Yoga_Karana();
+  context.intTithiNumber = tithiYogaKarana.intTithiNumber;
+  context.strTithiName = tithiYogaKarana.strTithiName;
+  context.strTithiClass = tithiYogaKarana.strTithiClass;
+  context.strPaksha = tithiYogaKarana.strPaksha;
   context.cboMuhurthaWeekday = pages.chosenWeekday;
   context.birthDate = pages.birthDate;
   context.chosenDate = pages.chosenDate;

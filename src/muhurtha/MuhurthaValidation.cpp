@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Calendar.h"
+#include "engine/CivilDate.h"
 #include "engine/PositionText.h"
 
 namespace qra::muhurtha {
@@ -16,10 +17,6 @@ constexpr std::string_view kNameMessage = "Please Enter Your Name";
 // The two date messages differ by the blank before the exclamation mark.
 constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
 constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
-
-constexpr int kMaxLatitudeDegrees = 89;
-constexpr int kMaxLongitudeDegrees = 179;
-constexpr int kMaxMinutes = 59;
 
 ValidationMessage Critical(std::string_view text, std::string_view focus) {
   return ValidationMessage{std::string(text), MessageIcon::Critical, std::string(focus)};
@@ -36,8 +33,6 @@ std::optional<int> ParseYear(std::string_view text) {
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return year;
 }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Digits only, blanks around them allowed, and above max: a whole number
 // outside the range, however many digits it has.
@@ -63,13 +58,13 @@ std::optional<ValidationMessage> CheckCoordinates(const CoordinateTexts& texts, 
     std::string_view rangeMessage;
     std::string_view box;  // the name after the page's prefix ("txt" or "txtBirth")
   } boxes[] = {
-      {texts.degreeLat, kMaxLatitudeDegrees, "Please Enter Degree in Latitude",
+      {texts.degreeLat, engine::kMaxLatitudeDegrees, "Please Enter Degree in Latitude",
        "Please Enter Value Between 0 And 89 in the Degree of Latitude", "DegreeLat"},
-      {texts.minuteLat, kMaxMinutes, "Please Enter Minute in Latitude",
+      {texts.minuteLat, engine::kMaxMinutes, "Please Enter Minute in Latitude",
        "Please Enter Value Between 0 And 59 in the Minute of Latitude", "MinuteLat"},
-      {texts.degreeLong, kMaxLongitudeDegrees, "Please Enter Degree in Longitude",
+      {texts.degreeLong, engine::kMaxLongitudeDegrees, "Please Enter Degree in Longitude",
        "Please Enter Value Between 0 And 179 in the Degree of Longitude", "DegreeLong"},
-      {texts.minuteLong, kMaxMinutes, "Please Enter Minute in Longitude",
+      {texts.minuteLong, engine::kMaxMinutes, "Please Enter Minute in Longitude",
        "Please Enter Value Between 0 And 59 in the Minute of Longitude", "MinuteLong"},
   };
   for (const auto& box : boxes) {
@@ -102,9 +97,9 @@ std::optional<ValidationMessage> CheckDate(const ListDate& date) {
   const std::optional<int> year = ParseYear(date.year);
   if (month == 2) {
     // A year that is not a number cannot have a 29th of February.
-    const int lastDay = (year && IsLeapYear(*year)) ? 29 : 28;
+    const int lastDay = engine::MonthLength(month, year && engine::IsLeapYear(*year));
     if (day > lastDay) return Information(kFebruaryMessage);
-  } else if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+  } else if (engine::MonthLength(month, false) == 30 && day == 31) {
     return Information(kThirtyDayMonthMessage);
   }
   return std::nullopt;

@@ -2,17 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/CivilDate.h"
+
 namespace qra::shell {
-namespace {
-
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
 
 long long DaysFromCivil(CivilDate date) {
   // Howard Hinnant's days_from_civil.
@@ -45,7 +37,7 @@ std::optional<CivilDate> ParseReminderDate(std::string_view text) {
   }
   const CivilDate date{fields[0], fields[1], fields[2]};
   if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
-  if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
+  if (date.day < 1 || date.day > engine::DaysInMonth(date.year, date.month)) return std::nullopt;
   return date;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/CivilDate.h"
 #include "engine/Instances.h"
 #include "engine/PositionText.h"
 #include "signstar/NakshatraInformation.h"
@@ -67,8 +68,6 @@ bool AboveRange(std::string_view text, int max) {
   return value > max;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 }  // namespace
 
 ZoneRule ZoneRuleOf(SignStarKind kind) {
@@ -95,9 +94,8 @@ std::optional<std::int16_t> ParseZoneMagnitude(std::string_view text) {
 
 std::optional<std::string> CheckBirthDate(int month, int day, int year) {
   if (month == 2) {
-    const int lastDay = IsLeapYear(year) ? 29 : 28;
-    if (day > lastDay) return std::string(kFebruaryMessage);
-  } else if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+    if (day > engine::DaysInMonth(year, month)) return std::string(kFebruaryMessage);
+  } else if (engine::MonthLength(month, false) == 30 && day == 31) {
     return std::string(kThirtyDayMonthMessage);
   }
   return std::nullopt;
@@ -132,7 +130,7 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
   };
   const ZoneBox zoneBoxes[] = {
       {texts.zoneHour, hourBlank, values.zoneHours, kMaxZoneHours, kZoneHourRange, InputField::ZoneHour},
-      {texts.zoneMinute, minuteBlank, values.zoneMinutes, kMaxMinutes, kZoneMinuteRange, InputField::ZoneMinute},
+      {texts.zoneMinute, minuteBlank, values.zoneMinutes, engine::kMaxMinutes, kZoneMinuteRange, InputField::ZoneMinute},
   };
   for (const ZoneBox& box : zoneBoxes) {
     if (box.blank) {
@@ -160,10 +158,10 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {texts.lonDeg, values.lonDeg, kMaxLongitudeDegrees, kLonDegMessage, kLonDegRange, InputField::LonDeg},
-      {texts.lonMin, values.lonMin, kMaxMinutes, kLonMinMessage, kLonMinRange, InputField::LonMin},
-      {texts.latDeg, values.latDeg, kMaxLatitudeDegrees, kLatDegMessage, kLatDegRange, InputField::LatDeg},
-      {texts.latMin, values.latMin, kMaxMinutes, kLatMinMessage, kLatMinRange, InputField::LatMin},
+      {texts.lonDeg, values.lonDeg, engine::kMaxLongitudeDegrees, kLonDegMessage, kLonDegRange, InputField::LonDeg},
+      {texts.lonMin, values.lonMin, engine::kMaxMinutes, kLonMinMessage, kLonMinRange, InputField::LonMin},
+      {texts.latDeg, values.latDeg, engine::kMaxLatitudeDegrees, kLatDegMessage, kLatDegRange, InputField::LatDeg},
+      {texts.latMin, values.latMin, engine::kMaxMinutes, kLatMinMessage, kLatMinRange, InputField::LatMin},
   };
   for (const Coordinate& coordinate : coordinates) {
     const auto number = ParseCoordinateNumber(coordinate.text);

@@ -68,10 +68,8 @@ struct BirthInputValues {
   friend bool operator==(const BirthInputValues&, const BirthInputValues&) = default;
 };
 
-// The largest values the boxes take.
-inline constexpr int kMaxLatitudeDegrees = 89;
-inline constexpr int kMaxLongitudeDegrees = 179;
-inline constexpr int kMaxMinutes = 59;
+// The largest value of the zone's hour box; the coordinate boxes take the
+// limits of engine/CivilDate.h.
 inline constexpr int kMaxZoneHours = 13;
 
 // How the zone boxes are required: the Lagna and Rashi windows want both, the
@@ -101,8 +99,8 @@ struct BirthInputCheck {
 // out-of-range zone minute sends the focus to the minute box.
 BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule);
 
-// The date check of every input window, with the calendar's own leap years
-// (1900 is not one). Returns the message for an impossible date, else nothing.
+// The date check of every input window, with the Gregorian leap years of
+// engine/CivilDate.h (1900 is not one). Returns the message for an impossible date, else nothing.
 std::optional<std::string> CheckBirthDate(int month, int day, int year);
 
 // Number conversions of the input boxes; nothing for a text that is refused.

@@ -9,7 +9,7 @@
 #include "muhurtha/MuhurthaDriver.h"
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaTimeZones.h"
-#include "muhurtha/TithiYogaKarana.h"
+#include "panchanga/TithiYogaKarana.h"
 #include "muhurtha/RtfPicture.h"
 #include "platform/RtfWriter.h"
 
@@ -246,13 +246,13 @@ TEST(MuhurthaDriver, PickedZoneGivesOneUniversalTimeInBothHemispheres) {
   west.east = false;
 
   const MomentResults eastMoment = ComputeMoment(east).value();
-  const double eastDay = modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT;
+  const double eastDay = panchanga::modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT;
   EXPECT_NEAR(eastDay, 2455260.70833, 1e-5);
   EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
   EXPECT_EQ(eastMoment[kSlotWeekday], "Friday");
 
   const MomentResults westMoment = ComputeMoment(west).value();
-  EXPECT_EQ(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay);
+  EXPECT_EQ(panchanga::modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay);
   EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
   // Everything but the lagna belongs to the moment, not to the place.
   for (int slot : {kSlotMoonSign, kSlotMoonSignLord, kSlotNakshatra, kSlotNakshatraLord, kSlotTithi, kSlotYoga,
@@ -267,7 +267,7 @@ TEST(MuhurthaDriver, PickedZoneGivesOneUniversalTimeInBothHemispheres) {
   summer.hour = 11;
   summer.daylightSaving = true;
   EXPECT_EQ(ComputeMoment(summer), eastMoment);
-  EXPECT_NEAR(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay, 1e-9);
+  EXPECT_NEAR(panchanga::modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay, 1e-9);
 }
 
 TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
@@ -294,10 +294,10 @@ TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
   EXPECT_EQ(state.context.intMuhurthaMinute, 35);
   EXPECT_EQ(state.context.cboMuhurthaWeekday, "Sunday");  // the user's choice, not the date's
   EXPECT_EQ(state.context.chosenDate.month.position, 2);
-  const TithiYogaKarana& panchanga = modMuhurtha_Tithi_Yoga_Karana();
-  EXPECT_EQ(state.context.strTithiName, panchanga.strTithiName);
-  EXPECT_EQ(state.context.intTithiNumber, panchanga.intTithiNumber);
-  EXPECT_EQ(state.context.strPaksha, panchanga.strPaksha);
+  const panchanga::TithiYogaKarana& tithiYogaKarana = panchanga::modMuhurtha_Tithi_Yoga_Karana();
+  EXPECT_EQ(state.context.strTithiName, tithiYogaKarana.strTithiName);
+  EXPECT_EQ(state.context.intTithiNumber, tithiYogaKarana.intTithiNumber);
+  EXPECT_EQ(state.context.strPaksha, tithiYogaKarana.strPaksha);
   EXPECT_GE(state.context.intTithiNumber, 1);
   for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(state.context.strMuhurthaPlanetPositions[i].size(), 9u) << i;
   EXPECT_TRUE(state.context.strMuhurthaPlanetPositions[7].empty());

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CivilDate.h"
+
 namespace qra::muhurtha {
 
 // One moment as the calculator describes it: slots 0..8 are used, slot 9
@@ -182,9 +184,7 @@ inline constexpr std::array<std::string_view, 7> kWeekdayNames = {"Sunday",   "M
                                                                   "Thursday", "Friday", "Saturday"};
 
 // English month names as the month lists hold them.
-inline constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+using engine::kMonthNames;
 
 // Month index 0..11 of an English month name, -1 for any other text.
 int MonthIndex(std::string_view monthName);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/CivilDate.h"
 #include "engine/PositionText.h"
 #include "platform/MsgBox.h"
 #include "shell/ui/KeyFilter.h"
@@ -182,9 +183,9 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
 
 void SignStarInputForm::Form_Load() {
   PlaceAtTopCentre();
-  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
-  for (const char* month : kMonths) cboMonth->addItem(QString::fromLatin1(month));
+  for (std::string_view month : engine::kMonthNames) {
+    cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
+  }
   FillNumbers(cboDate, 1, 31);
   FillNumbers(cboYear, 1900, 2050);
   FillNumbers(cboHH, 0, 23);

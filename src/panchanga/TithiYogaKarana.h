@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "muhurtha/PanchangaCalendar.h"
+#include "panchanga/PanchangaCalendar.h"
 
 namespace qra::engine {
 class Engine;
 }
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
 
 // One tithi: its number, name, class, deity, effect and the spelling shown.
 struct TithiRow {
@@ -96,4 +96,4 @@ class TithiYogaKarana : public PanchangaCalendar {
 // engine copy; it lives for the whole process.
 TithiYogaKarana& modMuhurtha_Tithi_Yoga_Karana();
 
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

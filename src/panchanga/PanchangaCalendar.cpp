@@ -1,18 +1,17 @@
-#include "muhurtha/PanchangaCalendar.h"
+#include "panchanga/PanchangaCalendar.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-namespace qra::muhurtha {
+#include "engine/Calendar.h"
+#include "panchanga/PanchangaAngles.h"
+
+namespace qra::panchanga {
 namespace {
 
-constexpr double kDegToRad = 0.0174532925199433;
-constexpr double kEpoch = 2415020.0;
 // 2^31: below it the year, month and day of a Julian day are ints.
 constexpr double kLastConvertedJulianDay = 2147483648.0;
-
-double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
 
 // Delta-T in seconds for 1620, 1630, ..., 2010.
 constexpr std::array<double, 40> kDeltaTSeconds = {
@@ -37,29 +36,8 @@ int TextNumber(const std::string& text) {
 
 }  // namespace
 
-double ReduceIntoTurn(double value, double turn) {
-  // Each whole turn added or taken off is exact, so the loop "add while below
-  // 0, subtract while above one turn" ends where fmod leaves off; only the
-  // last addition to a negative remainder rounds.
-  if (value < 0.0) {
-    const double r = std::fmod(value, turn);
-    return r == 0.0 ? 0.0 : r + turn;
-  }
-  if (value > turn) {
-    const double r = std::fmod(value, turn);
-    return r == 0.0 ? turn : r;
-  }
-  return value;
-}
-
-double NormalizeDegrees(double angle) { return ReduceIntoTurn(angle, 360.0); }
-
 double DateToJulianDay(double month, double day, double year) {
-  const double a = (year + 4800.0) * 12.0 + month - 3.0;
-  const double aMod12 = a - 12.0 * std::floor(a / 12.0);
-  double J = std::floor((365.0 * a + 7.0 + 2.0 * aMod12) / 12.0) + day + std::floor(a / 48.0) - 32083.0;
-  if (J > 2299171.0) J = J + std::floor(a / 4800.0) - std::floor(a / 1200.0) + 38.0;
-  return J - 0.5;
+  return engine::JulianDayNumber(month, day, year) - 0.5;
 }
 
 CalendarMoment JulianDayToCalendar(double jd) {
@@ -219,4 +197,4 @@ std::string PanchangaCalendar::FindYogaSpan(double jde, double s, double zone) {
   return text;
 }
 
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

@@ -1,11 +1,12 @@
-#include "muhurtha/TithiYogaKarana.h"
+#include "panchanga/TithiYogaKarana.h"
 
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Instances.h"
+#include "panchanga/PanchangaAngles.h"
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
 namespace {
 
 constexpr std::array<TithiRow, 15> kBrightHalf = {{
@@ -173,4 +174,4 @@ TithiYogaKarana& modMuhurtha_Tithi_Yoga_Karana() {
   return module;
 }
 
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

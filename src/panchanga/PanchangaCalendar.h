@@ -4,18 +4,13 @@
 // start and end of the current tithi, karana and yoga.
 #include <string>
 
-#include "muhurtha/PanchangaEphemeris.h"
+#include "panchanga/PanchangaEphemeris.h"
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
 
-// An angle taken into one turn: 360 is added while it is below 0, then 360
-// taken off while it is above 360, so 360 itself stays.
-double NormalizeDegrees(double angle);
-// The same reduction for any turn (the yoga sum uses 27).
-double ReduceIntoTurn(double value, double turn);
-
-// Julian day of a calendar date; the day may carry a fraction. Dates after 15
-// October 1582 are Gregorian. A whole day gives the Julian day at 0h (.5).
+// Julian day of a calendar date (whole month and year); the day may carry a
+// fraction. Dates after 15 October 1582 are Gregorian. A whole day gives the
+// Julian day at 0h (.5): the engine's JulianDayNumber less half a day.
 double DateToJulianDay(double month, double day, double year);
 
 // The panchanga's calendar range: from 1 January of the year 1 (Julian
@@ -41,7 +36,11 @@ CalendarMoment JulianDayToCalendar(double jd);
 // to 7 = Saturday; 0 for a day that is not within 2^31 days of day 0.
 int WeekdayNumberOfJulianDay(double jd0);
 
-// Minus the Lahiri ayanamsha at a Julian day, degrees (negative).
+// Minus the Lahiri ayanamsha at a Julian day, degrees (negative). The engine's
+// AyanamshaCorrection (engine/Ayanamsha.h) has the same terms with other
+// digits in the node and the Sun and its sums grouped otherwise: the two
+// agree within 0.0001" over 1900-2050 but not to the last bit, and each
+// calculator's verified results rest on its own, so both stay.
 double AyanamshaCorrectionFromJD(double jd);
 
 // JDE of new moon number k (k = 0 the mean new moon at JDE 2415020.75933);
@@ -50,9 +49,6 @@ double CalculateNewMoon(double jde, double k);
 
 // Number of the formula's new moon nearest to jde.
 double NearestNewMoonNumber(double jde);
-
-// Rounds of a span search at most.
-inline constexpr int kMaxSearchRounds = 50;
 
 class PanchangaCalendar : public PanchangaEphemeris {
  public:
@@ -79,4 +75,4 @@ class PanchangaCalendar : public PanchangaEphemeris {
   double varSiderealCorrection = 0;
 };
 
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

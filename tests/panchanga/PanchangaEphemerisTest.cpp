@@ -1,12 +1,12 @@
-#include "muhurtha/PanchangaEphemeris.h"
+#include "panchanga/PanchangaEphemeris.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "muhurtha/PanchangaCalendar.h"
+#include "panchanga/PanchangaCalendar.h"
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
 namespace {
 
 // Sums over the rows in their listed order, worked out from the published
@@ -143,4 +143,4 @@ TEST(PanchangaEphemeris, NutationAndKepler) {
 }
 
 }  // namespace
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

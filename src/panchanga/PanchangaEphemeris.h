@@ -1,13 +1,51 @@
 #pragma once
-// The panchanga's own apparent Moon and Sun: a lunar series of 120 periodic
-// terms with long-period and planetary corrections, the Sun from its orbit
-// with perturbations and aberration, and the nutation in longitude. Time is
-// the Julian ephemeris day (JDE); d counts days from JD 2415020 (1900
-// January 0.5) and T Julian centuries from there.
+// The panchanga's own apparent Moon and Sun.
+//
+// What it follows:
+// - Moon: a lunar longitude series in the mean arguments counted from 1900
+//   (the Moon's mean anomaly l, the Sun's l', the argument of latitude F, the
+//   elongation D): 93 periodic terms with the eccentricity and latitude
+//   factors and 27 without, nine long-period angles that shift the mean
+//   elements, and eight planetary terms; the Moon's daily motion from 30
+//   cosine terms.
+// - Sun: a Keplerian orbit with secular elements from 1900, the Kepler
+//   equation solved by Newton steps, long-period corrections of the mean
+//   anomaly, perturbations by the Moon and the planets, and the aberration
+//   20.496" / R.
+// - Both: the nutation in longitude from 13 terms, so the longitudes are
+//   apparent ones, on the true equinox of date.
+//
+// Accuracy, measured over 1900-2050 against the ERFA library's Moon (the full
+// Meeus series) and Earth, carried to the true ecliptic and equinox of date
+// with the IAU 2006/2000A precession and nutation: the Moon within 16" (3"
+// rms), the Sun within 14" (4" rms). Against the sky the time scale adds to
+// this: the calendar's Delta-T (PanchangaCalendar.h) lies within 21 s (7 s
+// rms) of the true one over 1961-2024, and with it the Moon is within 19" (4"
+// rms) of its apparent place.
+//
+// Units: degrees for the longitudes (radians inside the sines), arcseconds
+// for the series' coefficients, degrees per day for the daily motion; d
+// counts days from JD 2415020 (1900 January 0.5) and T Julian centuries of
+// 36525 days from there.
+//
+// Time scale: dynamical time. Every routine here takes the Julian ephemeris
+// day (JDE); the panchanga of a moment adds Delta-T to universal time first.
+//
+// The engine (engine/Engine.h) has a Moon of its own: the first 25 terms of a
+// shorter series in universal time, without nutation. The two are different
+// theories whose longitudes differ by up to 171" (47" rms) over 1900-2050;
+// the tithi, yoga and karana and their spans rest on this one, so both stay.
 #include <array>
 #include <cstddef>
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
+
+// The panchanga's epoch, 1900 January 0.5 (Julian day 2415020).
+inline constexpr double kEpoch = 2415020.0;
+
+// Rounds of an iteration at most: the Kepler solution below and the span
+// searches of the calendar.
+inline constexpr int kMaxSearchRounds = 50;
 
 // One periodic term of a lunar series: the multiples of the Moon's mean
 // anomaly l, the Sun's mean anomaly l', the argument of latitude F and the
@@ -83,4 +121,4 @@ class PanchangaEphemeris {
   double nutation_ = 0;
 };
 
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

@@ -1,4 +1,4 @@
-#include "muhurtha/TithiYogaKarana.h"
+#include "panchanga/TithiYogaKarana.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Instances.h"
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
 namespace {
 
 using engine::Engine;
@@ -399,4 +399,4 @@ TEST(Panchanga, MomentsOutsideTheCalendarAreRefused) {
 }
 
 }  // namespace
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

@@ -1,4 +1,4 @@
-#include "muhurtha/PanchangaCalendar.h"
+#include "panchanga/PanchangaCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <random>
 #include <string>
 
-namespace qra::muhurtha {
+#include "panchanga/PanchangaAngles.h"
+
+namespace qra::panchanga {
 namespace {
 
 // The reduction as a loop, the way it is defined.
@@ -190,4 +192,4 @@ TEST(PanchangaCalendar, NewMoons) {
 }
 
 }  // namespace
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga

@@ -1,20 +1,15 @@
-#include "muhurtha/PanchangaEphemeris.h"
+#include "panchanga/PanchangaEphemeris.h"
 
 #include <cmath>
 #include <limits>
 
-#include "muhurtha/PanchangaCalendar.h"
+#include "panchanga/PanchangaAngles.h"
 
-namespace qra::muhurtha {
+namespace qra::panchanga {
 namespace {
 
-constexpr double kDegToRad = 0.0174532925199433;
-constexpr double kRadToDeg = 57.2957795130823;
+// One turn in radians, as the degree factor gives it.
 constexpr double kTwoPi = 360.0 * kDegToRad;
-constexpr double kEpoch = 2415020.0;
-
-double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
-double CosDeg(double degrees) { return std::cos(degrees * kDegToRad); }
 
 double Argument(const LunarTerm& t, double l, double lp, double f, double d) {
   return t.l * l + t.lp * lp + t.f * f + t.d * d;
@@ -321,4 +316,4 @@ double PanchangaEphemeris::CalculateSunLongitude(double jde) {
   return slot.longitude;
 }
 
-}  // namespace qra::muhurtha
+}  // namespace qra::panchanga
