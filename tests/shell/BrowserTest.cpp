@@ -452,8 +452,15 @@ TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
   EXPECT_EQ(window->Caption(), results);
   EXPECT_FALSE(window->timTimer->isActive());
   EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
-  QTest::qWait(50);
+  // Nothing the stopped loading still reports changes the window.
+  const qsizetype requests = site_->Requests().size();
+  const QString mark = Mark(*window);
+  ASSERT_FALSE(mark.isEmpty());
+  EXPECT_EQ(PathsSince(requests), QStringList{mark});
+  EXPECT_FALSE(window->Browser()->IsLoading());
   EXPECT_EQ(window->Caption(), results);
+  EXPECT_FALSE(window->Busy());
+  EXPECT_FALSE(window->timTimer->isActive());
   EXPECT_EQ(History(*window), history);
 }
 
@@ -621,6 +628,7 @@ TEST_F(Browser, TypedAddressesOtherThanWebPagesAreRefused) {
     qra::test::MessageLog::Clear();
     const QString before = window->LocationURL();
     const qsizetype requests = site_->Requests().size();
+    QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
     Go(*window, c.typed);
     if (c.opens.isEmpty()) {
       ASSERT_EQ(qra::test::MessageLog::Boxes().size(), 1u);
@@ -628,9 +636,12 @@ TEST_F(Browser, TypedAddressesOtherThanWebPagesAreRefused) {
       EXPECT_TRUE(qra::test::MessageLog::Boxes()[0].text.endsWith(c.typed.trimmed()));
       EXPECT_FALSE(window->Busy());
       EXPECT_FALSE(window->timTimer->isActive());
-      QTest::qWait(200);
+      const QString mark = Mark(*window);
+      ASSERT_FALSE(mark.isEmpty());
+      EXPECT_EQ(PathsSince(requests), QStringList{mark});  // nothing was asked for before it
+      EXPECT_EQ(addresses.size(), 0);
       EXPECT_EQ(window->LocationURL(), before);
-      EXPECT_EQ(site_->Requests().size(), requests);
+      EXPECT_FALSE(window->Busy());
     } else {
       EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
       EXPECT_TRUE(Shows(*window, c.opens)) << window->Caption().toStdString();
