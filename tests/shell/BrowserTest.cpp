@@ -325,10 +325,11 @@ class Browser : public ::testing::Test {
 
   // Clicks the page area at `at` until `seen` holds: the page may not take
   // the first clicks yet.
-  static bool ClickUntil(frmBrowser& window, Qt::MouseButton button, QPoint at, const std::function<bool()>& seen) {
+  static bool ClickUntil(frmBrowser& window, Qt::MouseButton button, QPoint at, const std::function<bool()>& seen,
+                         Qt::KeyboardModifiers keys = {}) {
     QWidget* page = window.brwWebBrowser->focusProxy();
     for (int attempt = 0; attempt < 20 && page && !seen(); ++attempt) {
-      QTest::mouseClick(page, button, {}, at);
+      QTest::mouseClick(page, button, keys, at);
       WaitFor(seen, 500);
     }
     return seen();
@@ -687,28 +688,36 @@ TEST_F(Browser, PagesOpenOnlyWebPagesAndHandNothingToTheDesktop) {
   ASSERT_TRUE(addresses.isValid());
 
   // A link followed in this window, a link meant for a new window, a middle
-  // click (a new background tab), and a click whose script asks for a new
-  // window: web links open in this window.
+  // click and a Ctrl click (a new background tab), a Shift click (a new
+  // window), and a click whose script asks for a new window: web links open
+  // in this window.
   struct Way {
     const char* what;
     QString links;
     Qt::MouseButton button;
+    Qt::KeyboardModifiers keys;
   };
+  const QString links = site_->Address(QStringLiteral("/links"));
   const Way ways[] = {
-      {"click", site_->Address(QStringLiteral("/links")), Qt::LeftButton},
-      {"click, new window", site_->Address(QStringLiteral("/links?target=_blank")), Qt::LeftButton},
-      {"middle click", site_->Address(QStringLiteral("/links")), Qt::MiddleButton},
-      {"click, new window from a script", site_->Address(QStringLiteral("/links?script")), Qt::LeftButton},
+      {"click", links, Qt::LeftButton, {}},
+      {"click, new window", site_->Address(QStringLiteral("/links?target=_blank")), Qt::LeftButton, {}},
+      {"middle click", links, Qt::MiddleButton, {}},
+      {"Ctrl click", links, Qt::LeftButton, Qt::ControlModifier},
+      {"Shift click", links, Qt::LeftButton, Qt::ShiftModifier},
+      {"click, new window from a script", site_->Address(QStringLiteral("/links?script")), Qt::LeftButton, {}},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
     // Clicks row `row` until the page has seen the click (or, for the web
     // link, has gone on to the page it leads to).
     const auto click = [&](int row) {
-      return ClickUntil(*window, way.button, QPoint(20, row * kLinkHeight + kLinkHeight / 2), [&] {
-        const QString title = window->LocationName();
-        return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
-      });
+      return ClickUntil(
+          *window, way.button, QPoint(20, row * kLinkHeight + kLinkHeight / 2),
+          [&] {
+            const QString title = window->LocationName();
+            return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
+          },
+          way.keys);
     };
 
     Go(*window, way.links);
