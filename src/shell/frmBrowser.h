@@ -16,7 +16,9 @@
 // https addresses and the blank page; a typed address of any other kind is
 // refused with a message, and any other navigation a page starts (file:,
 // mailto: and other programs' addresses) is refused without one. Nothing is
-// handed from a page to the desktop.
+// handed from a page to the desktop. A page's script opens no window of its
+// own accord; a web page a click asks to open in a new window opens in this
+// one instead.
 //
 // When the browser cannot be started the window still opens and says why in
 // place of the page.

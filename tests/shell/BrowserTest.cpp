@@ -1,7 +1,9 @@
 // The place-search window against a small web site on 127.0.0.1 that stands
 // in for the search engine. No page of the tests leaves this machine.
 #include <QAbstractItemView>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -45,8 +48,21 @@ using Fields = std::vector<std::pair<QString, QString>>;
 
 constexpr int kPageTimeoutMs = 30000;
 
+// Runs the event loop until `condition` holds (looked at every few
+// milliseconds) or the time is up. Unlike QTest::qWaitFor it never sleeps
+// in between, so that the browser's steps follow each other as quickly as in
+// the program.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kPageTimeoutMs) {
-  return QTest::qWaitFor(condition, timeoutMs);
+  if (condition()) return true;
+  const QDeadlineTimer deadline(timeoutMs);
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (condition() || deadline.hasExpired()) loop.quit();
+  });
+  look.start(5);
+  loop.exec();
+  return condition();
 }
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
@@ -69,15 +85,16 @@ Fields FormFields(const QString& target) {
 // The stand-in search engine: the search path answers a query with the title
 // "Results: " + q and is the search page without one, "/" is the home page,
 // "/page/<x>" has the title "Page <x>", "/links" holds links of other
-// schemes (see LinksPage), "/opens?to=<a>&to=<b>..." has the title "Opens"
-// and, while it loads, asks twice in turn for a new window with each
-// address, and "/slow" never answers.
+// schemes (see LinksPage), "/opens" asks for new windows (see OpensPage),
+// "/slow" never answers, and anything else is a page "Not found".
+//
 // The page "/links": one link a row, kLinkHeight pixels high, from the top of
 // the page (its heading is hidden). Row 0 leads to "/page/ok"; the others
 // are addresses the browser must neither open nor hand to the desktop. A
 // press of any mouse button on row n first sets the page's title to
 // "Clicked n". "/links?target=_blank" has the same links, each meant for a
-// new window.
+// new window; on "/links?script" a click on a link runs a script that asks
+// for a new window with its address instead.
 constexpr int kLinkHeight = 40;
 const char* const kRefusedLinks[] = {
     "mailto:someone@example.com?attach=/etc/passwd",
@@ -87,28 +104,54 @@ const char* const kRefusedLinks[] = {
     "javascript:void(location.href='file:///etc/hostname')",
 };
 
-QString LinksPage(bool newWindow) {
+// `items` as an array in a script inside the page.
+QString ScriptArray(const QStringList& items) {
+  QString array = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(items)).toJson(QJsonDocument::Compact));
+  array.replace(QLatin1String("</"), QLatin1String("<\\/"));
+  return array;
+}
+
+QString LinksPage(const QString& kind) {
   QString page = QStringLiteral("<style>h1 { display: none; }</style>");
   QStringList links{QStringLiteral("/page/ok")};
   for (const char* link : kRefusedLinks) links << QString::fromLatin1(link);
-  const QString target = newWindow ? QStringLiteral(" target=\"_blank\"") : QString();
   for (int row = 0; row < links.size(); ++row) {
+    QString more;
+    if (kind == QLatin1String("target=_blank")) {
+      more = QStringLiteral(" target=\"_blank\"");
+    } else if (kind == QLatin1String("script")) {
+      more = QStringLiteral(" onclick=\"window.open(%1[0]); return false;\"").arg(ScriptArray({links[row]}).toHtmlEscaped());
+    }
     page += QStringLiteral("<a href=\"%1\"%3 onmousedown=\"document.title = 'Clicked %2'\">%1</a>")
                 .arg(links[row].toHtmlEscaped())
                 .arg(row)
-                .arg(target);
+                .arg(more);
   }
   return page;
 }
 
-// A script that asks twice in turn for a new window with each address.
-QString OpensPage(const QStringList& addresses) {
-  QString quoted =
-      QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(addresses)).toJson(QJsonDocument::Compact));
-  quoted.replace(QLatin1String("</"), QLatin1String("<\\/"));
+// The page "/opens?to=<a>&to=<b>...", titled "Opens": its script asks for a
+// new window with each address in turn, twice each ("&n=<count>": that many
+// times in all), while the page loads; when the engine made windows for
+// these, the title says how many: "Opens (made <m>)". With "&on=click" it
+// asks only at the first click on the page instead and then sets the title
+// to "Asked (made <m>)".
+QString OpensPage(const QStringList& addresses, int count, bool onClick) {
   return QStringLiteral(
-             "<script>for (var i = 0; i < 2; ++i) %1.forEach(function (address) { window.open(address); });</script>")
-      .arg(quoted);
+             "<script>var to = %1, asked = false;"
+             "function ask() {"
+             "  if (asked) return;"
+             "  asked = true;"
+             "  var made = 0;"
+             "  for (var i = 0; i < %2; ++i) if (window.open(to[i % to.length])) ++made;"
+             "  return made;"
+             "}"
+             "%3</script>")
+      .arg(ScriptArray(addresses), QString::number(count),
+           onClick ? QStringLiteral("document.addEventListener('click', function () {"
+                                    "  if (!asked) document.title = 'Asked (made ' + ask() + ')';"
+                                    "});")
+                   : QStringLiteral("var made = ask(); if (made) document.title = 'Opens (made ' + made + ')';"));
 }
 
 class LocalSite {
@@ -172,14 +215,18 @@ class LocalSite {
       title = QStringLiteral("Page ") + path.mid(6);
     } else if (path == QLatin1String("/links")) {
       title = QStringLiteral("Links");
-      content = LinksPage(target.endsWith(QLatin1String("?target=_blank")));
+      content = LinksPage(target.section(QLatin1Char('?'), 1));
     } else if (path == QLatin1String("/opens")) {
       title = QStringLiteral("Opens");
       QStringList addresses;
+      int count = -1;
+      bool onClick = false;
       for (const auto& [name, value] : FormFields(target)) {
         if (name == QLatin1String("to")) addresses << value;
+        if (name == QLatin1String("n")) count = value.toInt();
+        if (name == QLatin1String("on")) onClick = value == QLatin1String("click");
       }
-      content = OpensPage(addresses);
+      content = OpensPage(addresses, count < 0 ? 2 * static_cast<int>(addresses.size()) : count, onClick);
     } else {
       status = 404;
       title = QStringLiteral("Not found");
@@ -265,9 +312,50 @@ class Browser : public ::testing::Test {
   }
 
   QString Page(const QString& name) const { return site_->Address(QStringLiteral("/page/") + name); }
+  // The page "/opens" asking for new windows with `targets` (see OpensPage).
+  QString Opener(const QStringList& targets, int count = -1, bool onClick = false) const {
+    QStringList fields;
+    for (const QString& target : targets) {
+      fields << QStringLiteral("to=") + QString::fromLatin1(QUrl::toPercentEncoding(target));
+    }
+    if (count >= 0) fields << QStringLiteral("n=") + QString::number(count);
+    if (onClick) fields << QStringLiteral("on=click");
+    return site_->Address(QStringLiteral("/opens?")) + fields.join(QLatin1Char('&'));
+  }
+
+  // Clicks the page area at `at` until `seen` holds: the page may not take
+  // the first clicks yet.
+  static bool ClickUntil(frmBrowser& window, Qt::MouseButton button, QPoint at, const std::function<bool()>& seen,
+                         Qt::KeyboardModifiers keys = {}) {
+    QWidget* page = window.brwWebBrowser->focusProxy();
+    for (int attempt = 0; attempt < 20 && page && !seen(); ++attempt) {
+      QTest::mouseClick(page, button, keys, at);
+      WaitFor(seen, 500);
+    }
+    return seen();
+  }
+
+  // A positive sign that the browser has dealt with what it was given so
+  // far: the page in view asks the site for a page of its own ("/mark/<n>",
+  // without navigating), and the request arrives. Returns that path, or an
+  // empty text when it never arrives.
+  QString Mark(frmBrowser& window) {
+    const QString path = QStringLiteral("/mark/%1").arg(++marks_);
+    window.Browser()->RunScript(QStringLiteral("fetch('%1');").arg(site_->Address(path)));
+    return WaitFor([&] { return site_->RequestsFor(path).size() == 1; }) ? path : QString();
+  }
+
+  // The paths asked for since the site had received `from` requests.
+  QStringList PathsSince(qsizetype from) const {
+    QStringList paths;
+    for (const QString& target : site_->Requests().mid(from)) paths << target.section(QLatin1Char('?'), 0, 0);
+    return paths;
+  }
+
   static QString SearchPath() { return Latin1(qra::shell::kSearchFormPath); }
 
   std::unique_ptr<LocalSite> site_;
+  int marks_ = 0;
 };
 
 TEST_F(Browser, EverySearchLoadsAFreshWindowAndSendsTheFormOnceWithThePlace) {
@@ -365,8 +453,15 @@ TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
   EXPECT_EQ(window->Caption(), results);
   EXPECT_FALSE(window->timTimer->isActive());
   EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
-  QTest::qWait(50);
+  // Nothing the stopped loading still reports changes the window.
+  const qsizetype requests = site_->Requests().size();
+  const QString mark = Mark(*window);
+  ASSERT_FALSE(mark.isEmpty());
+  EXPECT_EQ(PathsSince(requests), QStringList{mark});
+  EXPECT_FALSE(window->Browser()->IsLoading());
   EXPECT_EQ(window->Caption(), results);
+  EXPECT_FALSE(window->Busy());
+  EXPECT_FALSE(window->timTimer->isActive());
   EXPECT_EQ(History(*window), history);
 }
 
@@ -534,6 +629,7 @@ TEST_F(Browser, TypedAddressesOtherThanWebPagesAreRefused) {
     qra::test::MessageLog::Clear();
     const QString before = window->LocationURL();
     const qsizetype requests = site_->Requests().size();
+    QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
     Go(*window, c.typed);
     if (c.opens.isEmpty()) {
       ASSERT_EQ(qra::test::MessageLog::Boxes().size(), 1u);
@@ -541,9 +637,12 @@ TEST_F(Browser, TypedAddressesOtherThanWebPagesAreRefused) {
       EXPECT_TRUE(qra::test::MessageLog::Boxes()[0].text.endsWith(c.typed.trimmed()));
       EXPECT_FALSE(window->Busy());
       EXPECT_FALSE(window->timTimer->isActive());
-      QTest::qWait(200);
+      const QString mark = Mark(*window);
+      ASSERT_FALSE(mark.isEmpty());
+      EXPECT_EQ(PathsSince(requests), QStringList{mark});  // nothing was asked for before it
+      EXPECT_EQ(addresses.size(), 0);
       EXPECT_EQ(window->LocationURL(), before);
-      EXPECT_EQ(site_->Requests().size(), requests);
+      EXPECT_FALSE(window->Busy());
     } else {
       EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
       EXPECT_TRUE(Shows(*window, c.opens)) << window->Caption().toStdString();
@@ -585,145 +684,260 @@ TEST_F(Browser, PagesOpenOnlyWebPagesAndHandNothingToTheDesktop) {
   const DesktopLog desktop;
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
-  QWidget* page = window->brwWebBrowser->focusProxy();
-  ASSERT_NE(page, nullptr);
   QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
   ASSERT_TRUE(addresses.isValid());
 
-  // A link followed in this window, a link meant for a new window, and a
-  // middle click (a new background tab): web links open in this window.
+  // A link followed in this window, a link meant for a new window, a middle
+  // click and a Ctrl click (a new background tab), a Shift click (a new
+  // window), and a click whose script asks for a new window: web links open
+  // in this window.
   struct Way {
     const char* what;
     QString links;
     Qt::MouseButton button;
+    Qt::KeyboardModifiers keys;
   };
+  const QString links = site_->Address(QStringLiteral("/links"));
   const Way ways[] = {
-      {"click", site_->Address(QStringLiteral("/links")), Qt::LeftButton},
-      {"click, new window", site_->Address(QStringLiteral("/links?target=_blank")), Qt::LeftButton},
-      {"middle click", site_->Address(QStringLiteral("/links")), Qt::MiddleButton},
+      {"click", links, Qt::LeftButton, {}},
+      {"click, new window", site_->Address(QStringLiteral("/links?target=_blank")), Qt::LeftButton, {}},
+      {"middle click", links, Qt::MiddleButton, {}},
+      {"Ctrl click", links, Qt::LeftButton, Qt::ControlModifier},
+      {"Shift click", links, Qt::LeftButton, Qt::ShiftModifier},
+      {"click, new window from a script", site_->Address(QStringLiteral("/links?script")), Qt::LeftButton, {}},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
     // Clicks row `row` until the page has seen the click (or, for the web
     // link, has gone on to the page it leads to).
     const auto click = [&](int row) {
-      const auto seen = [&] {
-        const QString title = window->LocationName();
-        return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
-      };
-      for (int attempt = 0; attempt < 20 && !seen(); ++attempt) {
-        QTest::mouseClick(page, way.button, {}, QPoint(20, row * kLinkHeight + kLinkHeight / 2));
-        WaitFor(seen, 500);
-      }
-      return seen();
+      return ClickUntil(
+          *window, way.button, QPoint(20, row * kLinkHeight + kLinkHeight / 2),
+          [&] {
+            const QString title = window->LocationName();
+            return title == QStringLiteral("Clicked %1").arg(row) || (row == 0 && title == QLatin1String("Page ok"));
+          },
+          way.keys);
     };
 
     Go(*window, way.links);
     ASSERT_TRUE(Shows(*window, "Links")) << window->Caption().toStdString();
     for (int row = 1; row <= static_cast<int>(std::size(kRefusedLinks)); ++row) {
       SCOPED_TRACE(kRefusedLinks[row - 1]);
+      const qsizetype requests = site_->Requests().size();
+      const qsizetype shown = addresses.size();
       ASSERT_TRUE(click(row));
-      QTest::qWait(300);  // time for whatever the click would start
+      const QString mark = Mark(*window);
+      ASSERT_FALSE(mark.isEmpty());
+      EXPECT_EQ(PathsSince(requests), QStringList{mark});  // the click asked for nothing before it
+      EXPECT_EQ(addresses.size(), shown);
       EXPECT_FALSE(window->Busy());
       EXPECT_EQ(window->LocationURL(), way.links);
       EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
     }
-    // Web links still open.
+    // Web links still open, once.
+    const qsizetype requests = site_->Requests().size();
     ASSERT_TRUE(click(0));
-    EXPECT_TRUE(Shows(*window, "Page ok")) << window->Caption().toStdString();
+    ASSERT_TRUE(Shows(*window, "Page ok")) << window->Caption().toStdString();
+    const QString mark = Mark(*window);
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_EQ(PathsSince(requests), (QStringList{"/page/ok", mark}));
   }
   EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());  // a page's refusals are silent
   for (const QString& entry : History(*window)) EXPECT_TRUE(entry.startsWith(site_->Base())) << entry.toStdString();
   ExpectOnlyWebAddresses(addresses);
 }
 
-// A page that asks for new windows while it loads, again on every reload:
-// a web address opens in this window, anything else is refused and nothing
-// is handed to the desktop. Back, closing the window with requests on their
-// way and the next place search go on as usual.
-TEST_F(Browser, NewWindowsAPageAsksForOpenOnlyWebPagesInThisWindow) {
+// A page asks for new windows, by its script alone while it loads or by a
+// click, again after a reload or Back: a script alone opens nothing,
+// whatever the address; a click opens a web page in this window and refuses
+// anything else; a click asks for one window at most. Nothing is handed to
+// the desktop. Closing the window while such a page loads and the next
+// place search go on as usual.
+TEST_F(Browser, NewWindowsOpenOnlyWhenClickedAndOnlyWebPagesInThisWindow) {
   const DesktopLog desktop;
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
   QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
   ASSERT_TRUE(addresses.isValid());
-  const auto opens = [&](const QStringList& targets) {
-    QStringList fields;
-    for (const QString& target : targets) {
-      fields << QStringLiteral("to=") + QString::fromLatin1(QUrl::toPercentEncoding(target));
-    }
-    return site_->Address(QStringLiteral("/opens?")) + fields.join(QLatin1Char('&'));
-  };
   const QString custom = QStringLiteral("qra-test://popup");
   const QString mail = QStringLiteral("mailto:someone@example.com?attach=/etc/passwd");
+  const QStringList refused = {custom, mail, "file:///etc/hostname", "javascript:document.title='Script'",
+                               "data:text/html,<title>Data</title>", "about:blank", ""};
+  QAction* refresh = window->findChild<QAction*>(QStringLiteral("Refresh"));
+  QAction* back = window->findChild<QAction*>(QStringLiteral("Back"));
+  ASSERT_NE(refresh, nullptr);
+  ASSERT_NE(back, nullptr);
+
+  struct Case {
+    const char* what;
+    QStringList targets;
+    bool click;
+    QString opens;  // the path of the page opened in this window, empty when none
+  };
+  const Case cases[] = {
+      {"script: other schemes, the blank page, no address", refused, false, {}},
+      {"script: a web page", {Page("popup")}, false, {}},
+      {"script: a web page from the asking page's address", {"/page/relative"}, false, {}},
+      {"click: other schemes, the blank page, no address", refused, true, {}},
+      {"click: a web page", {Page("popup")}, true, "/page/popup"},
+      {"click: a web page from the asking page's address", {"/page/relative"}, true, "/page/relative"},
+      {"click: a refused address, then a web page", {custom, Page("second")}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString opener = Opener(c.targets, -1, c.click);
+    Go(*window, opener);
+    ASSERT_TRUE(Shows(*window, "Opens")) << window->Caption().toStdString();  // no window made for the script
+    // The page, then again after a reload (or Back to it).
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass);
+      const qsizetype requests = site_->Requests().size();
+      QStringList asked;  // the paths the site must have been asked for, in order
+      if (pass == 1) {
+        (window->LocationURL() == opener ? refresh : back)->trigger();
+        asked << "/opens";
+        ASSERT_TRUE(WaitFor([&] { return PathsSince(requests) == asked; }));
+        ASSERT_TRUE(Shows(*window, "Opens")) << window->Caption().toStdString();
+      }
+      if (c.click) {
+        ASSERT_TRUE(ClickUntil(*window, Qt::LeftButton, QPoint(20, 20), [&] {
+          return window->LocationName().startsWith(QLatin1String("Asked")) || window->LocationURL() != opener;
+        }));
+      }
+      if (!c.opens.isEmpty()) {
+        asked << c.opens;
+        ASSERT_TRUE(Shows(*window, QStringLiteral("Page ") + c.opens.mid(6))) << window->Caption().toStdString();
+      } else if (c.click) {
+        EXPECT_EQ(window->LocationName(), "Asked (made 1)");  // the engine made one window, for the first ask
+      }
+      const QString mark = Mark(*window);
+      ASSERT_FALSE(mark.isEmpty());
+      asked << mark;
+      EXPECT_EQ(PathsSince(requests), asked);
+      EXPECT_EQ(window->LocationURL(), c.opens.isEmpty() ? opener : site_->Address(c.opens));
+      EXPECT_EQ(History(*window).value(0), window->LocationURL());
+      EXPECT_FALSE(window->Busy());
+      EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+    }
+  }
+  EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
+  for (const QString& entry : History(*window)) EXPECT_TRUE(entry.startsWith(site_->Base())) << entry.toStdString();
+  ExpectOnlyWebAddresses(addresses);
+
+  // The window closes while a page's script asks for windows.
+  const qsizetype asked = site_->RequestsFor(QStringLiteral("/opens")).size();
+  Go(*window, Opener({custom, Page("late")}));
+  ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/opens")).size() > asked && window->Busy(); }));
+  qra::test::UnloadAllForms();
+  qra::test::FlushDeletes();
+  EXPECT_EQ(Forms::Find<frmBrowser>(), nullptr);
+
+  frmBrowser* next = Search("Delhi", "", "India");
+  ASSERT_NE(next, nullptr);
+  const QString opener = Opener({mail, Page("next")}, -1, true);
+  Go(*next, opener);
+  ASSERT_TRUE(Shows(*next, "Opens")) << next->Caption().toStdString();
+  ASSERT_TRUE(ClickUntil(*next, Qt::LeftButton, QPoint(20, 20),
+                         [&] { return next->LocationName().startsWith(QLatin1String("Asked")); }));
+  EXPECT_EQ(next->LocationName(), "Asked (made 1)");
+  const QString mark = Mark(*next);
+  ASSERT_FALSE(mark.isEmpty());
+  EXPECT_TRUE(site_->RequestsFor(QStringLiteral("/page/late")).isEmpty());
+  EXPECT_TRUE(site_->RequestsFor(QStringLiteral("/page/next")).isEmpty());  // the click's one window was refused
+  EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+}
+
+// Bursts of new-window requests: a page whose script asks for 200 new
+// windows each time it loads, reloaded round after round, for web pages,
+// refused addresses and both; a page that asks 200 times at a click; and a
+// window closed while such a page loads. The program goes on, a script
+// alone opens nothing, a click at most the one web page it asks for first,
+// and nothing is handed to the desktop.
+TEST_F(Browser, BurstsOfNewWindowRequestsWithReloadsAndClosingLeaveTheProgramRunning) {
+  constexpr int kBurst = 200;
+  constexpr int kRounds = 5;
+  const DesktopLog desktop;
+  const QString custom = QStringLiteral("qra-test://popup");
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  QSignalSpy addresses(window->Browser()->Widget(), SIGNAL(urlChanged(QUrl)));
+  ASSERT_TRUE(addresses.isValid());
   QAction* refresh = window->findChild<QAction*>(QStringLiteral("Refresh"));
   ASSERT_NE(refresh, nullptr);
 
   struct Case {
     const char* what;
     QStringList targets;
-    QString shows;  // the title shown in the end: the page opened, or the asking page
+    QString clickOpens;  // the path a click opens in this window, empty when none
   };
   const Case cases[] = {
-      {"other schemes, the blank page, no address",
-       {custom, mail, "file:///etc/hostname", "javascript:document.title='Script'",
-        "data:text/html,<title>Data</title>", "about:blank", ""},
-       "Opens"},
-      {"a web page", {Page("popup")}, "Page popup"},
-      {"a web page from the asking page's address", {"/page/relative"}, "Page relative"},
-      {"a web page after refused ones", {custom, mail, Page("third")}, "Page third"},
+      {"refused addresses", {custom}, {}},
+      {"both", {custom, Page("burst")}, {}},
+      {"web pages", {Page("burst")}, "/page/burst"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QString opener = opens(c.targets);
-    const qsizetype asked = site_->RequestsFor(QStringLiteral("/opens")).size();
+    // Asked while loading, in every round.
+    const QString opener = Opener(c.targets, kBurst);
+    const qsizetype requests = site_->Requests().size();
     Go(*window, opener);
-    ASSERT_TRUE(Shows(*window, c.shows)) << window->Caption().toStdString();
-    EXPECT_EQ(site_->RequestsFor(QStringLiteral("/opens")).size(), asked + 1);
-    const bool refused = c.shows == QLatin1String("Opens");
-    const QString shown = window->LocationURL();
-    if (refused) {
-      EXPECT_EQ(shown, opener);
+    ASSERT_TRUE(Shows(*window, "Opens")) << window->Caption().toStdString();  // no window made for the script
+    for (int round = 1; round <= kRounds; ++round) {
+      SCOPED_TRACE(round);
+      refresh->trigger();
+      ASSERT_TRUE(WaitFor([&] { return PathsSince(requests).size() == 1 + round; }));
+      ASSERT_TRUE(Shows(*window, "Opens")) << window->Caption().toStdString();
     }
+    const QString mark = Mark(*window);
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_EQ(PathsSince(requests), QStringList(1 + kRounds, QStringLiteral("/opens")) << mark);
+    EXPECT_EQ(window->LocationURL(), opener);
 
-    // The same again after a reload.
+    // Asked at a click.
+    const QString clicked = Opener(c.targets, kBurst, true);
+    const qsizetype before = site_->Requests().size();
+    Go(*window, clicked);
+    ASSERT_TRUE(Shows(*window, "Opens")) << window->Caption().toStdString();
+    ASSERT_TRUE(ClickUntil(*window, Qt::LeftButton, QPoint(20, 20), [&] {
+      return window->LocationName().startsWith(QLatin1String("Asked")) || window->LocationURL() != clicked;
+    }));
+    QStringList asked{"/opens"};
+    if (!c.clickOpens.isEmpty()) {
+      asked << c.clickOpens;
+      ASSERT_TRUE(Shows(*window, "Page burst")) << window->Caption().toStdString();
+    } else {
+      EXPECT_EQ(window->LocationName(), "Asked (made 1)");
+    }
     refresh->trigger();
-    ASSERT_TRUE(Shows(*window, c.shows)) << window->Caption().toStdString();
-    if (refused) {
-      EXPECT_EQ(site_->RequestsFor(QStringLiteral("/opens")).size(), asked + 2);
-    }
-    QTest::qWait(300);  // time for whatever the requests would start
-    EXPECT_EQ(window->Caption(), c.shows);
-    EXPECT_EQ(window->LocationURL(), shown);
-    EXPECT_EQ(History(*window).value(0), shown);
-    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+    asked << (c.clickOpens.isEmpty() ? QStringLiteral("/opens") : c.clickOpens);
+    ASSERT_TRUE(WaitFor([&] { return PathsSince(before).size() == asked.size(); }));
+    ASSERT_TRUE(Shows(*window, c.clickOpens.isEmpty() ? "Opens" : "Page burst")) << window->Caption().toStdString();
+    const QString clickMark = Mark(*window);
+    ASSERT_FALSE(clickMark.isEmpty());
+    EXPECT_EQ(PathsSince(before), asked << clickMark);
   }
-
-  QAction* back = window->findChild<QAction*>(QStringLiteral("Back"));
-  ASSERT_NE(back, nullptr);
-  // Back on the asking page, which asks again.
-  back->trigger();
-  ASSERT_TRUE(Shows(*window, "Page third")) << window->Caption().toStdString();
-  QTest::qWait(300);
-  EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
-  EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
-  for (const QString& entry : History(*window)) EXPECT_TRUE(entry.startsWith(site_->Base())) << entry.toStdString();
   ExpectOnlyWebAddresses(addresses);
 
-  // The window closes while a page's requests are on their way.
-  const qsizetype asked = site_->RequestsFor(QStringLiteral("/opens")).size();
-  Go(*window, opens({custom, Page("late")}));
-  ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/opens")).size() > asked && window->Busy(); }));
-  qra::test::UnloadAllForms();
-  qra::test::FlushDeletes();
-  QTest::qWait(500);
-  EXPECT_EQ(Forms::Find<frmBrowser>(), nullptr);
-
-  frmBrowser* next = Search("Delhi", "", "India");
-  ASSERT_NE(next, nullptr);
-  Go(*next, opens({mail, Page("next")}));
-  EXPECT_TRUE(Shows(*next, "Page next")) << next->Caption().toStdString();
+  // The window closes while such a page loads, and again once it has loaded.
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "loaded" : "loading");
+    const qsizetype asked = site_->RequestsFor(QStringLiteral("/opens")).size();
+    Go(*window, Opener({custom, Page("burst")}, kBurst));
+    ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/opens")).size() > asked; }));
+    if (loaded) {
+      ASSERT_TRUE(Shows(*window, "Opens")) << window->Caption().toStdString();
+    }
+    qra::test::UnloadAllForms();
+    qra::test::FlushDeletes();
+    EXPECT_EQ(Forms::Find<frmBrowser>(), nullptr);
+    window = Search("Delhi", "", "India");
+    ASSERT_NE(window, nullptr);
+  }
+  Go(*window, Page("next"));
+  EXPECT_TRUE(Shows(*window, "Page next")) << window->Caption().toStdString();
   EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
+  EXPECT_TRUE(qra::test::MessageLog::Boxes().empty());
 }
 
 }  // namespace

@@ -55,20 +55,33 @@ void PrepareEngine() {
   QtWebEngineCore::initialize();
 }
 
+// What every page of the browser keeps off: addresses of other programs
+// (mailto: and the like) are never handed to the desktop, a local page could
+// read no local file, and a script opens no window of its own accord (the
+// engine refuses such a pop-up before any window is made for it; a click
+// still may ask for one).
+void Restrict(QWebEngineSettings* settings) {
+  settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+}
+
 // Asks the window before every navigation and keeps the pages' script
 // messages off the console.
 class BrowserPage : public QWebEnginePage {
  public:
   BrowserPage(QWebEngineProfile* profile, QObject* parent, WebBrowserClient* client)
-      : QWebEnginePage(profile, parent), client_(client) {}
+      : QWebEnginePage(profile, parent), client_(client) {
+    Restrict(settings());
+  }
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool /*isMainFrame*/) override {
     return client_->AllowNavigation(url);
   }
-  // No page is ever made for a new window: the engine then hands the request
-  // to newWindowRequested (see EngineBrowser), and as long as nothing takes
-  // it up, the engine drops the new window with whatever it was loading.
+  // No page is made here for a new window: the engine then hands the
+  // request to newWindowRequested (see EngineBrowser), which decides it.
   QWebEnginePage* createWindow(WebWindowType /*type*/) override { return nullptr; }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& /*message*/,
                                 int /*lineNumber*/, const QString& /*sourceID*/) override {}
@@ -77,16 +90,28 @@ class BrowserPage : public QWebEnginePage {
   WebBrowserClient* client_;
 };
 
+// Takes up the new window the engine made for a page's request, so that the
+// engine is done with it, and loads nothing in it: every navigation is
+// refused, and it runs no script. Shown nowhere, and deleted as soon as the
+// engine has handed the window over.
+class DiscardedWindow : public QWebEnginePage {
+ public:
+  DiscardedWindow(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+    Restrict(settings());
+    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& /*url*/, NavigationType /*type*/, bool /*isMainFrame*/) override {
+    return false;
+  }
+  QWebEnginePage* createWindow(WebWindowType /*type*/) override { return nullptr; }
+};
+
 class EngineBrowser : public QWebEngineView, public WebBrowser {
  public:
   EngineBrowser(QWidget* parent, WebBrowserClient* client) : QWebEngineView(parent) {
     auto* page = new BrowserPage(QWebEngineProfile::defaultProfile(), this, client);
-    QWebEngineSettings* settings = page->settings();
-    // Addresses of other programs (mailto: and the like) are never handed
-    // to the desktop, and a local page could read no local file.
-    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     setPage(page);
     connect(page, &QWebEnginePage::loadingChanged, this, [client](const QWebEngineLoadingInfo& info) {
       client->PageLoadingChanged(State(info.status()), info.url());
@@ -96,11 +121,16 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
             [client](QWebEnginePage::RenderProcessTerminationStatus status, int) {
               client->PageProcessEnded(status != QWebEnginePage::NormalTerminationStatus);
             });
-    // A page asks for a new window (a script, a link meant for a new window,
-    // a middle click): a web page the window allows opens in this view
-    // instead, anything else is refused. The request itself is never taken
-    // up, so the new window the engine made for it is dropped.
+    // A page asks for a new window (a click on a link meant for a new
+    // window, a middle click, a script run by a click; a script on its own
+    // gets none, see Restrict): a web page the window allows opens in this
+    // view instead, anything else is refused. Either way the request is taken
+    // up by a window that loads nothing and is then deleted, so that no new
+    // window is left to the engine.
     connect(page, &QWebEnginePage::newWindowRequested, this, [this, client](QWebEngineNewWindowRequest& request) {
+      auto* discarded = new DiscardedWindow(this->page()->profile(), this);
+      request.openIn(discarded);
+      discarded->deleteLater();
       const QUrl url = request.requestedUrl();
       if (!IsWebAddress(url) || !client->AllowNavigation(url)) return;
       // Loaded once the engine is done with the request, and not at all
