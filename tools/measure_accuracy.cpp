@@ -69,6 +69,14 @@ constexpr Planet kPlanets[] = {{"Sun", 0, qra::engine::kEarthMoon},  {"Mercury",
                                {"Jupiter", 5, qra::engine::kJupiter}, {"Saturn", 6, qra::engine::kSaturn}};
 constexpr int kPlanetCount = 6;
 
+// The bodies of the geometric call: the Moon, then the planets in the order
+// above.
+std::string GeometricBodies() {
+  std::string bodies = "1";
+  for (const Planet& planet : kPlanets) bodies += static_cast<char>('0' + planet.swetestBody);
+  return bodies;
+}
+
 // Largest and rms difference of one row in one range.
 struct Tally {
   double largest = 0, sumOfSquares = 0;
@@ -177,7 +185,7 @@ void MeasureRange(const Range& range, Tally* tally) {
     const double firstJd = static_cast<double>(firstDay) - 0.5 + static_cast<double>(start * kStepMinutes) / 1440.0;
     const auto sky = AskSwetest(firstJd, count, "01q", "-ut");
     const auto apparent = AskSwetest(firstJd, count, "01", "");
-    const auto geometric = AskSwetest(firstJd, count, "1023456", "-true -noaberr -nodefl -nonut");
+    const auto geometric = AskSwetest(firstJd, count, GeometricBodies(), "-true -noaberr -nodefl -nonut");
 
     for (int i = 0; i < count; ++i) {
       const long long minutes = (start + i) * static_cast<long long>(kStepMinutes);
@@ -255,7 +263,9 @@ int main(int argc, char** argv) {
   std::printf("%-48s", "");
   for (int r = 0; r < kColumnCount; ++r) {
     const Range& range = r < kRangeCount ? kRanges[r] : Range{kRanges[0].firstYear, kRanges[r - 1].lastYear};
-    std::printf("       %d-%d  ", range.firstYear, range.lastYear);
+    char label[24];
+    std::snprintf(label, sizeof label, "%d-%d", range.firstYear, range.lastYear);
+    std::printf("%15s   ", label);
   }
   std::printf("\n");
   for (int row = 0; row < kRowCount; ++row) {
