@@ -14,16 +14,26 @@
 //   mean obliquity of date.
 // - Sidereal longitudes: the Lahiri ayanamsha (Ayanamsha.h).
 //
-// Accuracy, measured over 1900-2050 against the ERFA library's Moon (the full
-// Meeus series), Earth and planets (Simon et al. 1994), carried to the
-// ecliptic of date with the IAU 2006 precession:
-// - Moon: within 115" (26" rms) of the full series at the same instant.
-//   Against the sky (apparent place, true Delta-T), 1961-2024: within 156"
-//   (50" rms).
-// - geometric longitudes of date: Sun 30", Mercury 52", Venus 83", Mars
-//   5.3', Jupiter 11', Saturn 12' at most. The apparent Sun lies a further
-//   20.5" back by aberration, and the nutation (up to 17") is not applied.
-// - mean sidereal time: within 0.1 s of time of the IAU 2006 value.
+// Accuracy, measured with tools/measure_accuracy against swetest's built-in
+// Moshier ephemeris (Swiss Ephemeris 2.10, swetest -emos), tropical
+// longitudes, every 727 minutes of universal time over 1900-2050. The largest
+// difference and the rms, in arcseconds, in 1900-1960 / 1961-2024 /
+// 2025-2050:
+// - Moon at the same instant (the engine's universal time read as dynamical
+//   time) against the geometric place on the mean equinox of date, the
+//   truncated series alone: 110.3 (25.4) / 127.5 (27.9) / 106.2 (24.5).
+// - Moon against the sky, the apparent place at the same universal time with
+//   swetest's Delta-T: 126.2 (31.7) / 165.9 (49.3) / 156.7 (50.1). This adds
+//   the Moon's motion over Delta-T (see Time scale) and the nutation; after
+//   2024 it rests on swetest's forecast of Delta-T (69 s in 2025, 75 s in
+//   2050).
+// - geometric longitudes of date at the same instant, at most over
+//   1900-2050: Sun 30.5", Mercury 51.4", Venus 85.6", Mars 341.5" (5.7'),
+//   Jupiter 660.1" (11.0'), Saturn 706.9" (11.8'). The apparent Sun lies a
+//   further 20.5" back by aberration, and the nutation (up to 17") is not
+//   applied.
+// - mean sidereal time: within 0.1 s of time of the IAU 2006 value over
+//   1900-2050, checked against that formula, not by the tool.
 //
 // Units: every angle given out is in degrees (the series work in radians);
 // time in days and in Julian centuries of 36525 days, counted from 1900
@@ -38,8 +48,9 @@
 // The panchanga (panchanga/PanchangaEphemeris.h) has a Moon of its own: a
 // longer series in dynamical time, with the nutation, and the Moon's daily
 // motion that its span searches need. The two are different theories whose
-// longitudes differ by up to 171" (47" rms) over 1900-2050; each calculator's
-// verified results rest on its own Moon, so both stay.
+// longitudes at the same universal time, each Moon in its own time scale,
+// differ by up to 173.5" (47.0" rms) over 1900-2050 (tools/measure_accuracy);
+// each calculator's verified results rest on its own Moon, so both stay.
 //
 // One calculator's copy of the engine: its birth-data inputs, the working
 // values of a run and the results. A calculator writes the inputs, calls the

@@ -5,7 +5,7 @@
 // light-time or aberration. The elements are those of J2000 with linear rates
 // per Julian century; the time d counts days from J2000.0 in the engine's
 // universal time. Angles are radians inside, the longitude comes out in
-// degrees. Their accuracy against the sky is stated in Engine.h.
+// degrees. Their measured accuracy is stated in Engine.h.
 
 namespace qra::engine {
 

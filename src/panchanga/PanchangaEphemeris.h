@@ -15,13 +15,21 @@
 // - Both: the nutation in longitude from 13 terms, so the longitudes are
 //   apparent ones, on the true equinox of date.
 //
-// Accuracy, measured over 1900-2050 against the ERFA library's Moon (the full
-// Meeus series) and Earth, carried to the true ecliptic and equinox of date
-// with the IAU 2006/2000A precession and nutation: the Moon within 16" (3"
-// rms), the Sun within 14" (4" rms). Against the sky the time scale adds to
-// this: the calendar's Delta-T (PanchangaCalendar.h) lies within 21 s (7 s
-// rms) of the true one over 1961-2024, and with it the Moon is within 19" (4"
-// rms) of its apparent place.
+// Accuracy, measured with tools/measure_accuracy against swetest's built-in
+// Moshier ephemeris (Swiss Ephemeris 2.10, swetest -emos), apparent tropical
+// longitudes on the true equinox of date, every 727 minutes over 1900-2050.
+// The largest difference and the rms, in arcseconds, in 1900-1960 /
+// 1961-2024 / 2025-2050:
+// - in dynamical time, both at the same JDE: the Moon 3.4 (0.9) / 3.9 (1.3)
+//   / 4.9 (2.5), the Sun 12.0 (4.3) / 12.6 (4.3) / 13.9 (3.9).
+// - against the sky, in universal time: the JDE taken with the calendar's
+//   Delta-T (PanchangaCalendar.h) as the panchanga of a moment takes it, and
+//   swetest at the same universal time: the Moon 3.4 (0.9) / 13.1 (3.3) /
+//   27.9 (17.0), the Sun 12.0 (4.3) / 12.2 (4.3) / 14.2 (4.0). The Moon
+//   moves 0.55" per second of time, and the calendar's Delta-T less
+//   swetest's is -1.6 to +0.3 s in 1900-1960, -0.7 to +21.1 s in 1961-2024
+//   (21 s high at the end of 2024) and 21 to 47 s high in 2025-2050, where
+//   swetest's Delta-T is a forecast (69 s in 2025, 75 s in 2050).
 //
 // Units: degrees for the longitudes (radians inside the sines), arcseconds
 // for the series' coefficients, degrees per day for the daily motion; d
@@ -33,8 +41,10 @@
 //
 // The engine (engine/Engine.h) has a Moon of its own: the first 25 terms of a
 // shorter series in universal time, without nutation. The two are different
-// theories whose longitudes differ by up to 171" (47" rms) over 1900-2050;
-// the tithi, yoga and karana and their spans rest on this one, so both stay.
+// theories whose longitudes at the same universal time, each Moon in its own
+// time scale, differ by up to 173.5" (47.0" rms) over 1900-2050
+// (tools/measure_accuracy); the tithi, yoga and karana and their spans rest
+// on this one, so both stay.
 #include <array>
 #include <cstddef>
 
