@@ -17,22 +17,28 @@ using R = ReportSectionRatings;
 constexpr std::string_view kCrLf = "\r\n";
 
 // A section after the first: its rating, its heading (followed by a slot of
-// the chosen moment when slot is not -1) and its two paragraphs.
+// the chosen moment when slot is not -1) and its two paragraphs; and, where
+// the word can stand over a line that found its factor neutral while the
+// word's paragraph speaks of the moment, the paragraph printed instead.
 struct ReportSection {
   RatingMember rating;
   std::string_view heading;
   int slot;
   std::string_view badParagraph;
   std::string_view goodParagraph;
+  std::optional<std::string_view> badOverNeutral = std::nullopt;
+  std::optional<std::string_view> goodOverNeutral = std::nullopt;
 };
 
 // Sections 2 to 20 in report order.
 const std::array<ReportSection, 19>& LaterSections() {
   using namespace report_texts;
   static const std::array<ReportSection, 19> sections = {{
-      {&R::intTarabalaRating, "Strength of Star (Tarabala)", -1, kTarabalaBad, kTarabalaGood},
-      {&R::intChandrabalaRating, "Strength of Moon (Chandrabala)", -1, kChandrabalaBad, kChandrabalaGood},
-      {&R::intNakshatraRating, "Nakshatra: ", kSlotNakshatra, kNakshatraBad, kNakshatraGood},
+      {&R::intTarabalaRating, "Strength of Star (Tarabala)", -1, kTarabalaBad, kTarabalaGood, std::nullopt,
+       kTarabalaGoodInGeneral},
+      {&R::intChandrabalaRating, "Strength of Moon (Chandrabala)", -1, kChandrabalaBad, kChandrabalaGood, std::nullopt,
+       kChandrabalaGoodInGeneral},
+      {&R::intNakshatraRating, "Nakshatra: ", kSlotNakshatra, kNakshatraBad, kNakshatraGood, kNakshatraBadInGeneral},
       {&R::intTithiRating, "Tithi: ", kSlotTithi, kTithiBad, kTithiGood},
       {&R::intWeekdayRating, "Weekday: ", kSlotWeekday, kWeekdayBad, kWeekdayGood},
       {&R::intHinduMonthRating, "Hindu Months", -1, kHinduMonthBad, kHinduMonthGood},
@@ -103,8 +109,18 @@ void OverallSection(RichTextDocument& report, const MuhurthaState& state, const 
   InsertLine(report, makerLine, 2);
 }
 
+// The paragraph under the section's word: what the word means, or, over a
+// line that found its factor only neutral, what the factor is in general.
+std::string_view ParagraphOf(const ReportSection& section, bool bad, std::optional<LineFinding> finding) {
+  if (finding == LineFinding::Neutral) {
+    const std::optional<std::string_view>& general = bad ? section.badOverNeutral : section.goodOverNeutral;
+    if (general) return *general;
+  }
+  return bad ? section.badParagraph : section.goodParagraph;
+}
+
 void LaterSection(RichTextDocument& report, const ReportSection& section, std::int16_t rating,
-                  const MomentResults& moment, const std::string& makerLine) {
+                  std::optional<LineFinding> finding, const MomentResults& moment, const std::string& makerLine) {
   Style(report, true, kReportDarkRed);
   std::string heading(section.heading);
   if (section.slot >= 0) heading += moment[static_cast<std::size_t>(section.slot)];
@@ -114,7 +130,7 @@ void LaterSection(RichTextDocument& report, const ReportSection& section, std::i
   Style(report, true, kReportGreen);
   InsertLine(report, bad ? "Bad" : "Good", 1);
   Style(report, false, kReportBlack);
-  InsertLine(report, bad ? section.badParagraph : section.goodParagraph, 2);
+  InsertLine(report, ParagraphOf(section, bad, finding), 2);
   InsertLine(report, makerLine, 2);
 }
 
@@ -148,7 +164,9 @@ RichTextDocument ShowMuhurthaReport(const MuhurthaState& state, std::string_view
   if (ratings.intOverallRating != 0) OverallSection(report, state, makerLine);
   for (const ReportSection& section : LaterSections()) {
     const std::int16_t rating = ratings.*section.rating;
-    if (rating != 0) LaterSection(report, section, rating, state.context.strMuhurthaResults, makerLine);
+    if (rating == 0) continue;
+    LaterSection(report, section, rating, FindingOf(state.evaluation, section.rating), state.context.strMuhurthaResults,
+                 makerLine);
   }
   return report;
 }

@@ -11,7 +11,13 @@
 // paragraph speaks in general too: the rules judge the weekday the user
 // picked, while the heading names the weekday of the date. Only the overall,
 // Tarabala and Chandrabala paragraphs, whose ratings are the judgement
-// itself, speak of the moment.
+// itself, and most unfavourable paragraphs speak of the moment.
+//
+// Where a section's word can stand over a line that found its factor only
+// neutral and that word's paragraph speaks of the moment (a neutral
+// Tarabala or Chandrabala rated "Good", a neutral nakshatra rated "Bad"), the
+// report prints the paragraph "in general" instead: it explains the factor
+// and claims nothing of the chosen moment.
 #include <string_view>
 
 namespace qra::muhurtha::report_texts {
@@ -46,6 +52,12 @@ inline constexpr std::string_view kTarabalaGood =
     "position also gives the gift of articulate and pleasing speech, and it supports a happy and peaceful personal "
     "life while the work goes forward.";
 
+inline constexpr std::string_view kTarabalaGoodInGeneral =
+    "Tarabala is the strength of the star: the nakshatra of a moment is counted from the native's birth star, and "
+    "the count shows whether the star supports the native. A favourable Tarabala lets the native look forward to "
+    "gains of wealth and to the enjoyment of life's comforts. It gives the gift of articulate and pleasing speech, "
+    "and it supports a happy and peaceful personal life while the work goes forward.";
+
 inline constexpr std::string_view kChandrabalaBad =
     "Chandrabala is the strength of the Moon of the chosen moment, counted from the native's birth Moon sign. "
     "Here it is unfavourable: the native may lack mental strength and staying power, and the Moon lends little "
@@ -58,11 +70,24 @@ inline constexpr std::string_view kChandrabalaGood =
     "birth Moon sign, is favourable here; it grants the courage and the perseverance that lasting prosperity "
     "requires, and it steadies the mind for the task ahead.";
 
+inline constexpr std::string_view kChandrabalaGoodInGeneral =
+    "The Moon is the queen of the solar family and a natural benefic. Through its position and its transits it "
+    "has a great bearing on wealth and prosperity. Chandrabala is the strength of the Moon, counted from the "
+    "native's birth Moon sign; a favourable Chandrabala grants the courage and the perseverance that lasting "
+    "prosperity requires, and it steadies the mind for the task ahead.";
+
 inline constexpr std::string_view kNakshatraBad =
     "The nakshatra in which the Moon stands at the chosen moment is not auspicious for this work. Inauspicious "
     "nakshatras tend to bring worries, depression and tension. Work begun under them can lead to physical injury "
     "in the course of the work, and they may also bring illness. It is advisable to proceed with great care, or "
     "to choose a moment under a better star.";
+
+inline constexpr std::string_view kNakshatraBadInGeneral =
+    "The nakshatra, the star in which the Moon stands, is among the first things an astrologer weighs when "
+    "choosing a moment, and every kind of work has stars that suit it and stars to be shunned. Inauspicious "
+    "nakshatras tend to bring worries, depression and tension. Work begun under them can lead to physical injury "
+    "in the course of the work, and they may also bring illness. Work is therefore best begun under a star that "
+    "suits it.";
 
 inline constexpr std::string_view kNakshatraGood =
     "Nakshatras and muhurthas are closely related, and the star of the Moon is among the first things an "

@@ -14,6 +14,7 @@
 #include "muhurtha/MuhurthaReportTexts.h"
 #include "muhurtha/rules/Catalogue.h"
 #include "platform/RtfWriter.h"
+#include "rules/JudgedMoment.h"
 
 namespace qra::muhurtha {
 namespace {
@@ -360,6 +361,19 @@ TEST(MuhurthaReport, ParagraphsOfTheFactorsClaimNothingOfTheMoment) {
   EXPECT_FALSE(ClaimsTheMoment("Knowledge, known elsewhere and there, upholds it."));
 }
 
+// A page at New Delhi, 28 degrees 39 minutes north, 77 degrees 13 minutes
+// east, on Indian time (5:30 east).
+MomentPageTexts NewDelhiPage() {
+  MomentPageTexts page;
+  page.zoneHour = "-5";
+  page.zoneMinute = "30";
+  page.lonDeg = "77";
+  page.lonMin = "13";
+  page.latDeg = "28";
+  page.latMin = "39";
+  return page;
+}
+
 // Sunday 16 February 2025, 10:00 at New Delhi, a domestic journey: the Moon
 // in Hasta on the fourth lunar day of the dark half. Siddha Yoga has no
 // Sunday, and Tripushkar Yoga needs the second, seventh or twelfth lunar day,
@@ -367,13 +381,7 @@ TEST(MuhurthaReport, ParagraphsOfTheFactorsClaimNothingOfTheMoment) {
 // paragraphs must not speak as if the yogas held. (Amrita Siddhi, Sunday in
 // Hasta, does hold.)
 TEST(MuhurthaReport, YogasThatDoNotHoldAreNotSaidToHold) {
-  MomentPageTexts newDelhi;
-  newDelhi.zoneHour = "-5";
-  newDelhi.zoneMinute = "30";
-  newDelhi.lonDeg = "77";
-  newDelhi.lonMin = "13";
-  newDelhi.latDeg = "28";
-  newDelhi.latMin = "39";
+  const MomentPageTexts newDelhi = NewDelhiPage();
   JudgementPages pages;
   pages.birth = newDelhi;  // 5 March 1980, 7:05
   pages.birth.monthIndex = 2;
@@ -408,6 +416,185 @@ TEST(MuhurthaReport, YogasThatDoNotHoldAreNotSaidToHold) {
     EXPECT_GT(paragraph.size(), 100u) << heading;
     EXPECT_FALSE(ClaimsTheMoment(paragraph)) << heading << ": " << paragraph;
   }
+}
+
+// A chosen moment in March 2010 at New Delhi for a native born there in 1980
+// at 7:05, on 28 February (the Moon in Pushya in Kataka) unless told another
+// day, judged as the window judges it: both pages through the driver, then
+// Tarabala, Chandrabala and the activity's rules.
+MuhurthaState JudgedAtNewDelhi(const char* activity, int march2010Day, int hour, const char* weekday, int birthDay = 28,
+                               int birthMonthIndex = 1) {
+  const MomentPageTexts newDelhi = NewDelhiPage();
+  JudgementPages pages;
+  pages.birth = newDelhi;
+  pages.birth.monthIndex = birthMonthIndex;
+  pages.birth.day = std::to_string(birthDay);
+  pages.birth.year = "1980";
+  pages.birth.hour = "7";
+  pages.birth.minute = "5";
+  pages.chosen = newDelhi;
+  pages.chosen.monthIndex = 2;
+  pages.chosen.day = std::to_string(march2010Day);
+  pages.chosen.year = "2010";
+  pages.chosen.hour = std::to_string(hour);
+  pages.chosenWeekday = weekday;
+  pages.birthDate = {{pages.birth.day, birthDay - 1},
+                     {std::string(kMonthNames[static_cast<std::size_t>(birthMonthIndex)]), birthMonthIndex},
+                     {"1980", 80}};
+  pages.chosenDate = {{pages.chosen.day, march2010Day - 1}, {"March", 2}, {"2010", 110}};
+  MuhurthaState state;
+  state.context.strSelectedActivity = activity;
+  EXPECT_TRUE(ComputeMoments(pages, state)) << activity;
+  JudgeActivity(state);
+  return state;
+}
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Sunday 7 March 2010, 20:00: the Moon in Jyeshtha, which the naming's list
+// does not name. The Result list calls the nakshatra neutral; the naming's
+// rule still prints "Bad" over it, and the paragraph must not say that the
+// moment's nakshatra is inauspicious.
+TEST(MuhurthaReport, NeutralNakshatraOfANamingUnderBad) {
+  const MuhurthaState state = JudgedAtNewDelhi("Naming of The Child or Namakarana", 7, 20, "Sunday");
+  ASSERT_EQ(state.context.strMuhurthaResults[kSlotNakshatra], "Jyeshtha");
+  EXPECT_TRUE(Holds(state.evaluation.lblResult, "Nakshatra - Neutral - 0 Point\r\n")) << state.evaluation.lblResult;
+
+  const std::string text = ReportBoxContent(state, "").PlainText();
+  EXPECT_TRUE(Holds(text, "\nNakshatra: Jyeshtha\nBad\n")) << text;
+  EXPECT_FALSE(Holds(text, "not auspicious for this work")) << text;
+  const std::string paragraph = ParagraphOf(text, "Nakshatra: Jyeshtha");
+  EXPECT_GT(paragraph.size(), 100u) << paragraph;
+  EXPECT_FALSE(ClaimsTheMoment(paragraph)) << paragraph;
+}
+
+// Monday 8 March 2010, 22:00: the Moon in Moola in Dhanush. From the birth
+// star Pushya, Moola is the twelfth star (3 in the count of nine,
+// unfavourable), and Dhanush the sixth sign from Kataka (unfavourable). The
+// rented house's own lines call both strengths neutral and rate them "Good";
+// neither paragraph may say that the strength is favourable here. A native
+// born on 5 March 1980 (the Moon in Chitra in Kanya: Moola the sixth star,
+// Dhanush the fourth sign) has both lines favourable, and then the paragraphs
+// say so.
+TEST(MuhurthaReport, NeutralStrengthsOfARentedHouseUnderGood) {
+  const MuhurthaState neutral = JudgedAtNewDelhi("Entering a Rented House", 8, 22, "Monday");
+  ASSERT_EQ(neutral.context.strMuhurthaResults[kSlotNakshatra], "Moola");
+  ASSERT_EQ(neutral.context.strMuhurthaResults[kSlotMoonSign], "Dhanush");
+  ASSERT_EQ(neutral.context.strBirthResults[kSlotNakshatra], "Pushya");
+  ASSERT_EQ(neutral.context.strBirthResults[kSlotMoonSign], "Kataka");
+  const std::string& list = neutral.evaluation.lblResult;
+  EXPECT_TRUE(Holds(list, "Tara Strength - Neutral - 0 Point\r\n")) << list;
+  EXPECT_TRUE(Holds(list, "Moon Strength - Neutral - 0 Point\r\n")) << list;
+
+  const std::string text = ReportBoxContent(neutral, "").PlainText();
+  for (const std::string heading : {"Strength of Star (Tarabala)", "Strength of Moon (Chandrabala)"}) {
+    EXPECT_TRUE(Holds(text, heading + "\nGood\n")) << heading;
+    const std::string paragraph = ParagraphOf(text, heading);
+    EXPECT_GT(paragraph.size(), 100u) << heading;
+    EXPECT_FALSE(ClaimsTheMoment(paragraph)) << heading << ": " << paragraph;
+  }
+  EXPECT_FALSE(Holds(text, "Here it is favourable")) << text;
+  EXPECT_FALSE(Holds(text, "is favourable here")) << text;
+
+  const MuhurthaState favourable = JudgedAtNewDelhi("Entering a Rented House", 8, 22, "Monday", 5, 2);
+  ASSERT_EQ(favourable.context.strBirthResults[kSlotNakshatra], "Chitra");
+  const std::string& favourableList = favourable.evaluation.lblResult;
+  EXPECT_TRUE(Holds(favourableList, "Tara Strength - Favourable - 2 Point\r\n")) << favourableList;
+  EXPECT_TRUE(Holds(favourableList, "Moon Strength - Favourable - 1 Point\r\n")) << favourableList;
+  const std::string favourableText = ReportBoxContent(favourable, "").PlainText();
+  EXPECT_TRUE(Holds(favourableText, "Strength of Star (Tarabala)\nGood\n" + std::string(report_texts::kTarabalaGood)));
+  EXPECT_TRUE(
+      Holds(favourableText, "Strength of Moon (Chandrabala)\nGood\n" + std::string(report_texts::kChandrabalaGood)));
+}
+
+// A section whose rating word stands over a line of the Result list that
+// found its factor neutral.
+struct NeutralLineCase {
+  testing::Moment moment;  // the activity and what it changes in the usual moment
+  const char* line;        // the neutral line, 0 points
+  RatingMember section;
+  const char* heading;
+  const char* word;
+};
+
+// Every section that some activity rates over a neutral line, with the word
+// it prints there, each once. The usual moment: Punarvasu, the third lunar
+// day of the dark half, Sunday, Siddhi, Bava, the Moon in Makara, Mesha
+// rising, Hindu month Chaitra, no special yoga.
+const std::vector<NeutralLineCase>& NeutralLineCases() {
+  static const std::vector<NeutralLineCase> cases{
+      {{.activity = "Naming of The Child or Namakarana", .nakshatra = "Jyeshtha"},
+       "Nakshatra - Neutral", &R::intNakshatraRating, "Nakshatra: Jyeshtha", "Bad"},
+      {{.activity = "Entering a Rented House", .tarabala = "Very Favourable"},
+       "Tara Strength - Neutral", &R::intTarabalaRating, "Strength of Star (Tarabala)", "Good"},
+      {{.activity = "Entering a Rented House", .chandrabala = "Unfavourable"},
+       "Moon Strength - Neutral", &R::intChandrabalaRating, "Strength of Moon (Chandrabala)", "Good"},
+      {{.activity = "Tonsuring of Head", .nakshatra = "Magha", .tithi = 9},
+       "Nakshatra - Neutral", &R::intNakshatraRating, "Nakshatra: Magha", "Good"},
+      {{.activity = "Tonsuring of Head", .tithi = 9}, "Tithi - Neutral", &R::intTithiRating, "Tithi: Navami", "Good"},
+      {{.activity = "Tonsuring of Head"}, "Day of Week - Neutral", &R::intWeekdayRating, "Weekday: Sunday", "Good"},
+      {{.activity = "Tonsuring of Head"}, "Yoga - Neutral", &R::intYogaRating, "Birth Yogas", "Good"},
+      {{.activity = "Tonsuring of Head"}, "Karana - Neutral", &R::intKaranaRating, "Karana: Bava", "Good"},
+      {{.activity = "Entering a New House"}, "Hindu Lunar Month - Neutral", &R::intHinduMonthRating, "Hindu Months",
+       "Good"},
+      {{.activity = "Sell Item", .lagna = "Thula"}, "Sale time Lagna - Neutral", &R::intLagnaRating, "Lagna: Thula",
+       "Good"},
+      {{.activity = "Starting the Construction of a House"}, "Rashi - Neutral", &R::intRashiRating, "Rashi: Makara",
+       "Good"},
+      {{.activity = "Start On A New Job"}, "Siddhi Yoga - Neutral", &R::intSiddhiYogaRating, "Siddha Yoga", "Good"},
+      {{.activity = "Start On A New Job"}, "Sarvartha Siddha Yoga - Neutral", &R::intSarvarthaSiddhaYogaRating,
+       "Savartha Siddha Yoga", "Good"},
+      {{.activity = "Start On A New Job"}, "Amrita Siddhi Yoga - Neutral", &R::intAmritaSiddhiYogaRating,
+       "Amrita Siddhi Yoga", "Good"},
+      {{.activity = "Buying Item"}, "Tripushkar Yoga - Neutral", &R::intTripushkarYogaRating, "Tripushkar Yoga",
+       "Good"},
+      {{.activity = "Buying Land"}, "Dvipushkar Yoga - Neutral", &R::intDvipushkarYogaRating, "Dvipushkar Yoga",
+       "Good"},
+      {{.activity = "Learning of a Trade"}, "Saraswati Yoga - Neutral", &R::intSaraswatiYogaRating, "Saraswati Yoga",
+       "Good"},
+  };
+  return cases;
+}
+
+// Whatever word the rating prints, a paragraph over a neutral line explains
+// its factor and says nothing of the chosen moment.
+TEST(MuhurthaReport, ParagraphsOverNeutralLinesClaimNothingOfTheMoment) {
+  for (const NeutralLineCase& c : NeutralLineCases()) {
+    SCOPED_TRACE(std::string(c.moment.activity.value_or("")) + ": " + c.line);
+    const MuhurthaState state = testing::Judged(c.moment, testing::kHouseJourneyMoment);
+    ASSERT_EQ(state.evaluation.status, EvaluationStatus::Judged);
+    const std::string& list = state.evaluation.lblResult;
+    EXPECT_TRUE(Holds(list, std::string(c.line) + " - 0 Point\r\n")) << list;
+    EXPECT_EQ(state.evaluation.ratings.*c.section, std::string_view(c.word) == "Bad" ? 1 : 2);
+    const std::string text = ReportBoxContent(state, "").PlainText();
+    EXPECT_TRUE(Holds(text, "\n" + std::string(c.heading) + "\n" + c.word + "\n")) << text;
+    const std::string paragraph = ParagraphOf(text, c.heading);
+    EXPECT_FALSE(ClaimsTheMoment(paragraph)) << paragraph;
+  }
+}
+
+// The table above leaves out no section that a rule table can rate over a
+// neutral line, nor the word it prints there.
+TEST(MuhurthaReport, NeutralLineCasesCoverEveryRatedNeutralLine) {
+  const auto inTable = [](RatingMember section, std::int16_t rating) {
+    const std::string_view word = rating == 1 ? "Bad" : "Good";
+    for (const NeutralLineCase& c : NeutralLineCases()) {
+      if (c.section == section && c.word == word) return true;
+    }
+    return false;
+  };
+  int neutralRatedLines = 0;
+  for (const Activity& activity : ActivityCatalogue()) {
+    for (const Step& step : activity.rules().steps) {
+      for (const Row& row : step.rows) {
+        if (row.then.finding != LineFinding::Neutral || !row.then.rating) continue;
+        ++neutralRatedLines;
+        EXPECT_TRUE(inTable(row.then.rating, row.then.ratingValue))
+            << activity.text << ": " << row.then.line << " rated " << row.then.ratingValue;
+      }
+    }
+  }
+  EXPECT_GT(neutralRatedLines, 0);
 }
 
 // The report box after an evaluation: the report, the year guard's message

@@ -34,7 +34,7 @@ const MemberRules& NamingOfChildRules() {
                                            "Ashwini", "Mrigasira", "Revati", "Hasta", "Pushya", "Uttara Phalguni"})},
                     Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
                    // Counted, yet the report calls a neutral nakshatra bad for a naming.
-                   Otherwise({"Nakshatra - Neutral", 0, true, &R::intNakshatraRating, 1})}),
+                   Otherwise({"Nakshatra - Neutral", 0, true, &R::intNakshatraRating, 1, LineFinding::Neutral})}),
           Line(3, {{{Is(Value::TithiShown, {"Chathurthi", "Navami", "Chaturdasi"})},
                     Unfavourable("Tithi - Unavourable", &R::intTithiRating)},
                    DarkAshtami("Tithi - Unavourable"),
@@ -135,7 +135,7 @@ const MemberRules& AdoptionRules() {
           Line(2, {{{Is(Value::Nakshatra, {"Hasta", "Swati", "Anuradha", "Shravana", "Dhanistha", "Ashwini", "Pushya",
                                            "Chitra", "Vishakha"})},
                     Favourable("Nakshatra - Favourable", &R::intNakshatraRating)},
-                   Otherwise({"Nakshatra - Neutral", 0, false, &R::intNakshatraRating, 2})}),
+                   Otherwise({"Nakshatra - Neutral", 0, false, &R::intNakshatraRating, 2, LineFinding::Neutral})}),
           FavourableTithiLine(3, {1, 2, 3, 5, 7, 10, 11, 13}),
           Line(4, {{{Is(Value::Weekday, {"Sunday", "Tuesday", "Thursday", "Friday"})},
                     Favourable("Day of Week - Favourable", &R::intWeekdayRating)},

@@ -133,9 +133,13 @@ Condition AtLeast(Value value, int least) { return {value, Comparison::AtLeast, 
 Condition Holds(Value flag) { return {flag, Comparison::True, {}, {}}; }
 Condition HoldsNot(Value flag) { return {flag, Comparison::False, {}, {}}; }
 
-Outcome Favourable(std::string_view line, RatingMember rating) { return {line, 1, true, rating, 2}; }
-Outcome Unfavourable(std::string_view line, RatingMember rating) { return {line, -1, false, rating, 1}; }
-Outcome Neutral(std::string_view line, RatingMember rating) { return {line, 0, true, rating, 2}; }
+Outcome Favourable(std::string_view line, RatingMember rating) {
+  return {line, 1, true, rating, 2, LineFinding::Favourable};
+}
+Outcome Unfavourable(std::string_view line, RatingMember rating) {
+  return {line, -1, false, rating, 1, LineFinding::Unfavourable};
+}
+Outcome Neutral(std::string_view line, RatingMember rating) { return {line, 0, true, rating, 2, LineFinding::Neutral}; }
 
 Row Otherwise(Outcome then) { return {{}, then}; }
 
@@ -313,7 +317,17 @@ void Judgement::Write(int index, const Outcome& outcome) {
   evaluation_.strFactorLines[at] = outcome.line;
   evaluation_.intFactorPoints[at] = ToInt16(outcome.points);
   if (outcome.counted) ++evaluation_.intFactorCount;
-  if (outcome.rating) evaluation_.ratings.*outcome.rating = outcome.ratingValue;
+  if (outcome.rating) {
+    evaluation_.ratings.*outcome.rating = outcome.ratingValue;
+    std::vector<SectionFinding>& findings = evaluation_.sectionFindings;
+    const auto entry = std::find_if(findings.begin(), findings.end(),
+                                    [&](const SectionFinding& f) { return f.section == outcome.rating; });
+    if (entry != findings.end()) {
+      entry->finding = outcome.finding;
+    } else {
+      findings.push_back({outcome.rating, outcome.finding});
+    }
+  }
 }
 
 std::string_view Judgement::LineText(int index) const {
@@ -329,11 +343,11 @@ int Judgement::Points(int index) const {
 const std::vector<Row>& TaraLineRows() {
   static const std::vector<Row> rows{
       {{Is(Value::TarabalaResult, {"Unfavourable"})},
-       {"Tara Stength - Unfavourable", -1, false, &R::intTarabalaRating, 1}},
+       {"Tara Stength - Unfavourable", -1, false, &R::intTarabalaRating, 1, LineFinding::Unfavourable}},
       {{Is(Value::TarabalaResult, {"Favourable"})},
-       {"Tara Stength - Favourable", 1, true, &R::intTarabalaRating, 2}},
+       {"Tara Stength - Favourable", 1, true, &R::intTarabalaRating, 2, LineFinding::Favourable}},
       {{Is(Value::TarabalaResult, {"Very Favourable"})},
-       {"Tara Stength - Very Favourable", 2, true, &R::intTarabalaRating, 2}},
+       {"Tara Stength - Very Favourable", 2, true, &R::intTarabalaRating, 2, LineFinding::Favourable}},
   };
   return rows;
 }
@@ -341,8 +355,8 @@ const std::vector<Row>& TaraLineRows() {
 const std::vector<Row>& MoonLineRows() {
   static const std::vector<Row> rows{
       {{Is(Value::ChandrabalaResult, {"Unfavourable"})},
-       {"Moon Stength - Unfavourable", -1, false, &R::intChandrabalaRating, 1}},
-      Otherwise({"Moon Stength - Favourable", 1, true, &R::intChandrabalaRating, 2}),
+       {"Moon Stength - Unfavourable", -1, false, &R::intChandrabalaRating, 1, LineFinding::Unfavourable}},
+      Otherwise({"Moon Stength - Favourable", 1, true, &R::intChandrabalaRating, 2, LineFinding::Favourable}),
   };
   return rows;
 }
@@ -374,7 +388,7 @@ void Evaluate(MuhurthaState& state, const MemberRules& rules) {
     // One favourable line stands for every factor, so the verdict is "Good".
     out.strFactorLines.assign(2, std::string());
     out.intFactorPoints.assign(2, 0);
-    judgement.Write(0, {"Favourable", rules.shortcut.points, true, nullptr, 0});
+    judgement.Write(0, {"Favourable", rules.shortcut.points, true, nullptr, 0, LineFinding::Favourable});
     SetVerdict(out, "Good", 2);
   } else {
     const std::size_t elements = static_cast<std::size_t>(std::max(rules.bound, 0)) + 1;

@@ -43,10 +43,12 @@
 //   nakshatra line, the usual tithi, weekday, yoga, karana and rashi lines,
 //   a favourable-or-neutral and an unfavourable-or-neutral line); a member
 //   uses them wherever its line matches in every text, point and rating.
-// - Outcome{text, points, counted, rating, ratingValue} writes any line; the
-//   helpers Favourable (1, counted, 2), Unfavourable (-1, not counted, 1) and
-//   Neutral (0, counted, 2) cover the usual ones. A rating of nullptr sets no
-//   report section.
+// - Outcome{text, points, counted, rating, ratingValue, finding} writes any
+//   line; the helpers Favourable (1, counted, 2), Unfavourable (-1, not
+//   counted, 1) and Neutral (0, counted, 2) cover the usual ones. A rating of
+//   nullptr sets no report section. The finding is the word the text ends in
+//   (LineFinding::Neutral for "... - Neutral"), whatever the points and
+//   rating.
 // - Lines may be written in any order and at any index 0..bound-1; a later
 //   step may write a line again.
 // - .shortcut = {{conditions...}, points}: when any one condition holds, the
@@ -149,13 +151,21 @@ Condition AtLeast(Value value, int least);
 Condition Holds(Value flag);
 Condition HoldsNot(Value flag);
 
-// What a row writes into its line.
+// What a row writes into its line. Each outcome names its finding, the word
+// its line ends in, apart from its points and rating (a neutral line may be
+// rated "Bad", a "Least Favourable" one costs a point), so that the report
+// says no more of a section than its line found.
 struct Outcome {
+  Outcome(std::string_view line, int points, bool counted, RatingMember rating, std::int16_t ratingValue,
+          LineFinding finding)
+      : line(line), points(points), counted(counted), rating(rating), ratingValue(ratingValue), finding(finding) {}
+
   std::string_view line;
   int points = 0;
   bool counted = false;
   RatingMember rating = nullptr;  // nullptr: no report section
   std::int16_t ratingValue = 0;
+  LineFinding finding = LineFinding::Neutral;
 };
 
 Outcome Favourable(std::string_view line, RatingMember rating);    // 1 point, counted, rating 2

@@ -42,7 +42,8 @@ const MemberRules& NewHouseEntryRules() {
       .steps = Appended(
           {
               Line(2, {{{Is(Value::Nakshatra, {"Ashwini"})},
-                        {"Very Bad Nakshatra - Unfavourable", -1, false, &R::intNakshatraRating, 1}},
+                        {"Very Bad Nakshatra - Unfavourable", -1, false, &R::intNakshatraRating, 1,
+                         LineFinding::Unfavourable}},
                        {{Is(Value::Nakshatra,
                             {"Mrigasira", "Revati", "Chitra", "Anuradha", "Swati", "Shatabhisha", "Hasta", "Pushya",
                              "Dhanistha", "Uttara Phalguni", "Uttara Ashadha", "Uttara Bhadrapada", "Rohini"})},
@@ -87,7 +88,7 @@ const MemberRules& RentedHouseEntryRules() {
       .strengthLines = false,
       .steps = {
           Line(0, {{{Is(Value::TarabalaResult, {"Favourable"})},
-                    {"Tara Strength - Favourable", 2, true, &R::intTarabalaRating, 2}},
+                    {"Tara Strength - Favourable", 2, true, &R::intTarabalaRating, 2, LineFinding::Favourable}},
                    Otherwise(Neutral("Tara Strength - Neutral", &R::intTarabalaRating))}),
           FavourableOrNeutralLine(1, {Is(Value::ChandrabalaResult, {"Favourable"})}, "Moon Strength - Favourable",
                                   "Moon Strength - Neutral", &R::intChandrabalaRating),

@@ -20,12 +20,14 @@ using R = ReportSectionRatings;
 // neutral line is counted unless told otherwise.
 std::vector<Row> GoodYogaRows(Value flag, std::string_view favourable, std::string_view neutral, RatingMember rating,
                               bool neutralCounted = true) {
-  return {{{Holds(flag)}, Favourable(favourable, rating)}, Otherwise({neutral, 0, neutralCounted, rating, 2})};
+  return {{{Holds(flag)}, Favourable(favourable, rating)},
+          Otherwise({neutral, 0, neutralCounted, rating, 2, LineFinding::Neutral})};
 }
 
 // A malefic special yoga: -1 and "Bad" while it holds; never counted.
 std::vector<Row> BadYogaRows(Value flag, std::string_view unfavourable, std::string_view neutral, RatingMember rating) {
-  return {{{Holds(flag)}, Unfavourable(unfavourable, rating)}, Otherwise({neutral, 0, false, nullptr, 0})};
+  return {{{Holds(flag)}, Unfavourable(unfavourable, rating)},
+          Otherwise({neutral, 0, false, nullptr, 0, LineFinding::Neutral})};
 }
 
 // Lines first..first+2: Mrityu, Dagdha and Yamaghata.
@@ -64,7 +66,7 @@ const std::vector<Row>& TithiRows() {
 // Tuesday costs a point but still counts.
 const Row& LeastFavourableTuesday() {
   static const Row row{{Is(Value::Weekday, {"Tuesday"})},
-                       {"Weekday - Least Favourable", -1, true, &R::intWeekdayRating, 2}};
+                       {"Weekday - Least Favourable", -1, true, &R::intWeekdayRating, 2, LineFinding::Favourable}};
   return row;
 }
 
@@ -80,23 +82,27 @@ Step RashiLine() { return FavourableRashiLine(5, {"Mesha", "Vrishabha", "Kataka"
 // Line 6: a lagna five, seven or nine signs on from the birth lagna is
 // unfavourable; any other distance gives `otherDistance`.
 Step LagnaDistanceLine(Outcome otherDistance) {
-  return Line(6, {{{IsNumber(Value::LagnaDistance, {5, 7, 9})},
-                   {"Muhurtha Lagna from Birth Lagna - Unfavourable", -1, false, nullptr, 0}},
-                  Otherwise(otherDistance)});
+  return Line(6,
+              {{{IsNumber(Value::LagnaDistance, {5, 7, 9})},
+                {"Muhurtha Lagna from Birth Lagna - Unfavourable", -1, false, nullptr, 0, LineFinding::Unfavourable}},
+               Otherwise(otherDistance)});
 }
 
 // Line 7: the table lagna in the birth Moon sign but not in the birth lagna.
 Step LagnaWithBirthLine(bool neutralCounted) {
-  return Line(7, {{{Holds(Value::LagnaWithBirth)},
-                   {"Muhurtha Lagna with Birth Rashi and Lagna - Favourable", 1, true, nullptr, 0}},
-                  Otherwise({"Muhurtha Lagna with Birth Rashi and Lagna - Neutral", 0, neutralCounted, nullptr, 0})});
+  return Line(
+      7, {{{Holds(Value::LagnaWithBirth)},
+           {"Muhurtha Lagna with Birth Rashi and Lagna - Favourable", 1, true, nullptr, 0, LineFinding::Favourable}},
+          Otherwise({"Muhurtha Lagna with Birth Rashi and Lagna - Neutral", 0, neutralCounted, nullptr, 0,
+                     LineFinding::Neutral})});
 }
 
 // The domestic journey's lines, with the nakshatra and weekday lines given.
 std::vector<Step> DomesticShapedLines(std::vector<Row> nakshatraRows, std::vector<Row> weekdayRows) {
   return Appended(
       {Line(2, std::move(nakshatraRows)), Line(3, TithiRows()), Line(4, std::move(weekdayRows)), RashiLine(),
-       LagnaDistanceLine({"Muhurtha Lagna from Birth Lagna - Neutral", 0, true, nullptr, 0}), LagnaWithBirthLine(true)},
+       LagnaDistanceLine({"Muhurtha Lagna from Birth Lagna - Neutral", 0, true, nullptr, 0, LineFinding::Neutral}),
+       LagnaWithBirthLine(true)},
       {GoodYogaLines(8, true), BadYogaLines(12)});
 }
 
@@ -110,13 +116,14 @@ const MemberRules& DomesticJourneyRules() {
   static const MemberRules rules{
       .bound = 15,
       .threshold = 7,
-      .steps = DomesticShapedLines({{{Is(Value::Nakshatra, kLeastFavourableNakshatras)},
-                                     {"Nakshatra - Least Favourable", -1, false, &R::intNakshatraRating, 2}},
-                                    {{Is(Value::Nakshatra, kUnfavourableNakshatras)},
-                                     Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
-                                    // The neutral nakshatra earns a point.
-                                    Otherwise({"Nakshatra - Neutral", 1, true, &R::intNakshatraRating, 2})},
-                                   WeekdayRows())};
+      .steps = DomesticShapedLines(
+          {{{Is(Value::Nakshatra, kLeastFavourableNakshatras)},
+            {"Nakshatra - Least Favourable", -1, false, &R::intNakshatraRating, 2, LineFinding::Favourable}},
+           {{Is(Value::Nakshatra, kUnfavourableNakshatras)},
+            Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
+           // The neutral nakshatra earns a point.
+           Otherwise({"Nakshatra - Neutral", 1, true, &R::intNakshatraRating, 2, LineFinding::Neutral})},
+          WeekdayRows())};
   return rules;
 }
 
@@ -127,19 +134,22 @@ const MemberRules& ReligiousJourneyRules() {
       .steps = Appended(
           {
               Line(2, {{{Is(Value::Nakshatra, kLeastFavourableNakshatras)},
-                        {"Nakshatra - Least Favourable", -1, true, &R::intNakshatraRating, 2}},
+                        {"Nakshatra - Least Favourable", -1, true, &R::intNakshatraRating, 2, LineFinding::Favourable}},
                        {{Is(Value::Nakshatra, kUnfavourableNakshatras)},
                         Neutral("Nakshatra - Neutral", &R::intNakshatraRating)},
                        Otherwise(Favourable("Nakshatra - Favourable", &R::intNakshatraRating))}),
               Line(3, TithiRows()),
               Line(4, WeekdayRows()),
               RashiLine(),
-              LagnaDistanceLine({"Muhurtha Lagna from Birth Lagna - Favourable", 1, true, nullptr, 0}),
+              LagnaDistanceLine(
+                  {"Muhurtha Lagna from Birth Lagna - Favourable", 1, true, nullptr, 0, LineFinding::Favourable}),
               LagnaWithBirthLine(false),
-              Line(8, {{{Holds(Value::JupiterRising)}, {"Jupiter in Rising Sign - Favourable", 1, true, nullptr, 0}},
-                       Otherwise({"Jupiter in Rising Sign - Neutral", 0, true, nullptr, 0})}),
-              Line(9, {{{Holds(Value::JupiterNinthHouse)}, {"Jupiter in 9th House - Favourable", 1, true, nullptr, 0}},
-                       Otherwise({"Jupiter in 9th House - Neutral", 0, true, nullptr, 0})}),
+              Line(8, {{{Holds(Value::JupiterRising)},
+                        {"Jupiter in Rising Sign - Favourable", 1, true, nullptr, 0, LineFinding::Favourable}},
+                       Otherwise({"Jupiter in Rising Sign - Neutral", 0, true, nullptr, 0, LineFinding::Neutral})}),
+              Line(9, {{{Holds(Value::JupiterNinthHouse)},
+                        {"Jupiter in 9th House - Favourable", 1, true, nullptr, 0, LineFinding::Favourable}},
+                       Otherwise({"Jupiter in 9th House - Neutral", 0, true, nullptr, 0, LineFinding::Neutral})}),
           },
           {GoodYogaLines(10, false), BadYogaLines(14)})};
   return rules;
@@ -153,7 +163,7 @@ const MemberRules& ForeignJourneyRules() {
           {// The native's own nakshatra is neutral, whatever the lists say.
            {{Holds(Value::NakshatraIsBirthNakshatra)}, Neutral("Nakshatra - Neutral", &R::intNakshatraRating)},
            {{Is(Value::Nakshatra, kLeastFavourableNakshatras)},
-            {"Nakshatra - Least Favourable", -1, true, &R::intNakshatraRating, 2}},
+            {"Nakshatra - Least Favourable", -1, true, &R::intNakshatraRating, 2, LineFinding::Favourable}},
            {{Is(Value::Nakshatra, kUnfavourableNakshatras)},
             Unfavourable("Nakshatra - Unfavourable", &R::intNakshatraRating)},
            {{Is(Value::Nakshatra, {"Swati", "Punarvasu", "Shravana", "Dhanistha", "Shatabhisha"})},

@@ -38,8 +38,8 @@ Step SaraswatiYogaLine(int index) {
 void DhanisthaStep(Judgement& j) {
   static const std::vector<Row> weekdayAgain{
       {{Is(Value::Weekday, {"Sunday", "Tuesday", "Monday"})},
-       {"Weekday - Favourable", 1, false, &R::intWeekdayRating, 2}},
-      Otherwise({"Weekday - Neutral", 0, false, &R::intWeekdayRating, 2}),
+       {"Weekday - Favourable", 1, false, &R::intWeekdayRating, 2, LineFinding::Favourable}},
+      Otherwise({"Weekday - Neutral", 0, false, &R::intWeekdayRating, 2, LineFinding::Neutral}),
   };
   if (j.Text(Value::Nakshatra) == "Dhanistha") {
     j.Write(2, Favourable("Nakshatra - Favourable", &R::intNakshatraRating));
@@ -55,14 +55,15 @@ const MemberRules& LearningTradeRules() {
   static const MemberRules rules{
       .bound = 5,
       .threshold = 2,
-      .steps = {
-          LearningTithiLine(2),
-          // No neutral weekday: every other day is "favourable" with 0 points.
-          Line(3, {{{Is(Value::Weekday, {"Tuesday", "Saturday"})},
-                    Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
-                   Otherwise({"Weekday - Favourable", 0, true, &R::intWeekdayRating, 2})}),
-          SaraswatiYogaLine(4),
-      },
+      .steps =
+          {
+              LearningTithiLine(2),
+              // No neutral weekday: every other day is "favourable" with 0 points.
+              Line(3, {{{Is(Value::Weekday, {"Tuesday", "Saturday"})},
+                        Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)},
+                       Otherwise({"Weekday - Favourable", 0, true, &R::intWeekdayRating, 2, LineFinding::Favourable})}),
+              SaraswatiYogaLine(4),
+          },
       .afterVerdict = AppendTenthHousePlanets};
   return rules;
 }

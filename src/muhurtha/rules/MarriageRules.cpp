@@ -20,7 +20,7 @@ const MemberRules& EngagementRules() {
           // Favourable only in the bright half; a neutral tithi is not counted.
           Line(3, {{{IsNumber(Value::TithiNumber, {2, 3, 5, 7, 10})},
                     Favourable("Tithi - Favourable", &R::intTithiRating)},
-                   Otherwise({"Tithi - Neutral", 0, false, &R::intTithiRating, 2})}),
+                   Otherwise({"Tithi - Neutral", 0, false, &R::intTithiRating, 2, LineFinding::Neutral})}),
           UnfavourableWeekdayLine(4, {"Saturday"}),
       }};
   return rules;

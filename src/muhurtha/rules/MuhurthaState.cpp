@@ -7,6 +7,13 @@ MuhurthaState& modMuhurtha() {
   return state;
 }
 
+std::optional<LineFinding> FindingOf(const Evaluation& evaluation, RatingMember section) {
+  for (const SectionFinding& entry : evaluation.sectionFindings) {
+    if (entry.section == section) return entry.finding;
+  }
+  return std::nullopt;
+}
+
 int MonthIndex(std::string_view monthName) {
   for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
     if (kMonthNames[i] == monthName) return static_cast<int>(i);

@@ -15,6 +15,7 @@
 //   box from ReportBoxContent(state, png) (muhurtha/MuhurthaReport.h).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,16 @@ struct ReportSectionRatings {
 };
 
 using RatingMember = std::int16_t ReportSectionRatings::*;
+
+// What a factor line found, as its text says: the factor favourable (also
+// "Very Favourable" and "Least Favourable"), neutral, or unfavourable.
+enum class LineFinding { Favourable, Neutral, Unfavourable };
+
+// The finding of the line that gave a report section its rating.
+struct SectionFinding {
+  RatingMember section = nullptr;
+  LineFinding finding = LineFinding::Neutral;
+};
 
 // A list of the window as the rules read it: its text and its list index
 // (-1 when nothing is selected).
@@ -167,6 +178,9 @@ struct Evaluation {
   std::int16_t intFactorCount = 0;
   std::string strOverallResult;  // "Good", "Average", "Bad" or empty
   ReportSectionRatings ratings;
+  // One entry per rated section: the finding of the line that set its rating
+  // last. The report reads it to say no more than that line found.
+  std::vector<SectionFinding> sectionFindings;
   std::string lblResult;  // the caption of the result label; lines end in CR LF
   ReportContent report = ReportContent::Cleared;
 };
@@ -175,6 +189,10 @@ struct MuhurthaState {
   MuhurthaContext context;
   Evaluation evaluation;
 };
+
+// The finding of the line that rated `section` last; none when no line
+// rated it.
+std::optional<LineFinding> FindingOf(const Evaluation& evaluation, RatingMember section);
 
 // The process's one set of these values.
 MuhurthaState& modMuhurtha();

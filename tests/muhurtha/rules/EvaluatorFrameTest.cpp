@@ -165,8 +165,9 @@ TEST(EvaluatorFrame, UnjudgedLineIsLeftOutOfTheCaption) {
 // Members written here exercise what the frame offers the rule tables.
 void WriteLineTwoAgainWhenNeutral(Judgement& j) {
   static const std::vector<Row> again{
-      {{Is(Value::Weekday, {"Monday"})}, {"Again - Favourable", 1, false, &R::intWeekdayRating, 2}},
-      Otherwise({"Again - Neutral", 0, false, &R::intWeekdayRating, 2}),
+      {{Is(Value::Weekday, {"Monday"})},
+       {"Again - Favourable", 1, false, &R::intWeekdayRating, 2, LineFinding::Favourable}},
+      Otherwise({"Again - Neutral", 0, false, &R::intWeekdayRating, 2, LineFinding::Neutral}),
   };
   if (j.Points(2) == 0) j.Judge(3, again);
 }
@@ -205,6 +206,35 @@ TEST(EvaluatorFrame, HookRunsAmongTheStepsAndReadsEarlierLines) {
   Evaluate(favourable, ExampleMember());
   EXPECT_EQ(favourable.evaluation.strFactorLines[3], "");
   EXPECT_EQ(favourable.evaluation.ratings.intWeekdayRating, 0);
+}
+
+// A section written by two lines keeps the finding of the later one, as it
+// keeps its rating; the frame's Tara and Moon lines leave theirs; a section
+// no line rated has none.
+TEST(EvaluatorFrame, EachSectionKeepsTheFindingOfTheLineThatRatedItLast) {
+  const auto twoLines = [](const Outcome& first, const Outcome& second) {
+    return MemberRules{.bound = 4,
+                       .threshold = 1,
+                       .steps = {Line(2, {Otherwise(first)}), Line(3, {Otherwise(second)}),
+                                 Line(3, {{{Is(Value::Weekday, {"Friday"})}, Favourable("Unrated", nullptr)}})}};
+  };
+  const Outcome favourable = Favourable("Nakshatra - Favourable", &R::intNakshatraRating);
+  const Outcome neutral{"Nakshatra - Neutral", 0, true, &R::intNakshatraRating, 1, LineFinding::Neutral};
+  MuhurthaState state = PlainMoment("Magha", "Friday");
+  state.context.strTarabalaResult = "Unfavourable";
+
+  Evaluate(state, twoLines(favourable, neutral));
+  EXPECT_EQ(state.evaluation.ratings.intNakshatraRating, 1);
+  EXPECT_EQ(FindingOf(state.evaluation, &R::intNakshatraRating), LineFinding::Neutral);
+  EXPECT_EQ(FindingOf(state.evaluation, &R::intTarabalaRating), LineFinding::Unfavourable);
+  EXPECT_EQ(FindingOf(state.evaluation, &R::intChandrabalaRating), LineFinding::Favourable);
+  EXPECT_EQ(FindingOf(state.evaluation, &R::intTithiRating), std::nullopt);
+  EXPECT_EQ(state.evaluation.sectionFindings.size(), 3u);
+
+  Evaluate(state, twoLines(neutral, favourable));
+  EXPECT_EQ(state.evaluation.ratings.intNakshatraRating, 2);
+  EXPECT_EQ(FindingOf(state.evaluation, &R::intNakshatraRating), LineFinding::Favourable);
+  EXPECT_EQ(state.evaluation.sectionFindings.size(), 3u);
 }
 
 TEST(EvaluatorFrame, RowWithSeveralConditionsNeedsThemAll) {
@@ -260,10 +290,12 @@ TEST(EvaluatorFrame, OwnStrengthLinesCaptionStartAndCaptionHooks) {
       .bound = 3,
       .threshold = 1,
       .strengthLines = false,
-      .steps = {Line(0, {{{Is(Value::TarabalaResult, {"Favourable"})},
-                          {"Tara Strength - Favourable", 2, true, &R::intTarabalaRating, 2}},
-                         Otherwise({"Tara Strength - Neutral", 0, true, &R::intTarabalaRating, 2})}),
-                Line(2, {{{Is(Value::Weekday, {"Tuesday"})}, Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)}})},
+      .steps = {Line(0,
+                     {{{Is(Value::TarabalaResult, {"Favourable"})},
+                       {"Tara Strength - Favourable", 2, true, &R::intTarabalaRating, 2, LineFinding::Favourable}},
+                      Otherwise({"Tara Strength - Neutral", 0, true, &R::intTarabalaRating, 2, LineFinding::Neutral})}),
+                Line(2, {{{Is(Value::Weekday, {"Tuesday"})},
+                          Unfavourable("Weekday - Unfavourable", &R::intWeekdayRating)}})},
       .captionFirstLine = 1,
       .afterLines = AppendAmritaSiddhiException,
       .afterVerdict = AppendTenthHousePlanets};
