@@ -10,9 +10,8 @@ namespace qra::charts {
 namespace {
 
 constexpr std::string_view kNameMissing = "Please Enter Name";
-constexpr std::string_view kLonDegRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
+// The minutes' messages have two blanks before "Minute".
 constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
-constexpr std::string_view kLatDegRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
 constexpr std::string_view kLatMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
 constexpr std::string_view kFebruaryDate = "Please Enter Correct Date Or Month!";
 constexpr std::string_view kThirtyDayMonth = "Please Enter Correct Date Or Month !";
@@ -54,9 +53,9 @@ std::optional<InputProblem> CheckDivisionalInput(const DivisionalInput& input) {
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {input.txtLonD, engine::kMaxLongitudeDegrees, kLonDegRange, InputField::txtLonD},
+      {input.txtLonD, engine::kMaxLongitudeDegrees, engine::kLongitudeDegreesRange, InputField::txtLonD},
       {input.txtLonM, engine::kMaxMinutes, kLonMinRange, InputField::txtLonM},
-      {input.txtLatD, engine::kMaxLatitudeDegrees, kLatDegRange, InputField::txtLatD},
+      {input.txtLatD, engine::kMaxLatitudeDegrees, engine::kLatitudeDegreesRange, InputField::txtLatD},
       {input.txtLatM, engine::kMaxMinutes, kLatMinRange, InputField::txtLatM},
   };
   for (const Coordinate& c : coordinates) {

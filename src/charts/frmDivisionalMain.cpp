@@ -18,10 +18,10 @@
 
 #include "charts/ReferenceTables.h"
 #include "charts/frmDivisionalDisplay.h"
-#include "engine/CivilDate.h"
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "shell/ui/DateLists.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
@@ -248,22 +248,17 @@ void frmDivisionalMain::BuildControls() {
 void frmDivisionalMain::Form_Load() {
   PlaceAtTopCentre();
   cboMonth->clear();
-  for (std::string_view month : engine::kMonthNames) {
-    cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
-  }
+  shell::FillMonths(cboMonth);
   cmbTimeZone->clear();
   for (std::string_view zone : InitReferenceTables().strTimeZones) {
     cmbTimeZone->addItem(QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())));
   }
-  auto numbers = [](QComboBox* list, int first, int last) {
-    list->clear();
-    for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
-  };
-  numbers(cboDate, 1, 31);
-  numbers(cboYear, 1900, 2050);
-  numbers(cboHH, 0, 23);
-  numbers(cboMM, 0, 59);
-  numbers(cboSS, 0, 59);
+  for (QComboBox* list : {cboDate, cboYear, cboHH, cboMM, cboSS}) list->clear();
+  shell::FillNumbers(cboDate, 1, 31);
+  shell::FillYears(cboYear);
+  shell::FillNumbers(cboHH, 0, 23);
+  shell::FillNumbers(cboMM, 0, 59);
+  shell::FillNumbers(cboSS, 0, 59);
   for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
   cmbTimeZone->setCurrentIndex(kGreenwichZoneIndex);
   // The module's lookup tables are constants (Divisional_chart::Tables()).

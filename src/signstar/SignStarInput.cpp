@@ -21,10 +21,6 @@ constexpr std::string_view kLatMinMessage = "Please Enter Minute of Latitude";
 // A number outside its box's range.
 constexpr std::string_view kZoneHourRange = "Please Enter Value Between 0 And 13 in the Hour of Time Zone";
 constexpr std::string_view kZoneMinuteRange = "Please Enter Value Between 0 And 59 in the Minute of Time Zone";
-constexpr std::string_view kLonDegRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
-constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the Minute of Longitude";
-constexpr std::string_view kLatDegRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
-constexpr std::string_view kLatMinRange = "Please Enter Value Between 0 And 59 in the Minute of Latitude";
 // The two date messages differ by the blank before the exclamation mark.
 constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
 constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
@@ -53,19 +49,6 @@ std::optional<int> ParseListNumber(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-// Digits only, blanks around them allowed, and above max: a whole number
-// outside the range, however many digits it has.
-bool AboveRange(std::string_view text, int max) {
-  const std::string_view digits = Trim(text);
-  if (digits.empty()) return false;
-  long value = 0;
-  for (char c : digits) {
-    if (!IsDigit(c)) return false;
-    if (value <= max) value = value * 10 + (c - '0');
-  }
-  return value > max;
 }
 
 }  // namespace
@@ -158,10 +141,14 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {texts.lonDeg, values.lonDeg, engine::kMaxLongitudeDegrees, kLonDegMessage, kLonDegRange, InputField::LonDeg},
-      {texts.lonMin, values.lonMin, engine::kMaxMinutes, kLonMinMessage, kLonMinRange, InputField::LonMin},
-      {texts.latDeg, values.latDeg, engine::kMaxLatitudeDegrees, kLatDegMessage, kLatDegRange, InputField::LatDeg},
-      {texts.latMin, values.latMin, engine::kMaxMinutes, kLatMinMessage, kLatMinRange, InputField::LatMin},
+      {texts.lonDeg, values.lonDeg, engine::kMaxLongitudeDegrees, kLonDegMessage, engine::kLongitudeDegreesRange,
+       InputField::LonDeg},
+      {texts.lonMin, values.lonMin, engine::kMaxMinutes, kLonMinMessage, engine::kLongitudeMinutesRange,
+       InputField::LonMin},
+      {texts.latDeg, values.latDeg, engine::kMaxLatitudeDegrees, kLatDegMessage, engine::kLatitudeDegreesRange,
+       InputField::LatDeg},
+      {texts.latMin, values.latMin, engine::kMaxMinutes, kLatMinMessage, engine::kLatitudeMinutesRange,
+       InputField::LatMin},
   };
   for (const Coordinate& coordinate : coordinates) {
     const auto number = ParseCoordinateNumber(coordinate.text);
@@ -169,7 +156,7 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
       coordinate.value = *number;
       continue;
     }
-    const bool outOfRange = AboveRange(coordinate.text, coordinate.maximum);
+    const bool outOfRange = engine::AboveRange(Trim(coordinate.text), coordinate.maximum);
     return refuse(Critical(outOfRange ? coordinate.rangeMessage : coordinate.message, coordinate.field));
   }
 
