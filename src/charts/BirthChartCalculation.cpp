@@ -10,9 +10,6 @@
 namespace qra::charts {
 namespace {
 
-constexpr std::string_view kWrongDate = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kWrongDay31 = "Please Enter Correct Date Or Month !";
-
 // Sanskrit lagna names in sign order.
 constexpr std::array<std::string_view, 12> kLagnaNames = {"Mesha",  "Vrishabha", "Mithuna", "Kataka",
                                                           "Simha",  "Kanya",     "Thula",   "Vrishcika",
@@ -107,13 +104,14 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
   const std::optional<int> month = MonthIndex(input.month);
   const std::optional<int> year = ListNumber(input.year, engine::kFirstListYear, engine::kLastListYear);
   if (!day || !month || !year || !ListNumber(input.hour, 0, 23) || !ListNumber(input.minute, 0, 59)) {
-    return DateProblem(kWrongDate);
+    return DateProblem(engine::kDateMessage);
   }
   // The month's list position is one less than its number. A year divisible
   // by 4 is not always a leap year (1900).
   const int monthNumber = *month + 1;
-  if (monthNumber == 2 && *day > engine::DaysInMonth(*year, monthNumber)) return DateProblem(kWrongDate);
-  if (*day == 31 && engine::MonthLength(monthNumber, false) == 30) return DateProblem(kWrongDay31);
+  if (const auto message = engine::ImpossibleDayMessage(monthNumber, *day, engine::IsLeapYear(*year))) {
+    return DateProblem(*message);
+  }
   return std::nullopt;
 }
 

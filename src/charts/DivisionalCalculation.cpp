@@ -13,8 +13,6 @@ constexpr std::string_view kNameMissing = "Please Enter Name";
 // The minutes' messages have two blanks before "Minute".
 constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
 constexpr std::string_view kLatMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
-constexpr std::string_view kFebruaryDate = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonth = "Please Enter Correct Date Or Month !";
 
 constexpr std::string_view kDegree = "\xC2\xB0";
 
@@ -66,11 +64,8 @@ std::optional<InputProblem> CheckDivisionalInput(const DivisionalInput& input) {
   const int month = input.cboMonthIndex + 1;
   const int day = input.cboDateIndex + 1;
   const int year = ListNumber(input.cboYearText);
-  if (month == 2 && day > engine::DaysInMonth(year, month)) {
-    return InputProblem{kFebruaryDate, false, std::nullopt};
-  }
-  if (engine::MonthLength(month, false) == 30 && day == 31) {
-    return InputProblem{kThirtyDayMonth, false, std::nullopt};
+  if (const auto message = engine::ImpossibleDayMessage(month, day, engine::IsLeapYear(year))) {
+    return InputProblem{*message, false, std::nullopt};
   }
   return std::nullopt;
 }

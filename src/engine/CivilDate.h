@@ -5,6 +5,7 @@
 // Plain constants and constexpr functions: including this pulls in nothing
 // else of the engine.
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace qra::engine {
@@ -23,6 +24,24 @@ constexpr int MonthLength(long long month, bool leapYear) {
 
 // Days of month 1..12 of a Gregorian year; 0 for any other month number.
 constexpr int DaysInMonth(int year, int month) { return MonthLength(month, IsLeapYear(year)); }
+
+// The two messages of the input windows' day-of-month test; they differ by
+// the blank before the exclamation mark.
+inline constexpr std::string_view kDateMessage = "Please Enter Correct Date Or Month!";
+inline constexpr std::string_view kThirtyFirstMessage = "Please Enter Correct Date Or Month !";
+
+// The day-of-month test of every input window: a day of February beyond its
+// last in a common or a leap year gives kDateMessage, the 31st of April,
+// June, September or November kThirtyFirstMessage; a date that passes gives
+// nothing.
+constexpr std::optional<std::string_view> ImpossibleDayMessage(long long month, long long day, bool leapYear) {
+  if (month == 2) {
+    if (day > MonthLength(month, leapYear)) return kDateMessage;
+  } else if (MonthLength(month, false) == 30 && day == 31) {
+    return kThirtyFirstMessage;
+  }
+  return std::nullopt;
+}
 
 // The English month names, January first, as the month lists show them.
 inline constexpr std::array<std::string_view, 12> kMonthNames = {

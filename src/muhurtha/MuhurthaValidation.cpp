@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::string_view kSubjectMessage = "Please Select A Subject";
 constexpr std::string_view kNameMessage = "Please Enter Your Name";
-// The two date messages differ by the blank before the exclamation mark.
-constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
 
 ValidationMessage Critical(std::string_view text, std::string_view focus) {
   return ValidationMessage{std::string(text), MessageIcon::Critical, std::string(focus)};
@@ -83,12 +80,9 @@ std::optional<ValidationMessage> CheckDate(const ListDate& date) {
   const long long month = static_cast<long long>(date.monthIndex) + 1;
   const long long day = static_cast<long long>(date.dayIndex) + 1;
   const std::optional<int> year = ParseYear(date.year);
-  if (month == 2) {
-    // A year that is not a number cannot have a 29th of February.
-    const int lastDay = engine::MonthLength(month, year && engine::IsLeapYear(*year));
-    if (day > lastDay) return Information(kFebruaryMessage);
-  } else if (engine::MonthLength(month, false) == 30 && day == 31) {
-    return Information(kThirtyDayMonthMessage);
+  // A year that is not a number cannot have a 29th of February.
+  if (const auto message = engine::ImpossibleDayMessage(month, day, year && engine::IsLeapYear(*year))) {
+    return Information(*message);
   }
   return std::nullopt;
 }

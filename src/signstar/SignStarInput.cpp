@@ -21,9 +21,6 @@ constexpr std::string_view kLatMinMessage = "Please Enter Minute of Latitude";
 // A number outside its box's range.
 constexpr std::string_view kZoneHourRange = "Please Enter Value Between 0 And 13 in the Hour of Time Zone";
 constexpr std::string_view kZoneMinuteRange = "Please Enter Value Between 0 And 59 in the Minute of Time Zone";
-// The two date messages differ by the blank before the exclamation mark.
-constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t";
@@ -76,10 +73,8 @@ std::optional<std::int16_t> ParseZoneMagnitude(std::string_view text) {
 }
 
 std::optional<std::string> CheckBirthDate(int month, int day, int year) {
-  if (month == 2) {
-    if (day > engine::DaysInMonth(year, month)) return std::string(kFebruaryMessage);
-  } else if (engine::MonthLength(month, false) == 30 && day == 31) {
-    return std::string(kThirtyDayMonthMessage);
+  if (const auto message = engine::ImpossibleDayMessage(month, day, engine::IsLeapYear(year))) {
+    return std::string(*message);
   }
   return std::nullopt;
 }
@@ -168,7 +163,7 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
   const auto minute = ParseListNumber(texts.minute);
   const int month = texts.monthIndex + 1;
   if (!day || !year || month < 1 || month > 12 || *day < 1 || *day > 31 || *year > 9999) {
-    return refuse(InputProblem{std::string(kFebruaryMessage), ProblemIcon::Information, InputField::None});
+    return refuse(InputProblem{std::string(engine::kDateMessage), ProblemIcon::Information, InputField::None});
   }
   if (auto message = CheckBirthDate(month, *day, *year)) {
     return refuse(InputProblem{std::move(*message), ProblemIcon::Information, InputField::None});
