@@ -247,19 +247,12 @@ void frmDivisionalMain::BuildControls() {
 
 void frmDivisionalMain::Form_Load() {
   PlaceAtTopCentre();
-  cboMonth->clear();
-  shell::FillMonths(cboMonth);
   cmbTimeZone->clear();
   for (std::string_view zone : InitReferenceTables().strTimeZones) {
     cmbTimeZone->addItem(QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())));
   }
-  for (QComboBox* list : {cboDate, cboYear, cboHH, cboMM, cboSS}) list->clear();
-  shell::FillNumbers(cboDate, 1, 31);
-  shell::FillYears(cboYear);
-  shell::FillNumbers(cboHH, 0, 23);
-  shell::FillNumbers(cboMM, 0, 59);
-  shell::FillNumbers(cboSS, 0, 59);
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->clear();
+  shell::FillDateAndTimeLists(cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS);
   cmbTimeZone->setCurrentIndex(kGreenwichZoneIndex);
   // The module's lookup tables are constants (Divisional_chart::Tables()).
 }

@@ -25,4 +25,15 @@ void FillMonths(QComboBox* list) { FillNames(list, engine::kMonthNames); }
 
 void FillWeekdays(QComboBox* list) { FillNames(list, engine::kWeekdayNames); }
 
+void FillDateAndTimeLists(QComboBox* month, QComboBox* day, QComboBox* year, QComboBox* hour, QComboBox* minute,
+                          QComboBox* second) {
+  FillMonths(month);
+  FillNumbers(day, 1, 31);
+  FillYears(year);
+  FillNumbers(hour, 0, 23);
+  FillNumbers(minute, 0, 59);
+  FillNumbers(second, 0, 59);
+  for (QComboBox* list : {month, day, year, hour, minute, second}) list->setCurrentIndex(0);
+}
+
 }  // namespace qra::shell

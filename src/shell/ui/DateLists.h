@@ -16,4 +16,10 @@ void FillMonths(QComboBox* list);
 // Adds "Sunday" to "Saturday".
 void FillWeekdays(QComboBox* list);
 
+// Fills the month, day, year, hour (0 to 23), minute and second (0 to 59)
+// lists of an input window and selects the first entry of each: 1 January
+// 1900, 0:00:00.
+void FillDateAndTimeLists(QComboBox* month, QComboBox* day, QComboBox* year, QComboBox* hour, QComboBox* minute,
+                          QComboBox* second);
+
 }  // namespace qra::shell

@@ -179,13 +179,7 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
 
 void SignStarInputForm::Form_Load() {
   PlaceAtTopCentre();
-  shell::FillMonths(cboMonth);
-  shell::FillNumbers(cboDate, 1, 31);
-  shell::FillYears(cboYear);
-  shell::FillNumbers(cboHH, 0, 23);
-  shell::FillNumbers(cboMM, 0, 59);
-  shell::FillNumbers(cboSS, 0, 59);
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  shell::FillDateAndTimeLists(cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS);
   optLong[0]->setChecked(true);
   optLat[0]->setChecked(true);
   chkDST->setChecked(false);
