@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "muhurtha/MuhurthaDriver.h"
 #include "muhurtha/MuhurthaReport.h"
@@ -15,24 +16,19 @@
 
 namespace {
 
-using qra::muhurtha::JudgementPages;
 using qra::muhurtha::MomentPageTexts;
+using qra::muhurtha::MuhurthaPages;
 using qra::muhurtha::MuhurthaState;
 
-MomentPageTexts Page(int monthIndex, const char* day, const char* year, const char* hour, const char* minute,
-                     const char* latDeg, const char* lonDeg) {
+MomentPageTexts Page(qra::muhurtha::PageDate date, const char* hour, const char* minute, const char* latDeg,
+                     const char* lonDeg) {
   MomentPageTexts page;
-  page.monthIndex = monthIndex;
-  page.day = day;
-  page.year = year;
+  page.date = std::move(date);
   page.hour = hour;
   page.minute = minute;
   page.zoneHour = "-5";
   page.zoneMinute = "30";
-  page.latDeg = latDeg;
-  page.latMin = "31";
-  page.lonDeg = lonDeg;
-  page.lonMin = "13";
+  page.coordinates = {latDeg, "31", lonDeg, "13"};
   return page;
 }
 
@@ -49,18 +45,16 @@ void BM_WholeJudgement(benchmark::State& state) {
   }
   // Chosen moments a few days apart, so that the spans and the verdicts vary.
   const char* const days[] = {"3", "9", "14", "21", "27"};
-  JudgementPages pages;
-  pages.birth = Page(4, "15", "1985", "6", "45", "18", "73");
-  pages.chosenWeekday = "Friday";
-  pages.birthDate = {{"15", 14}, {"May", 4}, {"1985", 85}};
+  MuhurthaPages pages;
+  pages.birth = Page({{"15", 14}, {"May", 4}, {"1985", 85}}, "6", "45", "18", "73");
   MuhurthaState muhurtha;
   muhurtha.context.strSelectedActivity = "Tonsuring of Head";
   muhurtha.context.strNativeSex = "Female";
   std::size_t n = 0;
   for (auto _ : state) {
     const char* day = days[n++ % std::size(days)];
-    pages.chosen = Page(2, day, "2010", "10", "30", "28", "77");
-    pages.chosenDate = {{day, std::stoi(day) - 1}, {"March", 2}, {"2010", 110}};
+    pages.chosen = Page({{day, std::stoi(day) - 1}, {"March", 2}, {"2010", 110}}, "10", "30", "28", "77");
+    pages.chosen.weekday = "Friday";
     if (!qra::muhurtha::ComputeMoments(pages, muhurtha)) state.SkipWithError("moment not computed");
     qra::muhurtha::JudgeActivity(muhurtha);
     const qra::platform::RichTextDocument report = qra::muhurtha::ReportBoxContent(muhurtha, picture);

@@ -49,7 +49,8 @@ void BM_PanchangaOfAMoment(benchmark::State& state) {
   for (auto _ : state) {
     const qra::engine::EngineFrame& f = moments[n++ % moments.size()];
     const bool computed =
-        panchanga.CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
+        panchanga.CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast)
+            .has_value();
     benchmark::DoNotOptimize(computed);
     benchmark::DoNotOptimize(panchanga.varKaranaSpan.data());
   }
@@ -65,7 +66,7 @@ void BM_MomentWithEngine(benchmark::State& state) {
     WriteMoment(engine, n++);
     engine.CalculateAscendantAndMC();
     engine.CalculateMoon();
-    const bool computed = panchanga.CalculateTithiYogaKarana();
+    const bool computed = panchanga.CalculateTithiYogaKarana().has_value();
     benchmark::DoNotOptimize(computed);
     benchmark::DoNotOptimize(panchanga.varKaranaSpan.data());
   }

@@ -10,9 +10,6 @@
 namespace qra::charts {
 namespace {
 
-constexpr std::string_view kWrongDate = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kWrongDay31 = "Please Enter Correct Date Or Month !";
-
 // Sanskrit lagna names in sign order.
 constexpr std::array<std::string_view, 12> kLagnaNames = {"Mesha",  "Vrishabha", "Mithuna", "Kataka",
                                                           "Simha",  "Kanya",     "Thula",   "Vrishcika",
@@ -30,30 +27,17 @@ struct TextCheck {
 constexpr std::array<TextCheck, 8> kTextChecks = {{
     {BirthChartInputField::Name, &BirthChartInput::name, "Please Enter Your Name", -1, {}},
     {BirthChartInputField::LatDeg, &BirthChartInput::latDeg, "Please Enter Degree of Latitude", engine::kMaxLatitudeDegrees,
-     "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
+     engine::kLatitudeDegreesRange},
     {BirthChartInputField::LatMin, &BirthChartInput::latMin, "Please Enter Minutes of Latitude", engine::kMaxMinutes,
      "Please Enter Value Between 0 And 59 in the Minutes of Latitude"},
     {BirthChartInputField::LonDeg, &BirthChartInput::lonDeg, "Please Enter Degree of Longitude",
-     engine::kMaxLongitudeDegrees, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+     engine::kMaxLongitudeDegrees, engine::kLongitudeDegreesRange},
     {BirthChartInputField::LonMin, &BirthChartInput::lonMin, "Please Enter Minute of Longitude", engine::kMaxMinutes,
-     "Please Enter Value Between 0 And 59 in the Minute of Longitude"},
+     engine::kLongitudeMinutesRange},
     {BirthChartInputField::City, &BirthChartInput::city, "Please Enter Your City name", -1, {}},
     {BirthChartInputField::State, &BirthChartInput::state, "Please Enter Your State name", -1, {}},
     {BirthChartInputField::Country, &BirthChartInput::country, "Please Enter Your Country name", -1, {}},
 }};
-
-// Digits only, blanks around them allowed, and above max: a whole number
-// outside the range, however many digits it has.
-bool AboveRange(std::string_view text, int max) {
-  text = engine::TrimBlanks(text);
-  if (text.empty()) return false;
-  long long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    if (value <= max) value = value * 10 + (c - '0');
-  }
-  return value > max;
-}
 
 BirthChartInputProblem DateProblem(std::string_view message) {
   return {BirthChartInputField::Date, message, false, false};
@@ -104,7 +88,7 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
     // A whole number outside the range is told the range; anything else gets
     // the field's own message.
     const std::string_view message =
-        check.max >= 0 && AboveRange(text, check.max) ? check.rangeMessage : check.message;
+        check.max >= 0 && engine::AboveRange(engine::TrimBlanks(text), check.max) ? check.rangeMessage : check.message;
     return BirthChartInputProblem{check.field, message, false, true};
   }
   if (!latDirectionChosen) {
@@ -118,15 +102,16 @@ std::optional<BirthChartInputProblem> ValidateBirthChartInput(const BirthChartIn
 
   const std::optional<int> day = ListNumber(input.day, 1, 31);
   const std::optional<int> month = MonthIndex(input.month);
-  const std::optional<int> year = ListNumber(input.year, 1900, 2050);
+  const std::optional<int> year = ListNumber(input.year, engine::kFirstListYear, engine::kLastListYear);
   if (!day || !month || !year || !ListNumber(input.hour, 0, 23) || !ListNumber(input.minute, 0, 59)) {
-    return DateProblem(kWrongDate);
+    return DateProblem(engine::kDateMessage);
   }
   // The month's list position is one less than its number. A year divisible
   // by 4 is not always a leap year (1900).
   const int monthNumber = *month + 1;
-  if (monthNumber == 2 && *day > engine::DaysInMonth(*year, monthNumber)) return DateProblem(kWrongDate);
-  if (*day == 31 && engine::MonthLength(monthNumber, false) == 30) return DateProblem(kWrongDay31);
+  if (const auto message = engine::ImpossibleDayMessage(monthNumber, *day, engine::IsLeapYear(*year))) {
+    return DateProblem(*message);
+  }
   return std::nullopt;
 }
 
@@ -186,7 +171,8 @@ void WriteEngineInputs(const BirthChartInput& in, engine::Engine& e) {
   e.strBirthName = in.name;
   e.intMonth = static_cast<std::int16_t>(MonthIndex(in.month).value_or(0) + 1);
   e.intDay = static_cast<std::int16_t>(ListNumber(in.day, 1, 31).value_or(1));
-  e.intYear = static_cast<std::int16_t>(ListNumber(in.year, 1900, 2050).value_or(1900));
+  e.intYear = static_cast<std::int16_t>(
+      ListNumber(in.year, engine::kFirstListYear, engine::kLastListYear).value_or(engine::kFirstListYear));
   e.intHour = static_cast<std::int16_t>(ListNumber(in.hour, 0, 23).value_or(0));
   e.intMinute = static_cast<std::int16_t>(ListNumber(in.minute, 0, 59).value_or(0));
   if (const std::optional<ZoneValues> zone = ZoneValuesForIndex(in.zoneIndex)) ApplyZoneValues(e, *zone);

@@ -10,12 +10,9 @@ namespace qra::charts {
 namespace {
 
 constexpr std::string_view kNameMissing = "Please Enter Name";
-constexpr std::string_view kLonDegRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
+// The minutes' messages have two blanks before "Minute".
 constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
-constexpr std::string_view kLatDegRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
 constexpr std::string_view kLatMinRange = "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
-constexpr std::string_view kFebruaryDate = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonth = "Please Enter Correct Date Or Month !";
 
 constexpr std::string_view kDegree = "\xC2\xB0";
 
@@ -54,9 +51,9 @@ std::optional<InputProblem> CheckDivisionalInput(const DivisionalInput& input) {
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {input.txtLonD, engine::kMaxLongitudeDegrees, kLonDegRange, InputField::txtLonD},
+      {input.txtLonD, engine::kMaxLongitudeDegrees, engine::kLongitudeDegreesRange, InputField::txtLonD},
       {input.txtLonM, engine::kMaxMinutes, kLonMinRange, InputField::txtLonM},
-      {input.txtLatD, engine::kMaxLatitudeDegrees, kLatDegRange, InputField::txtLatD},
+      {input.txtLatD, engine::kMaxLatitudeDegrees, engine::kLatitudeDegreesRange, InputField::txtLatD},
       {input.txtLatM, engine::kMaxMinutes, kLatMinRange, InputField::txtLatM},
   };
   for (const Coordinate& c : coordinates) {
@@ -67,11 +64,8 @@ std::optional<InputProblem> CheckDivisionalInput(const DivisionalInput& input) {
   const int month = input.cboMonthIndex + 1;
   const int day = input.cboDateIndex + 1;
   const int year = ListNumber(input.cboYearText);
-  if (month == 2 && day > engine::DaysInMonth(year, month)) {
-    return InputProblem{kFebruaryDate, false, std::nullopt};
-  }
-  if (engine::MonthLength(month, false) == 30 && day == 31) {
-    return InputProblem{kThirtyDayMonth, false, std::nullopt};
+  if (const auto message = engine::ImpossibleDayMessage(month, day, engine::IsLeapYear(year))) {
+    return InputProblem{*message, false, std::nullopt};
   }
   return std::nullopt;
 }

@@ -18,10 +18,10 @@
 
 #include "charts/ReferenceTables.h"
 #include "charts/frmDivisionalDisplay.h"
-#include "engine/CivilDate.h"
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "shell/ui/DateLists.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
@@ -247,24 +247,12 @@ void frmDivisionalMain::BuildControls() {
 
 void frmDivisionalMain::Form_Load() {
   PlaceAtTopCentre();
-  cboMonth->clear();
-  for (std::string_view month : engine::kMonthNames) {
-    cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
-  }
   cmbTimeZone->clear();
   for (std::string_view zone : InitReferenceTables().strTimeZones) {
     cmbTimeZone->addItem(QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())));
   }
-  auto numbers = [](QComboBox* list, int first, int last) {
-    list->clear();
-    for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
-  };
-  numbers(cboDate, 1, 31);
-  numbers(cboYear, 1900, 2050);
-  numbers(cboHH, 0, 23);
-  numbers(cboMM, 0, 59);
-  numbers(cboSS, 0, 59);
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->clear();
+  shell::FillDateAndTimeLists(cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS);
   cmbTimeZone->setCurrentIndex(kGreenwichZoneIndex);
   // The module's lookup tables are constants (Divisional_chart::Tables()).
 }

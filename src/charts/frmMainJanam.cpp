@@ -15,10 +15,10 @@
 
 #include "charts/ReferenceTables.h"
 #include "charts/frmDisplayJanam.h"
-#include "engine/CivilDate.h"
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "shell/ui/DateLists.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/OptionPair.h"
@@ -250,11 +250,11 @@ void frmMainJanam::BuildFields(QWidget* body) {
 
 void frmMainJanam::Form_Load() {
   PlaceAtTopCentre();
-  for (int day = 1; day <= 31; ++day) cboDate->addItem(QString::number(day));
-  for (std::string_view month : engine::kMonthNames) cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<int>(month.size())));
-  for (int year = 1900; year <= 2050; ++year) cboYear->addItem(QString::number(year));
-  for (int hour = 0; hour <= 23; ++hour) cboHour->addItem(QString::number(hour));
-  for (int minute = 0; minute <= 59; ++minute) cboMinute->addItem(QString::number(minute));
+  shell::FillNumbers(cboDate, 1, 31);
+  shell::FillMonths(cboMonth);
+  shell::FillYears(cboYear);
+  shell::FillNumbers(cboHour, 0, 23);
+  shell::FillNumbers(cboMinute, 0, 59);
   // The list position of a zone is its table index.
   for (std::string_view zone : InitReferenceTables().strTimeZones) {
     cboTimeZone->addItem(QString::fromLatin1(zone.data(), static_cast<int>(zone.size())));

@@ -8,7 +8,6 @@
 #include "engine/Instances.h"
 #include "engine/PositionText.h"
 #include "muhurtha/MuhurthaValidation.h"
-#include "panchanga/TithiYogaKarana.h"
 #include "muhurtha/rules/Catalogue.h"
 #include "muhurtha/rules/MuhurthaLagna.h"
 #include "muhurtha/rules/Strength.h"
@@ -26,15 +25,17 @@ std::optional<std::int16_t> ToInt16(std::string_view text) {
 
 std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page) {
   MomentInputs inputs;
-  if (page.monthIndex < 0 || page.monthIndex > 11) return std::nullopt;
-  inputs.month = static_cast<std::int16_t>(page.monthIndex + 1);
+  const int monthIndex = page.date.month.position;
+  if (monthIndex < 0 || monthIndex > 11) return std::nullopt;
+  inputs.month = static_cast<std::int16_t>(monthIndex + 1);
+  const CoordinateTexts& place = page.coordinates;
   const struct {
     const std::string& text;
     std::int16_t& value;
   } fields[] = {
-      {page.day, inputs.day},       {page.year, inputs.year},     {page.hour, inputs.hour},
-      {page.minute, inputs.minute}, {page.lonDeg, inputs.lonDeg}, {page.lonMin, inputs.lonMin},
-      {page.latDeg, inputs.latDeg}, {page.latMin, inputs.latMin},
+      {page.date.day.text, inputs.day},   {page.date.year.text, inputs.year}, {page.hour, inputs.hour},
+      {page.minute, inputs.minute},       {place.degreeLong, inputs.lonDeg},  {place.minuteLong, inputs.lonMin},
+      {place.degreeLat, inputs.latDeg},   {place.minuteLat, inputs.latMin},
   };
   for (const auto& field : fields) {
     const auto value = ToInt16(field.text);
@@ -75,56 +76,86 @@ bool WriteEngineInputs(const MomentInputs& inputs, engine::Engine& engine) {
   return engine.SetSignedZone(inputs.zoneHoursWest, inputs.zoneMinutesWest);
 }
 
-std::optional<MomentResults> ComputeMoment(const MomentInputs& inputs) {
+namespace {
+
+// One moment as the judgement takes it: its nine texts and its panchanga.
+struct ComputedMoment {
+  MomentResults texts;
+  panchanga::TithiYogaKaranaValues panchanga;
+};
+
+std::optional<ComputedMoment> ComputeMomentAndPanchanga(const MomentInputs& inputs) {
   engine::Engine& engine = engine::modMuhurthaEphemeris();
   if (!WriteEngineInputs(inputs, engine)) return std::nullopt;
   engine.CalculateAscendantAndMC();
   engine.CalculateMoon();
-  MomentResults moment;
-  moment[kSlotMoonSign] = engine.varMoonSignName;
-  moment[kSlotMoonSignLord] = engine.MoonSignLord;
-  moment[kSlotNakshatra] = engine.varNakshatraName;
-  moment[kSlotNakshatraLord] = engine.NakshatraLordName;
-  moment[kSlotLagna] = engine.varAscendantText;
-  panchanga::TithiYogaKarana& tithiYogaKarana = panchanga::modMuhurtha_Tithi_Yoga_Karana();
-  if (!tithiYogaKarana.CalculateTithiYogaKarana()) return std::nullopt;
-  moment[kSlotTithi] = tithiYogaKarana.varTithiDisplayName;
-  moment[kSlotYoga] = tithiYogaKarana.varYogaName;
-  moment[kSlotKarana] = tithiYogaKarana.varKaranaName;
-  moment[kSlotWeekday] = tithiYogaKarana.varWeekdayName;
+  ComputedMoment moment;
+  moment.texts[kSlotMoonSign] = engine.varMoonSignName;
+  moment.texts[kSlotMoonSignLord] = engine.MoonSignLord;
+  moment.texts[kSlotNakshatra] = engine.varNakshatraName;
+  moment.texts[kSlotNakshatraLord] = engine.NakshatraLordName;
+  moment.texts[kSlotLagna] = engine.varAscendantText;
+  std::optional<panchanga::TithiYogaKaranaValues> panchanga =
+      modMuhurtha_Tithi_Yoga_Karana().CalculateTithiYogaKarana();
+  if (!panchanga) return std::nullopt;
+  moment.texts[kSlotTithi] = panchanga->varTithiDisplayName;
+  moment.texts[kSlotYoga] = panchanga->varYogaName;
+  moment.texts[kSlotKarana] = panchanga->varKaranaName;
+  moment.texts[kSlotWeekday] = panchanga->varWeekdayName;
+  moment.panchanga = std::move(*panchanga);
   return moment;
 }
 
-bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state) {
+// The positions of Sun to Saturn at a moment, from its inputs alone.
+std::array<std::string, 7> PlanetPositionsOf(const MomentInputs& inputs) {
+  engine::Engine moment(engine::EngineKind::Muhurtha);
+  if (!WriteEngineInputs(inputs, moment)) return {};
+  return PlanetPositionsAt(moment, inputs.zoneHoursWest, inputs.zoneMinutesWest);
+}
+
+}  // namespace
+
+panchanga::TithiYogaKarana& modMuhurtha_Tithi_Yoga_Karana() {
+  static panchanga::TithiYogaKarana module(engine::modMuhurthaEphemeris());
+  return module;
+}
+
+std::optional<MomentResults> ComputeMoment(const MomentInputs& inputs) {
+  std::optional<ComputedMoment> moment = ComputeMomentAndPanchanga(inputs);
+  if (!moment) return std::nullopt;
+  return std::move(moment->texts);
+}
+
+bool ComputeMoments(const MuhurthaPages& pages, MuhurthaState& state) {
   const std::optional<MomentInputs> birth = ReadMomentPage(pages.birth);
   const std::optional<MomentInputs> chosen = ReadMomentPage(pages.chosen);
   if (!birth || !chosen) return false;
-  // The chosen moment last: the engine copy and the panchanga keep its values.
-  const std::optional<MomentResults> birthResults = ComputeMoment(*birth);
-  if (!birthResults) return false;
-  const std::optional<MomentResults> chosenResults = ComputeMoment(*chosen);
-  if (!chosenResults) return false;
+  // The birth moment first: the engine copy and the panchanga then keep the
+  // chosen moment's values.
+  const std::optional<ComputedMoment> birthMoment = ComputeMomentAndPanchanga(*birth);
+  if (!birthMoment) return false;
+  const std::optional<ComputedMoment> chosenMoment = ComputeMomentAndPanchanga(*chosen);
+  if (!chosenMoment) return false;
   MuhurthaContext& context = state.context;
-  context.strBirthResults = *birthResults;
-  context.strMuhurthaResults = *chosenResults;
+  context.strBirthResults = birthMoment->texts;
+  context.strMuhurthaResults = chosenMoment->texts;
   // The chosen moment's date and time, positions and panchanga for the rules.
   context.strMuhurthaMonth = std::string(kMonthNames[static_cast<std::size_t>(chosen->month - 1)]);
   context.intMuhurthaDay = chosen->day;
   context.intMuhurthaYear = chosen->year;
   context.intMuhurthaHour = chosen->hour;
   context.intMuhurthaMinute = chosen->minute;
-  const std::array<std::string, 7> positions =
-      PlanetPositionsAt(engine::modMuhurthaEphemeris(), chosen->zoneHoursWest, chosen->zoneMinutesWest);
+  const std::array<std::string, 7> positions = PlanetPositionsOf(*chosen);
   context.strMuhurthaPlanetPositions = {};
   for (std::size_t i = 0; i < positions.size(); ++i) context.strMuhurthaPlanetPositions[i] = positions[i];
-  const panchanga::TithiYogaKarana& tithiYogaKarana = panchanga::modMuhurtha_Tithi_Yoga_Karana();
-  context.intTithiNumber = tithiYogaKarana.intTithiNumber;
-  context.strTithiName = tithiYogaKarana.strTithiName;
-  context.strTithiClass = tithiYogaKarana.strTithiClass;
-  context.strPaksha = tithiYogaKarana.strPaksha;
-  context.cboMuhurthaWeekday = pages.chosenWeekday;
-  context.birthDate = pages.birthDate;
-  context.chosenDate = pages.chosenDate;
+  const panchanga::TithiYogaKaranaValues& panchanga = chosenMoment->panchanga;
+  context.intTithiNumber = panchanga.intTithiNumber;
+  context.strTithiName = panchanga.strTithiName;
+  context.strTithiClass = panchanga.strTithiClass;
+  context.strPaksha = panchanga.strPaksha;
+  context.cboMuhurthaWeekday = pages.chosen.weekday;
+  context.birthDate = pages.birth.date;
+  context.chosenDate = pages.chosen.date;
   return true;
 }
 

@@ -4,7 +4,7 @@
 // with the engine and the panchanga into its nine result texts, and the
 // judgement runs the rules on the Muhurtha state.
 //
-//   JudgementPages pages = ...;                  // what the window's pages hold
+//   const MuhurthaPages pages = ...;             // the window's pages, read once
 //   MuhurthaState& state = modMuhurtha();
 //   if (!ComputeMoments(pages, state)) ...;      // not computed: nothing changed, no judgement
 //   ... the wait page ...
@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "muhurtha/MuhurthaPages.h"
 #include "muhurtha/rules/MuhurthaState.h"
+#include "panchanga/TithiYogaKarana.h"
 
 namespace qra::engine {
 class Engine;
@@ -23,23 +25,10 @@ class Engine;
 
 namespace qra::muhurtha {
 
-// The controls of one input page as the driver reads them, untrimmed.
-struct MomentPageTexts {
-  int monthIndex = 0;          // month list position, 0 = January
-  std::string day = "1";       // day list text
-  std::string year = "1900";   // year list text
-  std::string hour = "0";      // hour list text
-  std::string minute = "0";    // minute list text
-  std::string zoneHour = "0";  // caption of the page's zone hour label: hours west, east negative
-  std::string zoneMinute = "0";  // caption of its zone minute label: 0 or 30
-  std::string lonDeg;
-  std::string lonMin;
-  std::string latDeg;
-  std::string latMin;
-  bool daylightSaving = false;  // the page's DST box
-  bool east = true;             // "East" chosen
-  bool south = false;           // "South" chosen
-};
+// The Muhurtha calculator's panchanga (the module
+// modMuhurtha_Tithi_Yoga_Karana), bound to the Muhurtha engine copy; it lives
+// for the whole process and keeps the moment it computed last.
+panchanga::TithiYogaKarana& modMuhurtha_Tithi_Yoga_Karana();
 
 // One moment as the engine takes it.
 struct MomentInputs {
@@ -84,21 +73,12 @@ std::optional<MomentInputs> ReadMomentPage(const MomentPageTexts& page);
 // year it cannot show, such as 32767 once the zone moves it past 9999).
 std::optional<MomentResults> ComputeMoment(const MomentInputs& inputs);
 
-// What a judgement reads of the window besides the two moments.
-struct JudgementPages {
-  MomentPageTexts birth;
-  MomentPageTexts chosen;
-  std::string chosenWeekday;  // text of cboMuhurthaWeekday
-  PageDate birthDate;         // cboDate, cboMonth, cboYear
-  PageDate chosenDate;        // cboMuhurthaDate, cboMuhurthaMonth, cboMuhurthaYear
-};
-
 // Computes the birth moment, then the chosen moment, into the state: both
 // records, the chosen moment's date, time, planet positions and panchanga
-// values, and the window's weekday and date lists. Returns false, changing
-// nothing in the state, when a page's text does not convert or a moment
-// cannot be computed (see ComputeMoment): then nothing may be judged.
-[[nodiscard]] bool ComputeMoments(const JudgementPages& pages, MuhurthaState& state);
+// values, and the pages' date lists and the chosen weekday. Returns false,
+// changing nothing in the state, when a page's text does not convert or a
+// moment cannot be computed (see ComputeMoment): then nothing may be judged.
+[[nodiscard]] bool ComputeMoments(const MuhurthaPages& pages, MuhurthaState& state);
 
 // Tarabala, Chandrabala, then the evaluation of the state's activity.
 void JudgeActivity(MuhurthaState& state);

@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::string_view kSubjectMessage = "Please Select A Subject";
 constexpr std::string_view kNameMessage = "Please Enter Your Name";
-// The two date messages differ by the blank before the exclamation mark.
-constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
 
 ValidationMessage Critical(std::string_view text, std::string_view focus) {
   return ValidationMessage{std::string(text), MessageIcon::Critical, std::string(focus)};
@@ -34,19 +31,6 @@ std::optional<int> ParseYear(std::string_view text) {
   return year;
 }
 
-// Digits only, blanks around them allowed, and above max: a whole number
-// outside the range, however many digits it has.
-bool AboveRange(std::string_view text, int max) {
-  const std::string_view digits = TrimBlanks(text);
-  if (digits.empty()) return false;
-  long long value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return false;
-    if (value <= max) value = value * 10 + (c - '0');
-  }
-  return value > max;
-}
-
 // The four coordinate boxes of one page, in the order they are checked. A
 // blank box or one that is no whole number gets the box's message, a number
 // outside the range a message naming the range.
@@ -59,17 +43,18 @@ std::optional<ValidationMessage> CheckCoordinates(const CoordinateTexts& texts, 
     std::string_view box;  // the name after the page's prefix ("txt" or "txtBirth")
   } boxes[] = {
       {texts.degreeLat, engine::kMaxLatitudeDegrees, "Please Enter Degree in Latitude",
-       "Please Enter Value Between 0 And 89 in the Degree of Latitude", "DegreeLat"},
-      {texts.minuteLat, engine::kMaxMinutes, "Please Enter Minute in Latitude",
-       "Please Enter Value Between 0 And 59 in the Minute of Latitude", "MinuteLat"},
+       engine::kLatitudeDegreesRange, "DegreeLat"},
+      {texts.minuteLat, engine::kMaxMinutes, "Please Enter Minute in Latitude", engine::kLatitudeMinutesRange,
+       "MinuteLat"},
       {texts.degreeLong, engine::kMaxLongitudeDegrees, "Please Enter Degree in Longitude",
-       "Please Enter Value Between 0 And 179 in the Degree of Longitude", "DegreeLong"},
-      {texts.minuteLong, engine::kMaxMinutes, "Please Enter Minute in Longitude",
-       "Please Enter Value Between 0 And 59 in the Minute of Longitude", "MinuteLong"},
+       engine::kLongitudeDegreesRange, "DegreeLong"},
+      {texts.minuteLong, engine::kMaxMinutes, "Please Enter Minute in Longitude", engine::kLongitudeMinutesRange,
+       "MinuteLong"},
   };
   for (const auto& box : boxes) {
     if (!CoordinateValue(box.text, box.max)) {
-      const std::string_view message = AboveRange(box.text, box.max) ? box.rangeMessage : box.message;
+      const std::string_view message =
+          engine::AboveRange(TrimBlanks(box.text), box.max) ? box.rangeMessage : box.message;
       return Critical(message, std::string(prefix) + std::string(box.box));
     }
   }
@@ -95,19 +80,18 @@ std::optional<ValidationMessage> CheckDate(const ListDate& date) {
   const long long month = static_cast<long long>(date.monthIndex) + 1;
   const long long day = static_cast<long long>(date.dayIndex) + 1;
   const std::optional<int> year = ParseYear(date.year);
-  if (month == 2) {
-    // A year that is not a number cannot have a 29th of February.
-    const int lastDay = engine::MonthLength(month, year && engine::IsLeapYear(*year));
-    if (day > lastDay) return Information(kFebruaryMessage);
-  } else if (engine::MonthLength(month, false) == 30 && day == 31) {
-    return Information(kThirtyDayMonthMessage);
+  // A year that is not a number cannot have a 29th of February.
+  if (const auto message = engine::ImpossibleDayMessage(month, day, year && engine::IsLeapYear(*year))) {
+    return Information(*message);
   }
   return std::nullopt;
 }
 
+ListDate ListDateOf(const PageDate& date) { return {date.month.position, date.day.position, date.year.text}; }
+
 std::optional<ValidationMessage> CheckDates(const MuhurthaPages& pages) {
-  if (auto message = CheckDate(pages.birthDate)) return message;
-  return CheckDate(pages.chosenDate);
+  if (auto message = CheckDate(ListDateOf(pages.birth.date))) return message;
+  return CheckDate(ListDateOf(pages.chosen.date));
 }
 
 std::optional<ValidationMessage> CheckSubject(std::string_view selectedActivity, const MuhurthaPages& pages) {
@@ -116,18 +100,18 @@ std::optional<ValidationMessage> CheckSubject(std::string_view selectedActivity,
 }
 
 std::optional<ValidationMessage> CheckMuhurthaDetails(const MuhurthaPages& pages) {
-  if (auto message = CheckCoordinates(pages.chosenCoordinates, "txt")) return message;
+  if (auto message = CheckCoordinates(pages.chosen.coordinates, "txt")) return message;
   return CheckDates(pages);
 }
 
 std::optional<ValidationMessage> CheckBirthDetails(const MuhurthaPages& pages) {
   if (TrimBlanks(pages.birthName).empty()) return Critical(kNameMessage, "txtBirthName");
-  if (auto message = CheckCoordinates(pages.birthCoordinates, "txtBirth")) return message;
+  if (auto message = CheckCoordinates(pages.birth.coordinates, "txtBirth")) return message;
   return CheckDates(pages);
 }
 
 std::optional<ValidationMessage> CheckPlace(int index, const MuhurthaPages& pages) {
-  const PlaceTexts& place = index == 0 ? pages.chosenPlace : pages.birthPlace;
+  const PlaceTexts& place = (index == 0 ? pages.chosen : pages.birth).place;
   const std::string_view prefix = index == 0 ? "txt" : "txtBirth";
   const struct {
     const std::string& text;

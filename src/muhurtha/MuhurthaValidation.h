@@ -3,7 +3,7 @@
 // the window hands over the texts and list positions of its pages and shows
 // the message a check returns, then moves the focus to the box it names.
 //
-//   const MuhurthaPages pages = ...;                 // from the controls
+//   const MuhurthaPages pages = ...;                 // the pages, read once
 //   if (auto message = CheckBirthDetails(pages)) {   // show it, focus message->focus
 //     ...; return false;
 //   }
@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "muhurtha/MuhurthaPages.h"
 
 namespace qra::muhurtha {
 
@@ -40,29 +42,8 @@ struct ListDate {
   std::string year = "1900";
 };
 
-struct CoordinateTexts {
-  std::string degreeLat;
-  std::string minuteLat;
-  std::string degreeLong;
-  std::string minuteLong;
-};
-
-struct PlaceTexts {
-  std::string city;
-  std::string state;
-  std::string country;
-};
-
-// What the checks read of the window, untrimmed.
-struct MuhurthaPages {
-  ListDate birthDate;                 // cboMonth, cboDate, cboYear
-  ListDate chosenDate;                // cboMuhurthaMonth, cboMuhurthaDate, cboMuhurthaYear
-  CoordinateTexts chosenCoordinates;  // txtDegreeLat, txtMinuteLat, txtDegreeLong, txtMinuteLong
-  CoordinateTexts birthCoordinates;   // txtBirthDegreeLat, ... txtBirthMinuteLong
-  std::string birthName;              // txtBirthName
-  PlaceTexts chosenPlace;             // txtCity, txtState, txtCountry
-  PlaceTexts birthPlace;              // txtBirthCity, txtBirthState, txtBirthCountry
-};
+// The date of a page's lists as the date test reads it.
+ListDate ListDateOf(const PageDate& date);
 
 // Next on the activity page: an activity must be checked.
 std::optional<ValidationMessage> CheckSubject(std::string_view selectedActivity, const MuhurthaPages& pages);

@@ -43,6 +43,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/Screen.h"
+#include "shell/ui/DateLists.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/OptionPair.h"
@@ -86,22 +87,10 @@ const QColor kGreen(0, 128, 0);
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Leading and trailing blanks (spaces only) removed.
-QString TrimmedBlanks(const QString& text) { return Q(qra::engine::TrimBlanks(Utf8(text))); }
-
-void FillNumbers(QComboBox* list, int first, int last) {
-  for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
-}
-
 // A 16 x 16 icon beside a label.
 void SmallIcon(QWidget* parent, const QString& name, const QPixmap& icon, int left, int top) {
   QLabel* box = MakeLabel(parent, name, QString(), PxRect(left, top, 16, 16));
   box->setPixmap(icon.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-template <std::size_t N>
-void FillTexts(QComboBox* list, const std::array<std::string_view, N>& texts) {
-  for (std::string_view text : texts) list->addItem(Q(text));
 }
 
 // ---- what the window reads of an input page ----
@@ -110,41 +99,22 @@ using InputPage = frmMuhurthaMain::InputPage;
 using PlaceRows = frmMuhurthaMain::PlaceRows;
 using ZoneFrame = frmMuhurthaMain::ZoneFrame;
 
-qra::muhurtha::ListDate DateOf(const InputPage& page) {
-  return {page.month->currentIndex(), page.day->currentIndex(), Utf8(page.year->currentText())};
-}
-
-// The three date lists as the rules read them.
-qra::muhurtha::PageDate ListsOf(const InputPage& page) {
+// What the page's controls hold, untrimmed: the one reading of the page that
+// its checks, the driver and the result pages take.
+qra::muhurtha::MomentPageTexts ReadPage(const InputPage& page) {
   auto choice = [](const QComboBox* list) {
     return qra::muhurtha::ListChoice{Utf8(list->currentText()), list->currentIndex()};
   };
-  return {choice(page.day), choice(page.month), choice(page.year)};
-}
-
-qra::muhurtha::CoordinateTexts CoordinatesOf(const InputPage& page) {
-  return {Utf8(page.place.degreeLat->text()), Utf8(page.place.minuteLat->text()), Utf8(page.place.degreeLong->text()),
-          Utf8(page.place.minuteLong->text())};
-}
-
-qra::muhurtha::PlaceTexts PlaceOf(const InputPage& page) {
-  return {Utf8(page.place.city->text()), Utf8(page.place.state->text()), Utf8(page.place.country->text())};
-}
-
-// What the driver reads of the page, untrimmed.
-qra::muhurtha::MomentPageTexts TextsOf(const InputPage& page) {
   qra::muhurtha::MomentPageTexts texts;
-  texts.monthIndex = page.month->currentIndex();
-  texts.day = Utf8(page.day->currentText());
-  texts.year = Utf8(page.year->currentText());
+  texts.date = {choice(page.day), choice(page.month), choice(page.year)};
+  texts.weekday = Utf8(page.weekday->currentText());
   texts.hour = Utf8(page.hour->currentText());
   texts.minute = Utf8(page.minute->currentText());
   texts.zoneHour = Utf8(page.zone.hour->text());
   texts.zoneMinute = Utf8(page.zone.minute->text());
-  texts.lonDeg = Utf8(page.place.degreeLong->text());
-  texts.lonMin = Utf8(page.place.minuteLong->text());
-  texts.latDeg = Utf8(page.place.degreeLat->text());
-  texts.latMin = Utf8(page.place.minuteLat->text());
+  texts.coordinates = {Utf8(page.place.degreeLat->text()), Utf8(page.place.minuteLat->text()),
+                       Utf8(page.place.degreeLong->text()), Utf8(page.place.minuteLong->text())};
+  texts.place = {Utf8(page.place.city->text()), Utf8(page.place.state->text()), Utf8(page.place.country->text())};
   texts.daylightSaving = page.zone.dst->checkState() != Qt::Unchecked;
   texts.east = page.place.lon[0]->isChecked();
   texts.south = page.place.lat[1]->isChecked();
@@ -152,25 +122,34 @@ qra::muhurtha::MomentPageTexts TextsOf(const InputPage& page) {
 }
 
 // The pieces of a line, each trimmed of blanks, joined by single blanks.
-QString JoinPieces(std::initializer_list<QString> pieces) {
-  QStringList trimmed;
-  for (const QString& piece : pieces) trimmed << TrimmedBlanks(piece);
-  return trimmed.join(QLatin1Char(' '));
+QString JoinPieces(std::initializer_list<std::string_view> pieces) {
+  std::string line;
+  bool first = true;
+  for (std::string_view piece : pieces) {
+    if (!first) line += ' ';
+    line += qra::engine::TrimBlanks(piece);
+    first = false;
+  }
+  return Q(line);
 }
 
 // The lines of the result pages: the date, the time (without its seconds)
 // and the place of a page.
-QString DateLine(const InputPage& page) {
-  return JoinPieces(
-      {page.month->currentText(), page.day->currentText(), page.year->currentText(), QStringLiteral("MM:DD:YYYY")});
+QString DateLine(const qra::muhurtha::MomentPageTexts& page) {
+  return JoinPieces({page.date.month.text, page.date.day.text, page.date.year.text, "MM:DD:YYYY"});
 }
 
-QString TimeLine(const InputPage& page) {
-  return JoinPieces({page.hour->currentText(), page.minute->currentText(), QStringLiteral("HH:MM")});
+QString TimeLine(const qra::muhurtha::MomentPageTexts& page) {
+  return JoinPieces({page.hour, page.minute, "HH:MM"});
 }
 
-QString PlaceLine(const InputPage& page) {
-  return JoinPieces({page.place.city->text(), page.place.state->text(), page.place.country->text()});
+QString PlaceLine(const qra::muhurtha::MomentPageTexts& page) {
+  return JoinPieces({page.place.city, page.place.state, page.place.country});
+}
+
+// The date lists of a page as the date test reads them.
+qra::muhurtha::ListDate DateOf(const InputPage& page) {
+  return {page.month->currentIndex(), page.day->currentIndex(), Utf8(page.year->currentText())};
 }
 
 // Shows the weekday of a page's date in its weekday list; a date that cannot
@@ -729,15 +708,15 @@ void frmMuhurthaMain::BuildAdverts(QWidget* body) {
 void frmMuhurthaMain::Form_Load() {
   PlaceAtTopCentre();
   for (const InputPage* page : {&birthPage, &chosenPage}) {
-    FillTexts(page->month, qra::muhurtha::kMonthNames);
-    FillNumbers(page->day, 1, 31);
-    FillNumbers(page->year, 1900, 2050);
-    FillTexts(page->weekday, qra::muhurtha::kWeekdayNames);
+    qra::shell::FillMonths(page->month);
+    qra::shell::FillNumbers(page->day, 1, 31);
+    qra::shell::FillYears(page->year);
+    qra::shell::FillWeekdays(page->weekday);
   }
   for (const InputPage* page : {&chosenPage, &birthPage}) {
-    FillNumbers(page->hour, 0, 23);
-    FillNumbers(page->minute, 0, 59);
-    FillNumbers(page->second, 0, 59);
+    qra::shell::FillNumbers(page->hour, 0, 23);
+    qra::shell::FillNumbers(page->minute, 0, 59);
+    qra::shell::FillNumbers(page->second, 0, 59);
     for (QComboBox* list : {page->hour, page->minute, page->second}) list->setCurrentIndex(0);
   }
   FillActivityList(0);
@@ -840,18 +819,21 @@ void frmMuhurthaMain::lstOptions_Click() {
 // ---- Next and Back ------------------------------------------------------------
 
 void frmMuhurthaMain::cmdNext_Click(int Index) {
+  if (Index < 0 || Index > 2) return;
+  // The pages are read once: the check and the driver take the same values.
+  const qra::muhurtha::MuhurthaPages pages = CurrentPages();
   switch (Index) {
     case 0:
-      if (ValidateSubject()) BringToFront(picSearchMode);
+      if (ValidateSubject(pages)) BringToFront(picSearchMode);
       break;
     case 1:
-      if (ValidateMuhurthaDetails()) BringToFront(picBirthDetails);
+      if (ValidateMuhurthaDetails(pages)) BringToFront(picBirthDetails);
       break;
     case 2:
-      if (!ValidateBirthDetails()) return;
-      qra::engine::modMuhurthaEphemeris().strBirthName = Utf8(TrimmedBlanks(txtBirthName->text()));
+      if (!ValidateBirthDetails(pages)) return;
+      qra::engine::modMuhurthaEphemeris().strBirthName = std::string(qra::engine::TrimBlanks(pages.birthName));
       Context().strNativeSex = optSex[0]->isChecked() ? "Male" : "Female";
-      Display();
+      Display(pages);
       break;
     default:
       break;
@@ -886,13 +868,9 @@ void frmMuhurthaMain::PreselectWeekdays() {
 
 qra::muhurtha::MuhurthaPages frmMuhurthaMain::CurrentPages() const {
   qra::muhurtha::MuhurthaPages pages;
-  pages.birthDate = DateOf(birthPage);
-  pages.chosenDate = DateOf(chosenPage);
-  pages.chosenCoordinates = CoordinatesOf(chosenPage);
-  pages.birthCoordinates = CoordinatesOf(birthPage);
+  pages.chosen = ReadPage(chosenPage);
+  pages.birth = ReadPage(birthPage);
   pages.birthName = Utf8(txtBirthName->text());
-  pages.chosenPlace = PlaceOf(chosenPage);
-  pages.birthPlace = PlaceOf(birthPage);
   return pages;
 }
 
@@ -906,24 +884,31 @@ bool frmMuhurthaMain::Passes(const std::optional<qra::muhurtha::ValidationMessag
   return false;
 }
 
-bool frmMuhurthaMain::ValidateSubject() {
-  return Passes(qra::muhurtha::CheckSubject(Context().strSelectedActivity, CurrentPages()));
+bool frmMuhurthaMain::ValidateSubject(const qra::muhurtha::MuhurthaPages& pages) {
+  return Passes(qra::muhurtha::CheckSubject(Context().strSelectedActivity, pages));
 }
 
-bool frmMuhurthaMain::ValidateMuhurthaDetails() { return Passes(qra::muhurtha::CheckMuhurthaDetails(CurrentPages())); }
+bool frmMuhurthaMain::ValidateMuhurthaDetails(const qra::muhurtha::MuhurthaPages& pages) {
+  return Passes(qra::muhurtha::CheckMuhurthaDetails(pages));
+}
 
-bool frmMuhurthaMain::ValidateBirthDetails() { return Passes(qra::muhurtha::CheckBirthDetails(CurrentPages())); }
+bool frmMuhurthaMain::ValidateBirthDetails(const qra::muhurtha::MuhurthaPages& pages) {
+  return Passes(qra::muhurtha::CheckBirthDetails(pages));
+}
 
-bool frmMuhurthaMain::ValidatePlace(int Index) { return Passes(qra::muhurtha::CheckPlace(Index, CurrentPages())); }
+bool frmMuhurthaMain::ValidatePlace(int Index, const qra::muhurtha::MuhurthaPages& pages) {
+  return Passes(qra::muhurtha::CheckPlace(Index, pages));
+}
 
 // ---- place search and time zones ----------------------------------------------
 
 void frmMuhurthaMain::cmdSearch_Click(int Index) {
-  if (!ValidatePlace(Index)) return;
-  const PlaceRows& place = (Index == 0 ? chosenPage : birthPage).place;
-  qra::shell::strSearchCity = TrimmedBlanks(place.city->text());
-  qra::shell::strSearchState = TrimmedBlanks(place.state->text());
-  qra::shell::strSearchCountry = TrimmedBlanks(place.country->text());
+  const qra::muhurtha::MuhurthaPages pages = CurrentPages();
+  if (!ValidatePlace(Index, pages)) return;
+  const qra::muhurtha::PlaceTexts& place = (Index == 0 ? pages.chosen : pages.birth).place;
+  qra::shell::strSearchCity = Q(qra::engine::TrimBlanks(place.city));
+  qra::shell::strSearchState = Q(qra::engine::TrimBlanks(place.state));
+  qra::shell::strSearchCountry = Q(qra::engine::TrimBlanks(place.country));
   qra::shell::ShowPlaceSearch();
 }
 
@@ -1020,14 +1005,8 @@ const QString kNotComputed = QStringLiteral(
 
 }  // namespace
 
-bool frmMuhurthaMain::Display() {
+bool frmMuhurthaMain::Display(const qra::muhurtha::MuhurthaPages& pages) {
   qra::muhurtha::MuhurthaState& state = qra::muhurtha::modMuhurtha();
-  qra::muhurtha::JudgementPages pages;
-  pages.birth = TextsOf(birthPage);
-  pages.chosen = TextsOf(chosenPage);
-  pages.chosenWeekday = Utf8(chosenPage.weekday->currentText());
-  pages.birthDate = ListsOf(birthPage);
-  pages.chosenDate = ListsOf(chosenPage);
   bool computed = false;
   try {
     computed = qra::muhurtha::ComputeMoments(pages, state);
@@ -1050,8 +1029,8 @@ bool frmMuhurthaMain::Display() {
     const QByteArray picture = qra::muhurtha::ReportPicturePng();
     ShowReport(qra::muhurtha::ReportBoxContent(state, std::string_view(picture.constData(),
                                                                         static_cast<std::size_t>(picture.size()))));
-    ShowBirthDetails();
-    Muhurtha_Details_Display();
+    ShowBirthDetails(pages.birth);
+    Muhurtha_Details_Display(pages.chosen);
   } catch (const std::exception&) {
     BringToFront(picBirthDetails);
     MsgBox(kNotComputed, MsgIcon::Critical);
@@ -1063,20 +1042,20 @@ bool frmMuhurthaMain::Display() {
   return true;
 }
 
-void frmMuhurthaMain::ShowBirthDetails() {
+void frmMuhurthaMain::ShowBirthDetails(const qra::muhurtha::MomentPageTexts& birth) {
   const auto& moment = Context().strBirthResults;
   lblResultBirth[0]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
-  lblResultBirth[1]->setText(DateLine(birthPage));
-  lblResultBirth[2]->setText(TimeLine(birthPage));
-  lblResultBirth[3]->setText(PlaceLine(birthPage));
+  lblResultBirth[1]->setText(DateLine(birth));
+  lblResultBirth[2]->setText(TimeLine(birth));
+  lblResultBirth[3]->setText(PlaceLine(birth));
   for (std::size_t i = 0; i < 9; ++i) lblResultBirth[i + 4]->setText(Q(moment[i]));
 }
 
-void frmMuhurthaMain::Muhurtha_Details_Display() {
+void frmMuhurthaMain::Muhurtha_Details_Display(const qra::muhurtha::MomentPageTexts& chosen) {
   const auto& moment = Context().strMuhurthaResults;
   for (std::size_t i = 0; i < 9; ++i) lblMuhurthaDetails[i]->setText(Q(moment[i]));
   lblMuhurthaDetails[9]->setText(Q(qra::engine::modMuhurthaEphemeris().strBirthName));
-  lblMuhurthaDetails[10]->setText(DateLine(chosenPage));
-  lblMuhurthaDetails[11]->setText(TimeLine(chosenPage));
-  lblMuhurthaDetails[12]->setText(PlaceLine(chosenPage));
+  lblMuhurthaDetails[10]->setText(DateLine(chosen));
+  lblMuhurthaDetails[11]->setText(TimeLine(chosen));
+  lblMuhurthaDetails[12]->setText(PlaceLine(chosen));
 }

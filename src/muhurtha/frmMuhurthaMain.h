@@ -78,16 +78,17 @@ class frmMuhurthaMain : public qra::platform::Form {
 
   // ---- procedures of the window ----
   void FillActivityList(int Index);
-  bool ValidateSubject();
-  bool ValidateMuhurthaDetails();
-  bool ValidateBirthDetails();
-  bool ValidatePlace(int Index);
+  // The checks and the driver take the pages as a handler read them, once.
+  bool ValidateSubject(const qra::muhurtha::MuhurthaPages& pages);
+  bool ValidateMuhurthaDetails(const qra::muhurtha::MuhurthaPages& pages);
+  bool ValidateBirthDetails(const qra::muhurtha::MuhurthaPages& pages);
+  bool ValidatePlace(int Index, const qra::muhurtha::MuhurthaPages& pages);
   // Computes both moments, shows the wait page, judges the activity and
   // opens the result pages. Returns false when the moments could not be
   // computed; the user has then been told and stays on the birth page.
-  bool Display();
-  void ShowBirthDetails();
-  void Muhurtha_Details_Display();
+  bool Display(const qra::muhurtha::MuhurthaPages& pages);
+  void ShowBirthDetails(const qra::muhurtha::MomentPageTexts& birth);
+  void Muhurtha_Details_Display(const qra::muhurtha::MomentPageTexts& chosen);
   // Brings a page (one of the pages above or a result page) to the front.
   void BringToFront(QWidget* page);
   // The page in front, and the result page in front within the results.
@@ -190,7 +191,7 @@ class frmMuhurthaMain : public qra::platform::Form {
   void BuildAdverts(QWidget* body);
   QWidget* NewPage(const QString& name, bool withParagraphs);
 
-  // The texts and positions the checks read.
+  // Both input pages and the native's name as the controls hold them.
   qra::muhurtha::MuhurthaPages CurrentPages() const;
   // Shows a check's message and moves the focus where it says; false when
   // there was a message.

@@ -42,9 +42,12 @@ void frmMuhurthaTimeZone::lstTimeZone_DblClick() {
   const int position = lstTimeZone->selectedItems().isEmpty() ? -1 : lstTimeZone->currentRow();
   const auto zone = qra::muhurtha::MuhurthaZoneAt(position);
   if (!zone) return;  // nothing picked
-  if (receiver_) receiver_(*zone);
+  // One pick for one opening: the receiver is forgotten before it is called.
+  if (const ZoneReceiver receiver = std::exchange(receiver_, nullptr)) receiver(*zone);
   qra::platform::Forms::Unload(*this);
 }
+
+void frmMuhurthaTimeZone::Form_Unload(bool& /*cancel*/) { receiver_ = nullptr; }
 
 void frmMuhurthaTimeZone::cmdQuit_Click() { qra::platform::Forms::Unload(*this); }
 

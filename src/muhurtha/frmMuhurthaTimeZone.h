@@ -22,8 +22,10 @@ class frmMuhurthaTimeZone : public qra::platform::Form {
 
   // What the opener does with a picked zone.
   using ZoneReceiver = std::function<void(const qra::muhurtha::MuhurthaZone& zone)>;
-  // Shows the picker modal; a pick goes to `receiver`, which replaces the
-  // receiver of an earlier opening.
+  // Shows the picker modal; the next pick goes to `receiver`, which replaces
+  // the receiver of an earlier opening. The picker forgets the receiver once
+  // it has handed it a zone and when it is unloaded (Quit, Escape, the close
+  // box), so no later pick reaches a page that did not ask for it.
   void ShowModalFor(ZoneReceiver receiver);
 
   void lstTimeZone_DblClick();
@@ -34,6 +36,7 @@ class frmMuhurthaTimeZone : public qra::platform::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Unload(bool& cancel) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -4,6 +4,7 @@
 // start and end of the current tithi, karana and yoga.
 #include <string>
 
+#include "engine/Calendar.h"
 #include "panchanga/PanchangaEphemeris.h"
 
 namespace qra::panchanga {
@@ -23,10 +24,7 @@ inline constexpr double kEndCalendarJulianDay = 5373484.5;
 // Calendar date and clock time of a Julian day, hours and minutes truncated.
 // The conversion holds for Julian days from 0 up to 2^31; for any other
 // value (NaN and the infinities among them) every field is 0.
-struct CalendarMoment {
-  int year = 0;
-  int month = 0;
-  int day = 0;
+struct CalendarMoment : engine::CalendarDate {
   int hours = 0;
   int minutes = 0;
 };

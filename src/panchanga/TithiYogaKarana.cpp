@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/CivilDate.h"
 #include "engine/Engine.h"
-#include "engine/Instances.h"
 #include "panchanga/PanchangaAngles.h"
 
 namespace qra::panchanga {
@@ -61,9 +61,6 @@ const std::array<std::string_view, 28> strYogaNames = {
     "Vajra",      "Siddhi", "Vyatipata", "Variyan",  "Parigha", "Siva",     "Siddha",
     "Sadhya",     "Subha",  "Sukla",    "Bramha",    "Indra",   "Vaidhruthi", ""};
 
-const std::array<std::string_view, 7> strWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                       "Thursday", "Friday", "Saturday"};
-
 ElongationDivisions DivisionsOfElongation(double elongation) {
   // A full turn is new moon again: the first tithi and the first karana.
   const double e = (elongation >= 0.0 && elongation < 360.0) ? elongation : 0.0;
@@ -90,24 +87,25 @@ int YogaRowOfSum(double yogaSum) {
 
 TithiYogaKarana::TithiYogaKarana(engine::Engine& engine) : engine_(&engine) {}
 
-bool TithiYogaKarana::CalculateTithiYogaKarana() {
+std::optional<TithiYogaKaranaValues> TithiYogaKarana::CalculateTithiYogaKarana() {
   const engine::EngineFrame& f = engine_->MoonPart();
   return CalculateForMoment(f.varDateMonth, f.varDateDay, f.varDateYear, f.dblLocalHours, f.dblZoneEast);
 }
 
-bool TithiYogaKarana::CalculateForMoment(int month, int day, int year, double localHours, double zoneEast) {
+std::optional<TithiYogaKaranaValues> TithiYogaKarana::CalculateForMoment(int month, int day, int year,
+                                                                        double localHours, double zoneEast) {
   const double jd0 = DateToJulianDay(month, day, year);
   const double z = zoneEast;
   const double jdut = jd0 + (localHours - z) / 24.0;
   const auto inRange = [](double jd) { return jd >= kFirstCalendarJulianDay && jd < kEndCalendarJulianDay; };
   if (!inRange(jd0) || !inRange(jd0 + localHours / 24.0) || !inRange(jdut)) {
     ClearResults();
-    return false;
+    return std::nullopt;
   }
 
   // The weekday of the civil date changes at local midnight.
   varWeekdayNumber = WeekdayNumberOfJulianDay(jd0);
-  varWeekdayName = strWeekdayNames[static_cast<std::size_t>(varWeekdayNumber - 1)];
+  varWeekdayName = engine::kWeekdayNames[static_cast<std::size_t>(varWeekdayNumber - 1)];
 
   const double dT = CalculateDeltaT(jdut);
   const double jde = jdut + dT / 24.0;
@@ -131,28 +129,10 @@ bool TithiYogaKarana::CalculateForMoment(int month, int day, int year, double lo
   const ElongationDivisions divisions = DivisionsOfElongation(e);
   varTithiSpan = FindTithiSpan(jde, divisions.tithiIndex, z, 12.0);
   varKaranaSpan = FindTithiSpan(jde, divisions.halfTithi, z, 6.0);
-  return true;
+  return static_cast<const TithiYogaKaranaValues&>(*this);
 }
 
-void TithiYogaKarana::ClearResults() {
-  varWeekdayNumber = 0;
-  varWeekdayName.clear();
-  varYogaName.clear();
-  varYogaSpan.clear();
-  varTithiIndex = 0;
-  varTithiDisplayName.clear();
-  varTithiSpan.clear();
-  strPaksha.clear();
-  intTithiNumber = 0;
-  strTithiName.clear();
-  strTithiClass.clear();
-  strTithiDeity.clear();
-  strTithiEffect.clear();
-  varKaranaName.clear();
-  varKaranaSpan.clear();
-  dblJulianDayUT = 0;
-  dblJulianEphemerisDay = 0;
-}
+void TithiYogaKarana::ClearResults() { static_cast<TithiYogaKaranaValues&>(*this) = TithiYogaKaranaValues{}; }
 
 void TithiYogaKarana::NameTithiAndKarana(double elongation) {
   const ElongationDivisions divisions = DivisionsOfElongation(elongation);
@@ -167,11 +147,6 @@ void TithiYogaKarana::NameTithiAndKarana(double elongation) {
   strTithiDeity = row.deity;
   strTithiEffect = row.effect;
   varKaranaName = strKaranaNames[static_cast<std::size_t>(divisions.karanaRow)];
-}
-
-TithiYogaKarana& modMuhurtha_Tithi_Yoga_Karana() {
-  static TithiYogaKarana module(engine::modMuhurthaEphemeris());
-  return module;
 }
 
 }  // namespace qra::panchanga

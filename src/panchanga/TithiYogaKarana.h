@@ -1,10 +1,12 @@
 #pragma once
 // The panchanga of a moment: weekday, paksha, tithi, yoga and karana with the
 // start and end of the current tithi, yoga and karana, computed with the
-// panchanga's own Moon and Sun for the moment that the Muhurtha engine copy
-// was last run for.
+// panchanga's own Moon and Sun, for a moment given directly or for the moment
+// that an engine copy was last run for. The Muhurtha calculator keeps its
+// instance (muhurtha/MuhurthaDriver.h).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +30,6 @@ extern const std::array<TithiRow, 31> kTithiTable;
 extern const std::array<std::string_view, 12> strKaranaNames;
 // Yogas 0 to 26; entry 27 is empty.
 extern const std::array<std::string_view, 28> strYogaNames;
-// Weekdays 1 (Sunday) to 7 at indexes 0 to 6.
-extern const std::array<std::string_view, 7> strWeekdayNames;
 
 // The tithi and karana that an elongation of the Moon from the Sun (0 to 360
 // degrees) falls in. An elongation of 360 is the same as 0.
@@ -42,29 +42,9 @@ ElongationDivisions DivisionsOfElongation(double elongation);
 // Yoga row 0 to 26 of a yoga sum in degrees.
 int YogaRowOfSum(double yogaSum);
 
-class TithiYogaKarana : public PanchangaCalendar {
- public:
-  explicit TithiYogaKarana(engine::Engine& engine);
-
-  // Computes every output below for the moment of the engine copy: run its
-  // CalculateAscendantAndMC and CalculateMoon for the moment first. Returns
-  // what CalculateForMoment returns for that moment.
-  [[nodiscard]] bool CalculateTithiYogaKarana();
-
-  // Computes the panchanga of a moment given directly: the local civil date,
-  // the clock time in hours and the zone in hours east of Greenwich
-  // (universal time = clock time - zone), and returns true. The moment must
-  // lie in the calendar range (kFirstCalendarJulianDay up to
-  // kEndCalendarJulianDay, the years 1 to 9999): the civil date at 0h, the
-  // clock moment and the universal time each, so the hours and the zone are
-  // finite. For any other moment it returns false and leaves every text
-  // below empty and every number 0.
-  [[nodiscard]] bool CalculateForMoment(int month, int day, int year, double localHours, double zoneEast);
-
-  // Sets the tithi, paksha and karana names of an elongation of the Moon from
-  // the Sun, 0 to 360 degrees (the spans are left alone).
-  void NameTithiAndKarana(double elongation);
-
+// The panchanga of one moment: what a calculation returns, and what the
+// calculator keeps of the moment it computed last.
+struct TithiYogaKaranaValues {
   int varWeekdayNumber = 0;  // 1 = Sunday
   std::string varWeekdayName;
   std::string varYogaName;
@@ -81,19 +61,39 @@ class TithiYogaKarana : public PanchangaCalendar {
   std::string varKaranaName;
   std::string varKaranaSpan;
 
-  // Working values of the last call: the moment as a Julian day in universal
-  // time and in dynamical time.
+  // The moment as a Julian day in universal time and in dynamical time.
   double dblJulianDayUT = 0;
   double dblJulianEphemerisDay = 0;
+};
+
+class TithiYogaKarana : public PanchangaCalendar, public TithiYogaKaranaValues {
+ public:
+  explicit TithiYogaKarana(engine::Engine& engine);
+
+  // Computes the panchanga of the moment of the engine copy: run its
+  // CalculateAscendantAndMC and CalculateMoon for the moment first. Returns
+  // what CalculateForMoment returns for that moment.
+  [[nodiscard]] std::optional<TithiYogaKaranaValues> CalculateTithiYogaKarana();
+
+  // Computes the panchanga of a moment given directly: the local civil date,
+  // the clock time in hours and the zone in hours east of Greenwich
+  // (universal time = clock time - zone), keeps it in the values above and
+  // returns it. The moment must lie in the calendar range
+  // (kFirstCalendarJulianDay up to kEndCalendarJulianDay, the years 1 to
+  // 9999): the civil date at 0h, the clock moment and the universal time
+  // each, so the hours and the zone are finite. For any other moment it
+  // returns nothing and leaves every text above empty and every number 0.
+  [[nodiscard]] std::optional<TithiYogaKaranaValues> CalculateForMoment(int month, int day, int year,
+                                                                        double localHours, double zoneEast);
+
+  // Sets the tithi, paksha and karana names of an elongation of the Moon from
+  // the Sun, 0 to 360 degrees (the spans are left alone).
+  void NameTithiAndKarana(double elongation);
 
  private:
   void ClearResults();
 
   engine::Engine* engine_;
 };
-
-// The panchanga module of the Muhurtha calculator, bound to the Muhurtha
-// engine copy; it lives for the whole process.
-TithiYogaKarana& modMuhurtha_Tithi_Yoga_Karana();
 
 }  // namespace qra::panchanga

@@ -21,13 +21,6 @@ constexpr std::string_view kLatMinMessage = "Please Enter Minute of Latitude";
 // A number outside its box's range.
 constexpr std::string_view kZoneHourRange = "Please Enter Value Between 0 And 13 in the Hour of Time Zone";
 constexpr std::string_view kZoneMinuteRange = "Please Enter Value Between 0 And 59 in the Minute of Time Zone";
-constexpr std::string_view kLonDegRange = "Please Enter Value Between 0 And 179 in the Degree of Longitude";
-constexpr std::string_view kLonMinRange = "Please Enter Value Between 0 And 59 in the Minute of Longitude";
-constexpr std::string_view kLatDegRange = "Please Enter Value Between 0 And 89 in the Degree of Latitude";
-constexpr std::string_view kLatMinRange = "Please Enter Value Between 0 And 59 in the Minute of Latitude";
-// The two date messages differ by the blank before the exclamation mark.
-constexpr std::string_view kFebruaryMessage = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kThirtyDayMonthMessage = "Please Enter Correct Date Or Month !";
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t";
@@ -55,19 +48,6 @@ std::optional<int> ParseListNumber(std::string_view text) {
   return value;
 }
 
-// Digits only, blanks around them allowed, and above max: a whole number
-// outside the range, however many digits it has.
-bool AboveRange(std::string_view text, int max) {
-  const std::string_view digits = Trim(text);
-  if (digits.empty()) return false;
-  long value = 0;
-  for (char c : digits) {
-    if (!IsDigit(c)) return false;
-    if (value <= max) value = value * 10 + (c - '0');
-  }
-  return value > max;
-}
-
 }  // namespace
 
 ZoneRule ZoneRuleOf(SignStarKind kind) {
@@ -93,10 +73,8 @@ std::optional<std::int16_t> ParseZoneMagnitude(std::string_view text) {
 }
 
 std::optional<std::string> CheckBirthDate(int month, int day, int year) {
-  if (month == 2) {
-    if (day > engine::DaysInMonth(year, month)) return std::string(kFebruaryMessage);
-  } else if (engine::MonthLength(month, false) == 30 && day == 31) {
-    return std::string(kThirtyDayMonthMessage);
+  if (const auto message = engine::ImpossibleDayMessage(month, day, engine::IsLeapYear(year))) {
+    return std::string(*message);
   }
   return std::nullopt;
 }
@@ -158,10 +136,14 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
     InputField field;
   };
   const Coordinate coordinates[] = {
-      {texts.lonDeg, values.lonDeg, engine::kMaxLongitudeDegrees, kLonDegMessage, kLonDegRange, InputField::LonDeg},
-      {texts.lonMin, values.lonMin, engine::kMaxMinutes, kLonMinMessage, kLonMinRange, InputField::LonMin},
-      {texts.latDeg, values.latDeg, engine::kMaxLatitudeDegrees, kLatDegMessage, kLatDegRange, InputField::LatDeg},
-      {texts.latMin, values.latMin, engine::kMaxMinutes, kLatMinMessage, kLatMinRange, InputField::LatMin},
+      {texts.lonDeg, values.lonDeg, engine::kMaxLongitudeDegrees, kLonDegMessage, engine::kLongitudeDegreesRange,
+       InputField::LonDeg},
+      {texts.lonMin, values.lonMin, engine::kMaxMinutes, kLonMinMessage, engine::kLongitudeMinutesRange,
+       InputField::LonMin},
+      {texts.latDeg, values.latDeg, engine::kMaxLatitudeDegrees, kLatDegMessage, engine::kLatitudeDegreesRange,
+       InputField::LatDeg},
+      {texts.latMin, values.latMin, engine::kMaxMinutes, kLatMinMessage, engine::kLatitudeMinutesRange,
+       InputField::LatMin},
   };
   for (const Coordinate& coordinate : coordinates) {
     const auto number = ParseCoordinateNumber(coordinate.text);
@@ -169,7 +151,7 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
       coordinate.value = *number;
       continue;
     }
-    const bool outOfRange = AboveRange(coordinate.text, coordinate.maximum);
+    const bool outOfRange = engine::AboveRange(Trim(coordinate.text), coordinate.maximum);
     return refuse(Critical(outOfRange ? coordinate.rangeMessage : coordinate.message, coordinate.field));
   }
 
@@ -181,7 +163,7 @@ BirthInputCheck CheckBirthInput(const BirthInputTexts& texts, ZoneRule zoneRule)
   const auto minute = ParseListNumber(texts.minute);
   const int month = texts.monthIndex + 1;
   if (!day || !year || month < 1 || month > 12 || *day < 1 || *day > 31 || *year > 9999) {
-    return refuse(InputProblem{std::string(kFebruaryMessage), ProblemIcon::Information, InputField::None});
+    return refuse(InputProblem{std::string(engine::kDateMessage), ProblemIcon::Information, InputField::None});
   }
   if (auto message = CheckBirthDate(month, *day, *year)) {
     return refuse(InputProblem{std::move(*message), ProblemIcon::Information, InputField::None});

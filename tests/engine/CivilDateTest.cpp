@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace qra::engine {
 namespace {
 
@@ -59,6 +63,51 @@ TEST(CivilDate, LeapYearsAndMonthLengths) {
   // Month numbers of any size have no days, so a list position far out of
   // range is no month.
   for (long long month : {0LL, -1LL, 13LL, 1LL << 40, -(1LL << 40)}) EXPECT_EQ(MonthLength(month, true), 0) << month;
+}
+
+// The day-of-month test that every input window applies, with its two
+// messages, which differ by the blank before "!".
+TEST(CivilDate, DayOfMonthTestAndItsMessages) {
+  constexpr const char* kFebruary = "Please Enter Correct Date Or Month!";
+  constexpr const char* kThirtyFirst = "Please Enter Correct Date Or Month !";
+  struct Case {
+    long long month, day;
+    bool leapYear;
+    const char* message;  // nullptr: the date passes
+  };
+  const Case cases[] = {
+      {2, 28, false, nullptr},       {2, 29, false, kFebruary},    {2, 29, true, nullptr},
+      {2, 30, true, kFebruary},      {2, 31, true, kFebruary},     {4, 31, false, kThirtyFirst},
+      {6, 31, true, kThirtyFirst},   {9, 31, false, kThirtyFirst}, {11, 31, false, kThirtyFirst},
+      {4, 30, false, nullptr},       {1, 31, false, nullptr},      {12, 31, true, nullptr},
+      {7, 31, false, nullptr},       {13, 31, false, nullptr},     {1LL << 40, 31, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + (c.leapYear ? " leap" : ""));
+    const std::optional<std::string_view> message = ImpossibleDayMessage(c.month, c.day, c.leapYear);
+    if (c.message) {
+      ASSERT_TRUE(message);
+      EXPECT_EQ(*message, c.message);
+    } else {
+      EXPECT_EQ(message, std::nullopt);
+    }
+  }
+}
+
+// A box's text, already without its blanks, above the box's highest value:
+// only a whole number counts, however many digits it has.
+TEST(CivilDate, AboveTheRangeOfABox) {
+  struct Case {
+    const char* digits;
+    int max;
+    bool above;
+  };
+  const Case cases[] = {
+      {"90", 89, true},       {"89", 89, false},  {"0", 89, false},    {"0089", 89, false}, {"0090", 89, true},
+      {"180", 179, true},     {"60", 59, true},   {"999", 59, true},   {"12345678901234567890", 89, true},
+      {"", 89, false},        {"9a", 89, false},  {"-90", 89, false},  {"9.5", 59, false},  {" 95", 89, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AboveRange(c.digits, c.max), c.above) << c.digits << " " << c.max;
 }
 
 }  // namespace

@@ -36,17 +36,12 @@ TEST(MuhurthaDriver, TextsToWholeNumbers) {
 
 MomentPageTexts NewDelhiPage() {
   MomentPageTexts page;
-  page.monthIndex = 2;  // March
-  page.day = "5";
-  page.year = "2010";
+  page.date = {{"5", 4}, {"March", 2}, {"2010", 110}};
   page.hour = "14";
   page.minute = "35";
   page.zoneHour = "-5";
   page.zoneMinute = "30";
-  page.lonDeg = "77";
-  page.lonMin = "13";
-  page.latDeg = "28";
-  page.latMin = "39";
+  page.coordinates = {"28", "39", "77", "13"};  // latitude, then longitude
   page.daylightSaving = false;
   page.east = true;
   page.south = false;
@@ -94,7 +89,7 @@ TEST(MuhurthaDriver, PageBecomesEngineInputsWithTheZoneSign) {
 
   // December is list position 11.
   MomentPageTexts december = NewDelhiPage();
-  december.monthIndex = 11;
+  december.date.month = {"December", 11};
   EXPECT_EQ(ReadMomentPage(december)->month, 12);
 }
 
@@ -104,12 +99,12 @@ TEST(MuhurthaDriver, PageThatDoesNotConvertGivesNothing) {
     change(page);
     return ReadMomentPage(page);
   };
-  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.lonDeg = "7x"; }));
-  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.latMin.clear(); }));
-  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.day = "40000"; }));
+  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.coordinates.degreeLong = "7x"; }));
+  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.coordinates.minuteLat.clear(); }));
+  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.date.day.text = "40000"; }));
   EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.zoneHour = "-"; }));
-  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.monthIndex = -1; }));
-  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.monthIndex = 12; }));
+  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.date.month.position = -1; }));
+  EXPECT_FALSE(spoil([](MomentPageTexts& p) { p.date.month.position = 12; }));
 }
 
 // ---- the picker's zones ---------------------------------------------------------
@@ -246,13 +241,13 @@ TEST(MuhurthaDriver, PickedZoneGivesOneUniversalTimeInBothHemispheres) {
   west.east = false;
 
   const MomentResults eastMoment = ComputeMoment(east).value();
-  const double eastDay = panchanga::modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT;
+  const double eastDay = modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT;
   EXPECT_NEAR(eastDay, 2455260.70833, 1e-5);
   EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
   EXPECT_EQ(eastMoment[kSlotWeekday], "Friday");
 
   const MomentResults westMoment = ComputeMoment(west).value();
-  EXPECT_EQ(panchanga::modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay);
+  EXPECT_EQ(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay);
   EXPECT_EQ(engine::modMuhurthaEphemeris().PositionPart().dblZoneEast, 5.5);
   // Everything but the lagna belongs to the moment, not to the place.
   for (int slot : {kSlotMoonSign, kSlotMoonSignLord, kSlotNakshatra, kSlotNakshatraLord, kSlotTithi, kSlotYoga,
@@ -267,20 +262,17 @@ TEST(MuhurthaDriver, PickedZoneGivesOneUniversalTimeInBothHemispheres) {
   summer.hour = 11;
   summer.daylightSaving = true;
   EXPECT_EQ(ComputeMoment(summer), eastMoment);
-  EXPECT_NEAR(panchanga::modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay, 1e-9);
+  EXPECT_NEAR(modMuhurtha_Tithi_Yoga_Karana().dblJulianDayUT, eastDay, 1e-9);
 }
 
 TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
-  JudgementPages pages;
+  MuhurthaPages pages;
   pages.birth = NewDelhiPage();
-  pages.birth.monthIndex = 4;  // 15 May 1985, 6:45
-  pages.birth.day = "15";
-  pages.birth.year = "1985";
+  pages.birth.date = {{"15", 14}, {"May", 4}, {"1985", 85}};  // 15 May 1985, 6:45
   pages.birth.hour = "6";
   pages.birth.minute = "45";
   pages.chosen = NewDelhiPage();
-  pages.chosenWeekday = "Sunday";
-  pages.chosenDate = {{"5", 4}, {"March", 2}, {"2010", 110}};
+  pages.chosen.weekday = "Sunday";
   MuhurthaState state;
   state.context.strMuhurthaResults[0] = "before";
   ASSERT_TRUE(ComputeMoments(pages, state));
@@ -294,7 +286,7 @@ TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
   EXPECT_EQ(state.context.intMuhurthaMinute, 35);
   EXPECT_EQ(state.context.cboMuhurthaWeekday, "Sunday");  // the user's choice, not the date's
   EXPECT_EQ(state.context.chosenDate.month.position, 2);
-  const panchanga::TithiYogaKarana& tithiYogaKarana = panchanga::modMuhurtha_Tithi_Yoga_Karana();
+  const panchanga::TithiYogaKarana& tithiYogaKarana = modMuhurtha_Tithi_Yoga_Karana();
   EXPECT_EQ(state.context.strTithiName, tithiYogaKarana.strTithiName);
   EXPECT_EQ(state.context.intTithiNumber, tithiYogaKarana.intTithiNumber);
   EXPECT_EQ(state.context.strPaksha, tithiYogaKarana.strPaksha);
@@ -304,7 +296,7 @@ TEST(MuhurthaDriver, BothMomentsIntoTheStateWithTheChosenOneLast) {
 
   // A page that does not convert changes nothing.
   const MuhurthaContext before = state.context;
-  pages.chosen.latDeg = "x";
+  pages.chosen.coordinates.degreeLat = "x";
   EXPECT_FALSE(ComputeMoments(pages, state));
   EXPECT_EQ(state.context.strBirthResults, before.strBirthResults);
   EXPECT_EQ(state.context.strMuhurthaResults, before.strMuhurthaResults);
@@ -326,25 +318,25 @@ TEST(MuhurthaDriver, RefusedMomentsAreNotJudged) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    JudgementPages pages;
+    MuhurthaPages pages;
     pages.birth = NewDelhiPage();
     pages.chosen = NewDelhiPage();
-    pages.chosenWeekday = "Sunday";
+    pages.chosen.weekday = "Sunday";
     MuhurthaState state;
     state.context.strBirthResults[0] = "birth before";
     state.context.strMuhurthaResults[0] = "chosen before";
     state.context.strTithiName = "tithi before";
-    (c.birthPage ? pages.birth : pages.chosen).year = c.year;
+    (c.birthPage ? pages.birth : pages.chosen).date.year.text = c.year;
     EXPECT_FALSE(ComputeMoments(pages, state));
     EXPECT_EQ(state.context.strBirthResults[0], "birth before");
     EXPECT_EQ(state.context.strMuhurthaResults[0], "chosen before");
     EXPECT_EQ(state.context.strTithiName, "tithi before");
   }
   // The last year the panchanga shows still counts.
-  JudgementPages pages;
+  MuhurthaPages pages;
   pages.birth = NewDelhiPage();
   pages.chosen = NewDelhiPage();
-  pages.chosen.year = "9999";
+  pages.chosen.date.year.text = "9999";
   MuhurthaState state;
   EXPECT_TRUE(ComputeMoments(pages, state));
   EXPECT_FALSE(state.context.strMuhurthaResults[kSlotTithi].empty());

@@ -367,10 +367,7 @@ MomentPageTexts NewDelhiPage() {
   MomentPageTexts page;
   page.zoneHour = "-5";
   page.zoneMinute = "30";
-  page.lonDeg = "77";
-  page.lonMin = "13";
-  page.latDeg = "28";
-  page.latMin = "39";
+  page.coordinates = {"28", "39", "77", "13"};
   return page;
 }
 
@@ -382,21 +379,15 @@ MomentPageTexts NewDelhiPage() {
 // Hasta, does hold.)
 TEST(MuhurthaReport, YogasThatDoNotHoldAreNotSaidToHold) {
   const MomentPageTexts newDelhi = NewDelhiPage();
-  JudgementPages pages;
+  MuhurthaPages pages;
   pages.birth = newDelhi;  // 5 March 1980, 7:05
-  pages.birth.monthIndex = 2;
-  pages.birth.day = "5";
-  pages.birth.year = "1980";
+  pages.birth.date = {{"5", 4}, {"March", 2}, {"1980", 80}};
   pages.birth.hour = "7";
   pages.birth.minute = "5";
   pages.chosen = newDelhi;
-  pages.chosen.monthIndex = 1;
-  pages.chosen.day = "16";
-  pages.chosen.year = "2025";
+  pages.chosen.date = {{"16", 15}, {"February", 1}, {"2025", 125}};
   pages.chosen.hour = "10";
-  pages.chosenWeekday = "Sunday";
-  pages.birthDate = {{"5", 4}, {"March", 2}, {"1980", 80}};
-  pages.chosenDate = {{"16", 15}, {"February", 1}, {"2025", 125}};
+  pages.chosen.weekday = "Sunday";
   MuhurthaState state;
   state.context.strSelectedActivity = "Domestic Journey";
   ASSERT_TRUE(ComputeMoments(pages, state));
@@ -425,23 +416,17 @@ TEST(MuhurthaReport, YogasThatDoNotHoldAreNotSaidToHold) {
 MuhurthaState JudgedAtNewDelhi(const char* activity, int march2010Day, int hour, const char* weekday, int birthDay = 28,
                                int birthMonthIndex = 1) {
   const MomentPageTexts newDelhi = NewDelhiPage();
-  JudgementPages pages;
+  MuhurthaPages pages;
   pages.birth = newDelhi;
-  pages.birth.monthIndex = birthMonthIndex;
-  pages.birth.day = std::to_string(birthDay);
-  pages.birth.year = "1980";
+  pages.birth.date = {{std::to_string(birthDay), birthDay - 1},
+                      {std::string(kMonthNames[static_cast<std::size_t>(birthMonthIndex)]), birthMonthIndex},
+                      {"1980", 80}};
   pages.birth.hour = "7";
   pages.birth.minute = "5";
   pages.chosen = newDelhi;
-  pages.chosen.monthIndex = 2;
-  pages.chosen.day = std::to_string(march2010Day);
-  pages.chosen.year = "2010";
+  pages.chosen.date = {{std::to_string(march2010Day), march2010Day - 1}, {"March", 2}, {"2010", 110}};
   pages.chosen.hour = std::to_string(hour);
-  pages.chosenWeekday = weekday;
-  pages.birthDate = {{pages.birth.day, birthDay - 1},
-                     {std::string(kMonthNames[static_cast<std::size_t>(birthMonthIndex)]), birthMonthIndex},
-                     {"1980", 80}};
-  pages.chosenDate = {{pages.chosen.day, march2010Day - 1}, {"March", 2}, {"2010", 110}};
+  pages.chosen.weekday = weekday;
   MuhurthaState state;
   state.context.strSelectedActivity = activity;
   EXPECT_TRUE(ComputeMoments(pages, state)) << activity;

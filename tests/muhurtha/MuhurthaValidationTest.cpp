@@ -2,6 +2,7 @@
 // order, messages, icons and focus, the date test and the weekday of a date.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,16 +15,23 @@ namespace {
 constexpr const char* kFebruary = "Please Enter Correct Date Or Month!";
 constexpr const char* kThirtyDays = "Please Enter Correct Date Or Month !";
 
+// A page's date lists: the month's and the day's list positions, the year.
+PageDate ListsAt(int monthIndex, int dayIndex, const char* year) {
+  static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+  return {{std::to_string(dayIndex + 1), dayIndex}, {kMonths[monthIndex], monthIndex}, {year, std::atoi(year) - 1900}};
+}
+
 // Pages that pass every check.
 MuhurthaPages GoodPages() {
   MuhurthaPages pages;
-  pages.birthDate = {4, 14, "1985"};    // 15 May 1985
-  pages.chosenDate = {0, 25, "2010"};   // 26 January 2010
-  pages.chosenCoordinates = {"28", "39", "77", "13"};
-  pages.birthCoordinates = {"18", "31", "73", "51"};
+  pages.birth.date = ListsAt(4, 14, "1985");   // 15 May 1985
+  pages.chosen.date = ListsAt(0, 25, "2010");  // 26 January 2010
+  pages.chosen.coordinates = {"28", "39", "77", "13"};
+  pages.birth.coordinates = {"18", "31", "73", "51"};
   pages.birthName = "Asha";
-  pages.chosenPlace = {"New Delhi", "Delhi", "India"};
-  pages.birthPlace = {"Pune", "Maharashtra", "India"};
+  pages.chosen.place = {"New Delhi", "Delhi", "India"};
+  pages.birth.place = {"Pune", "Maharashtra", "India"};
   return pages;
 }
 
@@ -40,10 +48,10 @@ TEST(MuhurthaValidation, SubjectNeedsAnActivityThenTwoGoodDates) {
   EXPECT_EQ(CheckSubject("Tonsuring of Head", good), std::nullopt);
   // The activity page shows no date, yet both dates are tested, birth first.
   MuhurthaPages badDates = good;
-  badDates.birthDate = {3, 30, "1985"};   // 31 April
-  badDates.chosenDate = {1, 29, "2010"};  // 30 February
+  badDates.birth.date = ListsAt(3, 30, "1985");   // 31 April
+  badDates.chosen.date = ListsAt(1, 29, "2010");  // 30 February
   EXPECT_EQ(CheckSubject("Marriage", badDates), Information(kThirtyDays));
-  badDates.birthDate = good.birthDate;
+  badDates.birth.date = good.birth.date;
   EXPECT_EQ(CheckSubject("Marriage", badDates), Information(kFebruary));
   // No activity is reported before a bad date.
   EXPECT_EQ(CheckSubject("", badDates), Critical("Please Select A Subject", ""));
@@ -97,11 +105,11 @@ TEST(MuhurthaValidation, CoordinatesInOrderWithTheirRanges) {
   for (const CoordinateCase& c : cases) {
     SCOPED_TRACE(c.texts.degreeLat + "|" + c.texts.minuteLat + "|" + c.texts.degreeLong + "|" + c.texts.minuteLong);
     MuhurthaPages chosen = GoodPages();
-    chosen.chosenCoordinates = c.texts;
+    chosen.chosen.coordinates = c.texts;
     EXPECT_EQ(CheckMuhurthaDetails(chosen), c.chosenPage);
 
     MuhurthaPages birth = GoodPages();
-    birth.birthCoordinates = c.texts;
+    birth.birth.coordinates = c.texts;
     std::optional<ValidationMessage> expected = c.chosenPage;
     if (expected) expected->focus.replace(0, 3, "txtBirth");
     EXPECT_EQ(CheckBirthDetails(birth), expected);
@@ -113,7 +121,7 @@ TEST(MuhurthaValidation, CoordinatesInOrderWithTheirRanges) {
 
 TEST(MuhurthaValidation, BirthPageChecksTheNameFirst) {
   MuhurthaPages pages = GoodPages();
-  pages.birthCoordinates = {"", "", "", ""};
+  pages.birth.coordinates = {"", "", "", ""};
   for (const char* blank : {"", " ", "    "}) {
     pages.birthName = blank;
     EXPECT_EQ(CheckBirthDetails(pages), Critical("Please Enter Your Name", "txtBirthName"));
@@ -124,12 +132,12 @@ TEST(MuhurthaValidation, BirthPageChecksTheNameFirst) {
 
 TEST(MuhurthaValidation, CoordinatePagesEndWithBothDates) {
   MuhurthaPages pages = GoodPages();
-  pages.birthDate = {1, 28, "1901"};  // 29 February 1901
+  pages.birth.date = ListsAt(1, 28, "1901");  // 29 February 1901
   EXPECT_EQ(CheckMuhurthaDetails(pages), Information(kFebruary));
   EXPECT_EQ(CheckBirthDetails(pages), Information(kFebruary));
   EXPECT_EQ(CheckPlace(0, pages), Information(kFebruary));
   // A coordinate message comes before a date message.
-  pages.chosenCoordinates.degreeLat.clear();
+  pages.chosen.coordinates.degreeLat.clear();
   EXPECT_EQ(CheckMuhurthaDetails(pages), Critical("Please Enter Degree in Latitude", "txtDegreeLat"));
 }
 
@@ -152,11 +160,11 @@ TEST(MuhurthaValidation, PlaceOfEachPageAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     MuhurthaPages pages = GoodPages();
-    (c.index == 0 ? pages.chosenPlace : pages.birthPlace) = c.place;
+    (c.index == 0 ? pages.chosen : pages.birth).place = c.place;
     EXPECT_EQ(CheckPlace(c.index, pages), c.expected);
     // The other page's place is not looked at.
     MuhurthaPages other = GoodPages();
-    (c.index == 0 ? other.birthPlace : other.chosenPlace) = c.place;
+    (c.index == 0 ? other.birth : other.chosen).place = c.place;
     EXPECT_EQ(CheckPlace(c.index, other), std::nullopt);
   }
 }

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -578,6 +579,52 @@ TEST_F(MuhurthaWindow, TimeZonePickerKeys) {
     EXPECT_EQ(w->chosenPage.zone.hour->text(), QStringLiteral("0"));
     Forms::Unload<frmMuhurthaTimeZone>();
     qra::test::FlushDeletes();
+  }
+}
+
+// A picker that has handed its zone to the page that asked, or was closed
+// without a pick, writes nowhere afterwards: a double-click or Enter that
+// still reaches it before it is gone leaves every zone label as it was.
+TEST_F(MuhurthaWindow, TimeZonePickerForgetsThePageAfterAPickOrAClose) {
+  struct Case {
+    const char* what;
+    void (*close)(frmMuhurthaTimeZone& picker);
+    const char* hours;  // the birth page's labels afterwards
+    const char* minutes;
+  };
+  const Case cases[] = {
+      {"a pick",
+       [](frmMuhurthaTimeZone& picker) {
+         picker.lstTimeZone->setCurrentRow(34);  // Indian Time
+         picker.lstTimeZone_DblClick();
+       },
+       "-5", "30"},
+      {"Quit", [](frmMuhurthaTimeZone& picker) { picker.cmdQuit->click(); }, "7", "7"},
+      {"Escape", [](frmMuhurthaTimeZone& picker) { Press(picker.lstTimeZone, Qt::Key_Escape, QStringLiteral("\x1b")); },
+       "7", "7"},
+      {"the close box", [](frmMuhurthaTimeZone& picker) { picker.close(); }, "7", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (QLabel* label :
+         {w->chosenPage.zone.hour, w->chosenPage.zone.minute, w->birthPage.zone.hour, w->birthPage.zone.minute}) {
+      label->setText(QStringLiteral("7"));
+    }
+    w->lblTZHelp_Birth_Click();
+    const QPointer<frmMuhurthaTimeZone> picker = Forms::Find<frmMuhurthaTimeZone>();
+    ASSERT_NE(picker, nullptr);
+    c.close(*picker);
+    EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+    ASSERT_FALSE(picker.isNull());  // unloaded, deleted only when control returns to the event loop
+    picker->lstTimeZone->setCurrentRow(46);  // New Zealand Std Summer Time
+    picker->lstTimeZone_DblClick();
+    Press(picker->lstTimeZone, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(w->birthPage.zone.hour->text(), QString::fromLatin1(c.hours));
+    EXPECT_EQ(w->birthPage.zone.minute->text(), QString::fromLatin1(c.minutes));
+    EXPECT_EQ(w->chosenPage.zone.hour->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->chosenPage.zone.minute->text(), QStringLiteral("7"));
+    qra::test::FlushDeletes();
+    EXPECT_TRUE(picker.isNull());
   }
 }
 

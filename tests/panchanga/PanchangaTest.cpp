@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/CivilDate.h"
 #include "engine/Engine.h"
-#include "engine/Instances.h"
 
 namespace qra::panchanga {
 namespace {
@@ -114,7 +115,7 @@ TEST(Panchanga, SpellingsAsTheRulesCompareThem) {
   }
   const std::vector<std::string> weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(strWeekdayNames[i], weekdays[i]);
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(engine::kWeekdayNames[i], weekdays[i]);
 }
 
 TEST(Panchanga, YogaOfTheSum) {
@@ -154,7 +155,7 @@ struct Moment {
   e.bDaylightSaving = m.dst ? -1 : 0;
   e.CalculateAscendantAndMC();
   e.CalculateMoon();
-  return p.CalculateTithiYogaKarana();
+  return p.CalculateTithiYogaKarana().has_value();
 }
 
 TEST(Panchanga, ZoneGivesTheEnginesUniversalTime) {
@@ -210,7 +211,7 @@ struct Expected {
   const char* karanaSpan;
 };
 
-void ExpectPanchanga(const TithiYogaKarana& p, const Expected& x) {
+void ExpectPanchanga(const TithiYogaKaranaValues& p, const Expected& x) {
   EXPECT_EQ(p.varWeekdayName, x.weekday);
   EXPECT_EQ(p.strPaksha, x.paksha);
   EXPECT_EQ(p.intTithiNumber, x.tithiNumber);
@@ -237,8 +238,8 @@ const Expected kTwentyFirstJanuary = {"Friday", "Krishna Paksha", 16, "Pratipada
                                       "Balava", "21.01.2000 10:11  to 21.01.2000 20:35"};
 
 TEST(Panchanga, JanuaryTwoThousandAtDelhi) {
-  Engine& e = engine::modMuhurthaEphemeris();
-  TithiYogaKarana& p = modMuhurtha_Tithi_Yoga_Karana();
+  Engine e(EngineKind::Muhurtha);
+  TithiYogaKarana p(e);
   ASSERT_TRUE(e.SetSignedZone(-5, 30));
   ASSERT_TRUE(RunMoment(e, p, {1, 7, 2000, 12, 0, 77, true, false}));
   ExpectPanchanga(p, kSeventhJanuary);
@@ -247,10 +248,16 @@ TEST(Panchanga, JanuaryTwoThousandAtDelhi) {
   EXPECT_EQ(p.strTithiDeity, "Agni (Fire)");
   EXPECT_EQ(p.strTithiEffect, "Vriddhi (Increase)");
 
-  // A second moment replaces every output.
+  // A second moment replaces every output; the values returned for the first
+  // stay those of the first.
+  const std::optional<TithiYogaKaranaValues> seventh = p.CalculateTithiYogaKarana();
+  ASSERT_TRUE(seventh);
   ASSERT_TRUE(RunMoment(e, p, {1, 21, 2000, 12, 0, 77, true, false}));
   ExpectPanchanga(p, kTwentyFirstJanuary);
   EXPECT_EQ(p.varTithiIndex, 15);
+  ExpectPanchanga(*seventh, kSeventhJanuary);
+  EXPECT_EQ(seventh->varTithiIndex, 0);
+  EXPECT_EQ(seventh->strTithiDeity, "Agni (Fire)");
 
   Engine fresh(EngineKind::Muhurtha);
   TithiYogaKarana alone(fresh);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/Calendar.h"
 #include "muhurtha/rules/HinduMonth.h"
 #include "muhurtha/rules/MuhurthaLagna.h"
 #include "muhurtha/rules/SpecialYogas.h"
@@ -25,11 +26,7 @@ std::optional<int> ReadWholeNumber(std::string_view text) {
   return value;
 }
 
-struct CalendarDate {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;
-};
+using engine::CalendarDate;
 
 std::optional<CalendarDate> ReadPageDate(const PageDate& page) {
   const std::optional<int> day = ReadWholeNumber(page.day.text);

@@ -197,12 +197,10 @@ std::optional<LineFinding> FindingOf(const Evaluation& evaluation, RatingMember 
 // The process's one set of these values.
 MuhurthaState& modMuhurtha();
 
-// Weekday names as the weekday lists and the panchanga write them.
-inline constexpr std::array<std::string_view, 7> kWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                                  "Thursday", "Friday", "Saturday"};
-
+// Weekday names as the weekday lists and the panchanga write them, and
 // English month names as the month lists hold them.
 using engine::kMonthNames;
+using engine::kWeekdayNames;
 
 // Month index 0..11 of an English month name, -1 for any other text.
 int MonthIndex(std::string_view monthName);

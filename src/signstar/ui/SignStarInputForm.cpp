@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/CivilDate.h"
 #include "engine/PositionText.h"
 #include "platform/MsgBox.h"
+#include "shell/ui/DateLists.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/OptionPair.h"
@@ -36,10 +36,6 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect) {
   list->setGeometry(rect);
   list->setMaxVisibleItems(12);
   return list;
-}
-
-void FillNumbers(QComboBox* list, int first, int last) {
-  for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
 }
 
 }  // namespace
@@ -183,15 +179,7 @@ SignStarInputForm::SignStarInputForm(const InputWindowDesign& design)
 
 void SignStarInputForm::Form_Load() {
   PlaceAtTopCentre();
-  for (std::string_view month : engine::kMonthNames) {
-    cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
-  }
-  FillNumbers(cboDate, 1, 31);
-  FillNumbers(cboYear, 1900, 2050);
-  FillNumbers(cboHH, 0, 23);
-  FillNumbers(cboMM, 0, 59);
-  FillNumbers(cboSS, 0, 59);
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  shell::FillDateAndTimeLists(cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS);
   optLong[0]->setChecked(true);
   optLat[0]->setChecked(true);
   chkDST->setChecked(false);
