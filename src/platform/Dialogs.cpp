@@ -136,6 +136,14 @@ PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRend
   return render(*printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
+QRectF PageContentArea(const QPrinter& printer) {
+  // A painter on the printer starts at the top left of the page inside the
+  // printer's margins (for a full-page printer the page is the sheet).
+  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+  const double margin = kPageMarginCm / 2.54 * printer.resolution();
+  return QRectF(QPointF(0, 0), page).marginsRemoved({margin, margin, margin, margin});
+}
+
 bool PrintTextDocument(const QTextDocument& document, QPrinter& printer) {
   std::unique_ptr<QTextDocument> copy(document.clone());
   // Empty lines at the end would only push a page of their own out.

@@ -26,6 +26,7 @@
 //
 //   job.showDialog = false;                             // straight to the default printer
 //   PrintDocument(this, job, [&](QPrinter& printer) { return PrintTextDocument(*document, printer); });
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -87,6 +88,16 @@ PrinterCheckHook SetPrinterCheckHook(PrinterCheckHook hook);
 
 // The printer dialog PrintDocument shows for `job`, not yet shown.
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob& job, QWidget* parent = nullptr);
+
+// The blank border every printed page keeps inside the printer's own
+// margins, on all four sides: QTextDocument::print leaves it around the text
+// of the report pages (PrintTextDocument), and the chart page keeps it too.
+inline constexpr double kPageMarginCm = 2.0;
+
+// Where a page's content goes on `printer`, in the coordinates of a painter
+// opened on it: the printer's page inside its own margins, less
+// kPageMarginCm on every side.
+QRectF PageContentArea(const QPrinter& printer);
 
 // Prints a rich-text document as QTextDocument::print does (pages with their
 // numbers), leaving out empty lines at its end so that no page holds nothing

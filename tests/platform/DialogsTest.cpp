@@ -11,13 +11,16 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "AsOtherUser.h"
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "PageRecorder.h"
 #include "TestHooks.h"
 
 namespace qra::platform {
@@ -273,6 +276,58 @@ TEST(Dialogs, TextDocumentsPrintWithoutAnEmptyLastPage) {
   EXPECT_EQ(pages(trailing, true), pages(full, false));
   EXPECT_EQ(pages(full, true), pages(full, false));
   EXPECT_EQ(pages(QStringLiteral("\n\n\n"), true), 1);
+}
+
+// The report pages keep a margin of kPageMarginCm inside the printer's own
+// margins: their text starts there, on any paper. 10 pt and 2 cm at
+// 1200 dpi make 1111.5 pixels from the edge of an A4 sheet.
+TEST(Dialogs, ReportPagesKeepThePageMargin) {
+  struct Paper {
+    const char* name;
+    std::function<void(QPrinter&)> setUp;
+  };
+  const std::vector<Paper> papers = {
+      {"A4 portrait", {}},
+      {"Letter landscape",
+       [](QPrinter& printer) {
+         printer.setPageSize(QPageSize(QPageSize::Letter));
+         printer.setPageOrientation(QPageLayout::Landscape);
+       }},
+      {"A4, 15 mm printer margins",
+       [](QPrinter& printer) { printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter); }},
+  };
+  QTextDocument document;
+  document.setPlainText(QStringLiteral("Common: \nNakshatra: Ashwini\n").repeated(3));
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    QRectF area;
+    const test::RecordedPage page = test::RecordPrint(
+        [&](QPrinter& printer) {
+          area = PageContentArea(printer);
+          return PrintTextDocument(document, printer);
+        },
+        paper.setUp);
+    ASSERT_TRUE(page.rendered);
+    const double mm = page.resolution / 25.4;
+    const QRectF onSheet = area.translated(page.page.topLeft());
+    EXPECT_NEAR(onSheet.left() - page.page.left(), 20 * mm, 1);
+    EXPECT_NEAR(page.page.right() - onSheet.right(), 20 * mm, 1);
+    EXPECT_NEAR(onSheet.top() - page.page.top(), 20 * mm, 1);
+    EXPECT_NEAR(page.page.bottom() - onSheet.bottom(), 20 * mm, 1);
+    EXPECT_NEAR(page.drawn.left(), onSheet.left(), 0.5 * mm);
+    EXPECT_NEAR(page.drawn.top(), onSheet.top(), 0.5 * mm);
+  }
+  const test::RecordedPage a4 = test::RecordPrint([](QPrinter& printer) {
+    return PageContentArea(printer).isValid();
+  });
+  EXPECT_NEAR(a4.page.left(), 166.7, 0.5);  // the PDF printer's own 10 pt
+  const QRectF area = QRectF(1111.5, 1111.5, a4.paper.width() - 2 * 1111.5, a4.paper.height() - 2 * 1111.5);
+  EXPECT_NEAR(a4.paper.width(), 9916.7, 0.5);  // 595 by 842 pt
+  EXPECT_NEAR(a4.paper.height(), 14033.3, 0.5);
+  const test::RecordedPage reportOnA4 = test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  const double halfMm = 1200 / 25.4 / 2;
+  EXPECT_NEAR(reportOnA4.drawn.left(), area.left(), halfMm);
+  EXPECT_NEAR(reportOnA4.drawn.top(), area.top(), halfMm);
 }
 
 }  // namespace
