@@ -90,8 +90,8 @@ PrinterCheckHook SetPrinterCheckHook(PrinterCheckHook hook);
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob& job, QWidget* parent = nullptr);
 
 // The blank border every printed page keeps inside the printer's own
-// margins, on all four sides: QTextDocument::print leaves it around the text
-// of the report pages (PrintTextDocument), and the chart page keeps it too.
+// margins, on all four sides: around the text of the report pages
+// (PrintTextDocument) and around the chart page.
 inline constexpr double kPageMarginCm = 2.0;
 
 // Where a page's content goes on `printer`, in the coordinates of a painter
@@ -99,9 +99,10 @@ inline constexpr double kPageMarginCm = 2.0;
 // kPageMarginCm on every side.
 QRectF PageContentArea(const QPrinter& printer);
 
-// Prints a rich-text document as QTextDocument::print does (pages with their
-// numbers), leaving out empty lines at its end so that no page holds nothing
-// but its number. False when the printer failed.
+// Prints a rich-text document in pages as QTextDocument::print lays them
+// out, its text inside PageContentArea and each page's number under the
+// text's bottom right corner, leaving out empty lines at its end so that no
+// page holds nothing but its number. False when the printer failed.
 bool PrintTextDocument(const QTextDocument& document, QPrinter& printer);
 
 // A test hook gets the job and the renderer and decides the outcome.

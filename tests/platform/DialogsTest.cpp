@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -328,6 +329,40 @@ TEST(Dialogs, ReportPagesKeepThePageMargin) {
   const double halfMm = 1200 / 25.4 / 2;
   EXPECT_NEAR(reportOnA4.drawn.left(), area.left(), halfMm);
   EXPECT_NEAR(reportOnA4.drawn.top(), area.top(), halfMm);
+}
+
+// A report of several pages prints as QTextDocument::print laid it out:
+// the same pages, each with its text and number in the same place (Qt keeps
+// 75 pixels of a 96 dpi screen, 2 cm less 0.15 mm).
+TEST(Dialogs, TextDocumentsPrintAsQtLaysThemOut) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat heading;
+  heading.setFontWeight(QFont::Bold);
+  heading.setForeground(QColor(128, 0, 128));
+  for (int section = 0; section < 20; ++section) {
+    cursor.insertText(QStringLiteral("Section %1: \n").arg(section), heading);
+    cursor.insertText(QStringLiteral("A value that runs on for a while, long enough to wrap on the page. ").repeated(6) +
+                          QStringLiteral("\n\n\n"),
+                      QTextCharFormat());
+  }
+  cursor.insertText(QStringLiteral("The last line."));
+  const test::RecordedPage byQt = test::RecordPrint([&](QPrinter& printer) {
+    document.print(&printer);
+    return true;
+  });
+  const test::RecordedPage ours = test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  ASSERT_TRUE(ours.rendered);
+  ASSERT_GE(byQt.pages.size(), 3u);
+  ASSERT_EQ(ours.pages.size(), byQt.pages.size());
+  for (std::size_t i = 0; i < ours.pages.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const double fifthMm = 1200 / 25.4 / 5;
+    EXPECT_NEAR(ours.pages[i].left(), byQt.pages[i].left(), fifthMm);
+    EXPECT_NEAR(ours.pages[i].top(), byQt.pages[i].top(), fifthMm);
+    EXPECT_NEAR(ours.pages[i].right(), byQt.pages[i].right(), fifthMm);
+    EXPECT_NEAR(ours.pages[i].bottom(), byQt.pages[i].bottom(), fifthMm);
+  }
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTextItem>
 #include <QTransform>
+#include <optional>
+#include <vector>
 
 namespace qra::test {
 namespace {
@@ -19,6 +22,26 @@ class MeasuringEngine : public QPaintEngine {
   Type type() const override { return QPaintEngine::User; }
   void updateState(const QPaintEngineState& state) override {
     if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    // The painter hands the clip over as it was given, to be placed with
+    // the transformation in force.
+    QRectF clip;
+    if (state.state() & QPaintEngine::DirtyClipPath) clip = state.clipPath().boundingRect();
+    if (state.state() & QPaintEngine::DirtyClipRegion) clip = QRectF(state.clipRegion().boundingRect());
+    if (state.state() & (QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion)) {
+      const QRectF placed = state.transform().mapRect(clip);
+      switch (state.clipOperation()) {
+        case Qt::NoClip:
+          clip_.reset();
+          break;
+        case Qt::ReplaceClip:
+          clip_ = placed;
+          break;
+        case Qt::IntersectClip:
+          clip_ = clip_ ? (*clip_ & placed) : placed;
+          break;
+      }
+    }
+    if ((state.state() & QPaintEngine::DirtyClipEnabled) && !state.isClipEnabled()) clip_.reset();
   }
   void drawPixmap(const QRectF& rect, const QPixmap& /*pixmap*/, const QRectF& /*source*/) override { Add(rect); }
   void drawImage(const QRectF& rect, const QImage& /*image*/, const QRectF& /*source*/,
@@ -38,19 +61,48 @@ class MeasuringEngine : public QPaintEngine {
     Add(polygon.boundingRect());
   }
 
-  QRectF drawn;
+  void NewPage() { pages.emplace_back(); }
+
+  std::vector<QRectF> pages{1};
 
  private:
-  void Add(const QRectF& rect) { drawn |= transform_.mapRect(rect); }
+  void Add(const QRectF& rect) {
+    QRectF placed = transform_.mapRect(rect);
+    if (clip_) placed &= *clip_;
+    if (!placed.isEmpty() || (clip_ == std::nullopt && !placed.isNull())) pages.back() |= placed;
+  }
   QTransform transform_;
+  std::optional<QRectF> clip_;
 };
 
-// A printer whose paper, margins and resolution are those of `model` (its
-// print engine answers for them) and whose painting goes to `engine`.
+// Answers for the paper, margins and resolution as `model` does, and lets
+// the measuring engine start each new page.
+class MeasuringPrintEngine : public QPrintEngine {
+ public:
+  MeasuringPrintEngine(QPrintEngine* model, MeasuringEngine* engine) : model_(model), engine_(engine) {}
+  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { model_->setProperty(key, value); }
+  QVariant property(PrintEnginePropertyKey key) const override { return model_->property(key); }
+  bool newPage() override {
+    engine_->NewPage();
+    return true;
+  }
+  bool abort() override { return false; }
+  int metric(QPaintDevice::PaintDeviceMetric metric) const override { return model_->metric(metric); }
+  QPrinter::PrinterState printerState() const override {
+    return engine_->isActive() ? QPrinter::Active : QPrinter::Idle;
+  }
+
+ private:
+  QPrintEngine* model_;
+  MeasuringEngine* engine_;
+};
+
+// A printer whose paper, margins and resolution are those of `model` and
+// whose pages are only measured.
 class MeasuringPrinter : public QPrinter {
  public:
-  MeasuringPrinter(QPrinter& model, QPaintEngine* engine) : QPrinter(QPrinter::HighResolution) {
-    setEngines(model.printEngine(), engine);
+  MeasuringPrinter(QPrintEngine* printEngine, QPaintEngine* paintEngine) : QPrinter(QPrinter::HighResolution) {
+    setEngines(printEngine, paintEngine);
   }
 };
 
@@ -61,16 +113,18 @@ RecordedPage RecordPrint(const platform::PrintRenderer& render, const std::funct
   model.setOutputFormat(QPrinter::PdfFormat);
   if (setUp) setUp(model);
   MeasuringEngine engine;
+  MeasuringPrintEngine printEngine(model.printEngine(), &engine);
   RecordedPage page;
   {
-    MeasuringPrinter printer(model, &engine);
+    MeasuringPrinter printer(&printEngine, &engine);
     page.rendered = render(printer);
   }
   page.resolution = model.resolution();
   page.paper = model.paperRect(QPrinter::DevicePixel);
   page.page = model.pageRect(QPrinter::DevicePixel);
   // The painter's origin is the top left of the page inside the margins.
-  page.drawn = engine.drawn.translated(page.page.topLeft());
+  for (const QRectF& drawn : engine.pages) page.pages.push_back(drawn.translated(page.page.topLeft()));
+  for (const QRectF& drawn : page.pages) page.drawn |= drawn;
   return page;
 }
 
