@@ -1,15 +1,15 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QAbstractTextDocumentLayout>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextFrameFormat>

@@ -113,8 +113,12 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
     caption->setToolTip(QString::fromUtf8(field.controls.tooltip));
     const QString name = QString::fromUtf8(field.controls.box);
     const QRect rect(ui::Px(10), top + ui::Px(20), ui::Px(220), ui::Px(24));
-    QWidget* box = field.controls.lines > 1 ? static_cast<QWidget*>(ui::MakeReadOnlyWrappedBox(body, name, field.controls.lines, rect))
-                                            : ui::MakeReadOnlyBox(body, name, rect);
+    QWidget* box = nullptr;
+    if (field.controls.lines > 1) {
+      box = ui::MakeReadOnlyWrappedBox(body, name, field.controls.lines, rect);
+    } else {
+      box = ui::MakeReadOnlyBox(body, name, rect);
+    }
     boxes_[name] = box;
     top = box->geometry().bottom() + 1 + ui::Px(6);
   }

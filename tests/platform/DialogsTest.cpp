@@ -318,17 +318,16 @@ TEST(Dialogs, ReportPagesKeepThePageMargin) {
     EXPECT_NEAR(page.drawn.left(), onSheet.left(), 0.5 * mm);
     EXPECT_NEAR(page.drawn.top(), onSheet.top(), 0.5 * mm);
   }
-  const test::RecordedPage a4 = test::RecordPrint([](QPrinter& printer) {
-    return PageContentArea(printer).isValid();
-  });
-  EXPECT_NEAR(a4.page.left(), 166.7, 0.5);  // the PDF printer's own 10 pt
-  const QRectF area = QRectF(1111.5, 1111.5, a4.paper.width() - 2 * 1111.5, a4.paper.height() - 2 * 1111.5);
-  EXPECT_NEAR(a4.paper.width(), 9916.7, 0.5);  // 595 by 842 pt
-  EXPECT_NEAR(a4.paper.height(), 14033.3, 0.5);
-  const test::RecordedPage reportOnA4 = test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  // The PDF printer's A4 sheet is 595 by 842 pt: its text starts 1111.5
+  // pixels from the left and top edges, and the page number ends as far
+  // from the right edge.
+  const test::RecordedPage a4 = test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
   const double halfMm = 1200 / 25.4 / 2;
-  EXPECT_NEAR(reportOnA4.drawn.left(), area.left(), halfMm);
-  EXPECT_NEAR(reportOnA4.drawn.top(), area.top(), halfMm);
+  EXPECT_NEAR(a4.paper.width(), 9916.7, 0.5);
+  EXPECT_NEAR(a4.paper.height(), 14033.3, 0.5);
+  EXPECT_NEAR(a4.drawn.left(), 1111.5, halfMm);
+  EXPECT_NEAR(a4.drawn.top(), 1111.5, halfMm);
+  EXPECT_NEAR(a4.paper.width() - a4.drawn.right(), 1111.5, halfMm);
 }
 
 // A report of several pages prints as QTextDocument::print laid it out:

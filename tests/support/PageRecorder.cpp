@@ -13,7 +13,9 @@
 namespace qra::test {
 namespace {
 
-// Paints nothing; adds up the box of everything painted, in device pixels.
+// Paints nothing; adds up the box of everything painted on each page, in
+// device pixels (text by the boxes of its runs: their advance, ascent and
+// descent).
 class MeasuringEngine : public QPaintEngine {
  public:
   MeasuringEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -66,10 +68,15 @@ class MeasuringEngine : public QPaintEngine {
   std::vector<QRectF> pages{1};
 
  private:
+  // What falls outside the clip is not on the page. (A line kept whole by
+  // the clip has no height and is lost; nothing measured here is a lone line.)
   void Add(const QRectF& rect) {
     QRectF placed = transform_.mapRect(rect);
-    if (clip_) placed &= *clip_;
-    if (!placed.isEmpty() || (clip_ == std::nullopt && !placed.isNull())) pages.back() |= placed;
+    if (clip_) {
+      placed &= *clip_;
+      if (placed.isEmpty()) return;
+    }
+    pages.back() |= placed;
   }
   QTransform transform_;
   std::optional<QRectF> clip_;

@@ -145,8 +145,11 @@ std::vector<QWidget*> SignStarResultForm::AddPageFields(int page, std::span<cons
       grid->setRowStretch(row++, 1);
       anyMultiLine = true;
     } else {
-      box = field.lines > 1 ? static_cast<QWidget*>(MakeReadOnlyWrappedBox(content, QString::fromUtf8(field.box), field.lines))
-                            : MakeReadOnlyBox(content, QString::fromUtf8(field.box));
+      if (field.lines > 1) {
+        box = MakeReadOnlyWrappedBox(content, QString::fromUtf8(field.box), field.lines);
+      } else {
+        box = MakeReadOnlyBox(content, QString::fromUtf8(field.box));
+      }
       grid->addWidget(caption, row, column, field.lines > 1 ? Qt::AlignTop : Qt::Alignment());
       grid->addWidget(box, row++, column + 1);
     }
