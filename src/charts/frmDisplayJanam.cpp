@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,7 +17,9 @@
 #include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "charts/ChartTextExport.h"
 #include "charts/frmMainJanam.h"
@@ -651,7 +654,6 @@ void frmDisplayJanam::mnuPrint_Click() {
 bool frmDisplayJanam::PrintChart(QPrinter& printer) {
   QPainter p;
   if (!p.begin(&printer)) return false;
-  const QRectF page = p.window();
   const double dpi = printer.resolution();
   auto pt = [dpi](double points) { return points * dpi / 72.0; };
   auto fontOf = [this](double points, bool bold) {
@@ -661,47 +663,61 @@ bool frmDisplayJanam::PrintChart(QPrinter& printer) {
     return f;
   };
 
+  // The page is laid out first at the width of its content area and
+  // measured, then drawn centred in that area, smaller where it would not
+  // fit: it keeps the margins of the report pages.
+  const QRectF area = platform::PageContentArea(printer);
+  const double width = area.width();
+  struct Text {
+    QRectF rect;
+    QFont font;
+    int flags;
+    QString text;
+  };
+  std::vector<Text> texts;
+  QRectF extent;  // what the drawing covers
+  auto text = [&](const QRectF& rect, const QFont& font, int flags, const QString& value) {
+    texts.push_back({rect, font, flags, value});
+    if (!value.isEmpty()) extent |= QFontMetricsF(font, &printer).boundingRect(rect, flags, value);
+  };
+
   double y = 0;
-  p.setFont(fontOf(16, true));
-  p.drawText(QRectF(0, y, page.width(), pt(24)), Qt::AlignHCenter | Qt::AlignTop, Caption());
+  text(QRectF(0, y, width, pt(24)), fontOf(16, true), Qt::AlignHCenter | Qt::AlignTop, Caption());
   y += pt(26);
-  p.setFont(fontOf(11, true));
-  p.drawText(QRectF(0, y, page.width(), pt(16)), Qt::AlignHCenter | Qt::AlignTop, lblStyleCaption->text());
+  text(QRectF(0, y, width, pt(16)), fontOf(11, true), Qt::AlignHCenter | Qt::AlignTop, lblStyleCaption->text());
   y += pt(24);
 
   // The chart on view, drawn at four times its screen size.
   ui::ChartPicture* chart = picSouthRasi;
   if (!picSouthRasi->isVisible()) chart = picNorthRasi->isVisible() ? static_cast<ui::ChartPicture*>(picNorthRasi)
                                                                      : static_cast<ui::ChartPicture*>(picRashiEast);
-  const double side = page.width() * 0.56;
+  const double side = width * 0.56;
   QPixmap picture(chart->size() * 4);
   picture.setDevicePixelRatio(4);
   picture.fill(Qt::white);
   chart->render(&picture);
-  p.drawPixmap(QRectF(0, y, side, side), picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+  const QRectF chartRect(0, y, side, side);
+  extent |= chartRect;
 
   const double lineHeight = pt(16);
   const double x = side + pt(18);
   double headerY = y;
-  p.setFont(fontOf(10, false));
   for (const HeaderRow& row : kHeaderRows) {
-    p.drawText(QRectF(x, headerY, page.width() - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               (this->*row.label)->text());
+    text(QRectF(x, headerY, width - x, lineHeight), fontOf(10, false), Qt::AlignLeft | Qt::AlignVCenter,
+         (this->*row.label)->text());
     headerY += lineHeight;
   }
 
-  double tableY = y + side + pt(24);
-  const double column = page.width() / 2;
+  const double tableY = y + side + pt(24);
+  const double column = width / 2;
   auto table = [&](double left, const QString& title, const std::vector<std::pair<QString, QString>>& rows) {
     double rowY = tableY;
-    p.setFont(fontOf(11, true));
-    p.drawText(QRectF(left, rowY, column, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+    text(QRectF(left, rowY, column, lineHeight), fontOf(11, true), Qt::AlignLeft | Qt::AlignVCenter, title);
     rowY += lineHeight * 1.3;
     for (const auto& [caption, value] : rows) {
-      p.setFont(fontOf(10, false));
-      p.drawText(QRectF(left, rowY, pt(130), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
-      p.setFont(fontOf(10, true));
-      p.drawText(QRectF(left + pt(130), rowY, column - pt(130), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, value);
+      text(QRectF(left, rowY, pt(130), lineHeight), fontOf(10, false), Qt::AlignLeft | Qt::AlignVCenter, caption);
+      text(QRectF(left + pt(130), rowY, column - pt(130), lineHeight), fontOf(10, true),
+           Qt::AlignLeft | Qt::AlignVCenter, value);
       rowY += lineHeight;
     }
   };
@@ -713,6 +729,16 @@ bool frmDisplayJanam::PrintChart(QPrinter& printer) {
     planets.emplace_back(PlanetName[static_cast<std::size_t>(row[0])]->text(), Planet[static_cast<std::size_t>(row[1])]->text());
   }
   table(column, fraWestern->title(), planets);
+
+  const double scale = std::min({1.0, area.width() / extent.width(), area.height() / extent.height()});
+  p.translate(area.center());
+  p.scale(scale, scale);
+  p.translate(-extent.center());
+  p.drawPixmap(chartRect, picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+  for (const Text& item : texts) {
+    p.setFont(item.font);
+    p.drawText(item.rect, item.flags, item.text);
+  }
   return p.end();
 }
 

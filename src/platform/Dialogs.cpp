@@ -1,15 +1,21 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 #include <utility>
 
 #include "platform/MsgBox.h"
@@ -136,6 +142,14 @@ PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRend
   return render(*printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
+QRectF PageContentArea(const QPrinter& printer) {
+  // A painter on the printer starts at the top left of the page inside the
+  // printer's margins (for a full-page printer the page is the sheet).
+  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+  const double margin = kPageMarginCm / 2.54 * printer.resolution();
+  return QRectF(QPointF(0, 0), page).marginsRemoved({margin, margin, margin, margin});
+}
+
 bool PrintTextDocument(const QTextDocument& document, QPrinter& printer) {
   std::unique_ptr<QTextDocument> copy(document.clone());
   // Empty lines at the end would only push a page of their own out.
@@ -148,8 +162,42 @@ bool PrintTextDocument(const QTextDocument& document, QPrinter& printer) {
     cursor.removeSelectedText();
     if (copy->blockCount() >= blocks) break;
   }
-  copy->print(&printer);
-  return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // Laid out for the printer in pages the size of the page's content area,
+  // each drawn into that area; the number of each page goes right under the
+  // area's bottom right corner.
+  copy->documentLayout()->setPaintDevice(&printer);
+  const QRectF area = PageContentArea(printer);
+  QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+  frame.setMargin(0);
+  copy->rootFrame()->setFrameFormat(frame);
+  copy->setPageSize(area.size());
+  const QFont numberFont = copy->defaultFont();
+  const double numberY = area.bottom() + QFontMetrics(numberFont, &printer).ascent() + 5 * printer.resolution() / 72.0;
+
+  const int pages = copy->pageCount();
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1 && !printer.newPage()) return false;
+    // This page's part of the laid-out text, across the whole width.
+    const QRectF view(-area.left(), (page - 1) * area.height(), printer.pageRect(QPrinter::DevicePixel).width(),
+                      area.height());
+    painter.save();
+    painter.translate(area.left(), area.top() - view.top());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);  // never the screen's own text colour
+    copy->documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.setFont(numberFont);
+    const QString number = QString::number(page);
+    painter.drawText(QPointF(std::round(area.right() - painter.fontMetrics().horizontalAdvance(number)),
+                             std::round(numberY)),
+                     number);
+  }
+  return painter.end() && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 PrintHook SetPrintHook(PrintHook hook) { return std::exchange(PrinterHook(), std::move(hook)); }

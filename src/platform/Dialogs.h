@@ -26,6 +26,7 @@
 //
 //   job.showDialog = false;                             // straight to the default printer
 //   PrintDocument(this, job, [&](QPrinter& printer) { return PrintTextDocument(*document, printer); });
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -88,9 +89,20 @@ PrinterCheckHook SetPrinterCheckHook(PrinterCheckHook hook);
 // The printer dialog PrintDocument shows for `job`, not yet shown.
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, const PrintJob& job, QWidget* parent = nullptr);
 
-// Prints a rich-text document as QTextDocument::print does (pages with their
-// numbers), leaving out empty lines at its end so that no page holds nothing
-// but its number. False when the printer failed.
+// The blank border every printed page keeps inside the printer's own
+// margins, on all four sides: around the text of the report pages
+// (PrintTextDocument) and around the chart page.
+inline constexpr double kPageMarginCm = 2.0;
+
+// Where a page's content goes on `printer`, in the coordinates of a painter
+// opened on it: the printer's page inside its own margins, less
+// kPageMarginCm on every side.
+QRectF PageContentArea(const QPrinter& printer);
+
+// Prints a rich-text document in pages as QTextDocument::print lays them
+// out, its text inside PageContentArea and each page's number under the
+// text's bottom right corner, leaving out empty lines at its end so that no
+// page holds nothing but its number. False when the printer failed.
 bool PrintTextDocument(const QTextDocument& document, QPrinter& printer);
 
 // A test hook gets the job and the renderer and decides the outcome.

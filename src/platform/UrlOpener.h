@@ -3,7 +3,10 @@
 // program (GoToHomePage and the others, clicked links, the referral request)
 // ends here. When the desktop cannot open the address (no web browser is
 // set up, or none can be started) a message box says so and names the
-// address; whether the page then loads is the browser's affair.
+// address; whether the page then loads is the browser's affair. On Linux
+// and the other freedesktop systems the program runs xdg-open itself and
+// does not wait for it: when xdg-open fails (no browser to hand the address
+// to) the same message comes a moment later, from the event loop.
 //
 // Tests never start a browser: the shared test main installs a hook that only
 // records the addresses (qra::test::UrlLog in tests/support/TestHooks.h).
@@ -23,8 +26,9 @@ using UrlOpenerHook = std::function<void(const QString& address)>;
 UrlOpenerHook SetUrlOpenerHook(UrlOpenerHook hook);
 
 // How the desktop is asked to open an address when no hook is set; returns
-// false when it could not. QDesktopServices::openUrl unless a test has set
-// another; an empty function restores it. Returns the previous one.
+// false when it could not. Unless a test has set one, xdg-open where there
+// is one (see above), else QDesktopServices::openUrl; an empty function
+// restores that. Returns the previous one.
 using DesktopOpener = std::function<bool(const QUrl& url)>;
 DesktopOpener SetDesktopOpener(DesktopOpener opener);
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <vector>
 
@@ -51,14 +52,14 @@ const std::vector<NakshatraField>& NakshatraFields() {
           "This is the equivalent English constellation name."}},
       {&N::AnimalSymbol, 0, {"txtAnimalSymbol", "lblAnimalSymbol", "Animal Symbol",
           "This signifies the animal that the nakshatra is associated with."}},
-      {&N::Symbol, 0, {"txtSymbol", "lblSymbol", "Symbol", "This defines the symbol of the nakshatra."}},
+      {&N::Symbol, 0, {"txtSymbol", "lblSymbol", "Symbol", "This defines the symbol of the nakshatra.", false, 0, 2}},
 
       {&N::Nature, 1, {"txtNature", "lblNature", "Nature of Nakshatra",
           "Each Nakshatra is also governed by a nature, which essentially describes temperament."}},
       {&N::RulingDeva, 1, {"txtRullingDeva", "lblRullingDeva", "Name of Ruling Deva /Demi God",
           "This signifies the demigods who bless or curse the native born under this nakshatra."}},
       {&N::PurposeOfTheDeva, 1, {"txtPurposeOfTheDeva", "lblPurposeOfTheDeva", "Purpose of the Deva",
-          "This signifies the importance of the demigod ruling this nakshatra."}},
+          "This signifies the importance of the demigod ruling this nakshatra.", false, 0, 2}},
       {&N::Element, 1, {"txtElement", "lblElement", "Element / Tatthwa",
           "This means \"things\" and it describes the essential constitution of all things."}},
       {&N::PartOfBody, 1, {"txtPartOfBody", "lblPartOfBody", "Part of Body",
@@ -99,18 +100,27 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
   QWidget* body = Body();
 
   // Left: the picture (taller than wide) and four header rows, each a
-  // caption above its box.
+  // caption above its box; a box for values too long for one line wraps
+  // them, and the rows below make room.
   picNakshatra = ui::MakePictureBox(body, QStringLiteral("picNakshatra"), ui::PxRect(10, 10, 220, 272));
   ui::SetPicture(picNakshatra, InitialNakshatraPicture());
-  int headerRow = 0;
+  int top = ui::Px(292);
   for (const NakshatraField& field : NakshatraFields()) {
     if (field.page != 0) continue;
-    const int top = 292 + 50 * headerRow++;
     QLabel* caption = ui::MakeLabel(body, QString::fromUtf8(field.controls.captionName),
-                                    QString::fromUtf8(field.controls.caption), ui::PxRect(10, top, 220, 18));
+                                    QString::fromUtf8(field.controls.caption),
+                                    QRect(ui::Px(10), top, ui::Px(220), ui::Px(18)));
     caption->setToolTip(QString::fromUtf8(field.controls.tooltip));
-    boxes_[QString::fromUtf8(field.controls.box)] =
-        ui::MakeReadOnlyBox(body, QString::fromUtf8(field.controls.box), ui::PxRect(10, top + 20, 220, 24));
+    const QString name = QString::fromUtf8(field.controls.box);
+    const QRect rect(ui::Px(10), top + ui::Px(20), ui::Px(220), ui::Px(24));
+    QWidget* box = nullptr;
+    if (field.controls.lines > 1) {
+      box = ui::MakeReadOnlyWrappedBox(body, name, field.controls.lines, rect);
+    } else {
+      box = ui::MakeReadOnlyBox(body, name, rect);
+    }
+    boxes_[name] = box;
+    top = box->geometry().bottom() + 1 + ui::Px(6);
   }
 
   // Right: the banner, the nakshatra's name at its right end, the tab strip,

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "PageRecorder.h"
 #include "ScreenshotSupport.h"
 #include "TabSteps.h"
 #include "TestHooks.h"
@@ -836,6 +838,60 @@ TEST_F(JanamWindows, PrintsTheChartIntoAPdf) {
   d.mnuPrint->trigger();
   EXPECT_EQ(MessageLog::Boxes().size(), 2u);
   EXPECT_EQ(PrintLog::PdfFiles().size(), 1);
+}
+
+// The printed chart keeps the margins of the report pages, 2 cm inside the
+// printer's own, and sits in the middle of them; on a sheet too short for
+// it (landscape) it is made smaller. A4 at 1200 dpi with
+// the PDF printer's 10 pt: 1111.5 pixels from every edge.
+TEST_F(JanamWindows, ThePrintedChartIsCentredInsideThePageMargins) {
+  frmDisplayJanam& d = Chart();
+  struct Sheet {
+    const char* name;
+    std::function<void(QPrinter&)> setUp;
+    double width;   // in pixels at 1200 dpi (A4 is 595 by 842 pt)
+    double height;
+  };
+  const std::vector<Sheet> sheets = {
+      {"A4 portrait", {}, 9916.7, 14033.3},
+      {"A4 landscape", [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); }, 14033.3, 9916.7},
+  };
+  std::vector<test::RecordedPage> pages;
+  for (const Sheet& sheet : sheets) {
+    SCOPED_TRACE(sheet.name);
+    const platform::PrintHook previous =
+        platform::SetPrintHook([&](const platform::PrintJob& /*job*/, const platform::PrintRenderer& render) {
+          pages.push_back(test::RecordPrint(render, sheet.setUp));
+          return platform::PrintOutcome::Printed;
+        });
+    d.TB_ButtonClick(QStringLiteral("Print"));
+    platform::SetPrintHook(previous);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(&sheet - sheets.data()) + 1);
+    const test::RecordedPage& page = pages.back();
+    ASSERT_TRUE(page.rendered);
+    ASSERT_DOUBLE_EQ(page.resolution, 1200);
+    EXPECT_NEAR(page.paper.width(), sheet.width, 0.5);
+    EXPECT_NEAR(page.paper.height(), sheet.height, 0.5);
+    const double margin = 1111.5;
+    const QRectF& drawn = page.drawn;
+    const double left = drawn.left();
+    const double right = sheet.width - drawn.right();
+    const double top = drawn.top();
+    const double bottom = sheet.height - drawn.bottom();
+    EXPECT_GE(left, margin - 1);
+    EXPECT_GE(right, margin - 1);
+    EXPECT_GE(top, margin - 1);
+    EXPECT_GE(bottom, margin - 1);
+    const double mm = 1200 / 25.4;
+    EXPECT_NEAR(left, right, mm);
+    EXPECT_NEAR(top, bottom, mm);
+    // The chart fills the width of the margins or, on the short sheet, their height.
+    EXPECT_LT(std::min(left, top), margin + 30 * mm);
+    EXPECT_TRUE(MessageLog::Texts().isEmpty());
+  }
+  ASSERT_EQ(pages.size(), 2u);
+  // Landscape is shorter than the chart: it shrinks to the height between the margins.
+  EXPECT_NEAR(pages[1].drawn.height(), 9916.7 - 2 * 1111.5, 1200 / 25.4);
 }
 
 // On a machine without any printer, Print offers to save the page as a PDF

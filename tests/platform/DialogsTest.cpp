@@ -8,16 +8,20 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "AsOtherUser.h"
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "PageRecorder.h"
 #include "TestHooks.h"
 
 namespace qra::platform {
@@ -273,6 +277,91 @@ TEST(Dialogs, TextDocumentsPrintWithoutAnEmptyLastPage) {
   EXPECT_EQ(pages(trailing, true), pages(full, false));
   EXPECT_EQ(pages(full, true), pages(full, false));
   EXPECT_EQ(pages(QStringLiteral("\n\n\n"), true), 1);
+}
+
+// The report pages keep a margin of kPageMarginCm inside the printer's own
+// margins: their text starts there, on any paper. 10 pt and 2 cm at
+// 1200 dpi make 1111.5 pixels from the edge of an A4 sheet.
+TEST(Dialogs, ReportPagesKeepThePageMargin) {
+  struct Paper {
+    const char* name;
+    std::function<void(QPrinter&)> setUp;
+  };
+  const std::vector<Paper> papers = {
+      {"A4 portrait", {}},
+      {"Letter landscape",
+       [](QPrinter& printer) {
+         printer.setPageSize(QPageSize(QPageSize::Letter));
+         printer.setPageOrientation(QPageLayout::Landscape);
+       }},
+      {"A4, 15 mm printer margins",
+       [](QPrinter& printer) { printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter); }},
+  };
+  QTextDocument document;
+  document.setPlainText(QStringLiteral("Common: \nNakshatra: Ashwini\n").repeated(3));
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    QRectF area;
+    const test::RecordedPage page = test::RecordPrint(
+        [&](QPrinter& printer) {
+          area = PageContentArea(printer);
+          return PrintTextDocument(document, printer);
+        },
+        paper.setUp);
+    ASSERT_TRUE(page.rendered);
+    const double mm = page.resolution / 25.4;
+    const QRectF onSheet = area.translated(page.page.topLeft());
+    EXPECT_NEAR(onSheet.left() - page.page.left(), 20 * mm, 1);
+    EXPECT_NEAR(page.page.right() - onSheet.right(), 20 * mm, 1);
+    EXPECT_NEAR(onSheet.top() - page.page.top(), 20 * mm, 1);
+    EXPECT_NEAR(page.page.bottom() - onSheet.bottom(), 20 * mm, 1);
+    EXPECT_NEAR(page.drawn.left(), onSheet.left(), 0.5 * mm);
+    EXPECT_NEAR(page.drawn.top(), onSheet.top(), 0.5 * mm);
+  }
+  // The PDF printer's A4 sheet is 595 by 842 pt: its text starts 1111.5
+  // pixels from the left and top edges, and the page number ends as far
+  // from the right edge.
+  const test::RecordedPage a4 = test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  const double halfMm = 1200 / 25.4 / 2;
+  EXPECT_NEAR(a4.paper.width(), 9916.7, 0.5);
+  EXPECT_NEAR(a4.paper.height(), 14033.3, 0.5);
+  EXPECT_NEAR(a4.drawn.left(), 1111.5, halfMm);
+  EXPECT_NEAR(a4.drawn.top(), 1111.5, halfMm);
+  EXPECT_NEAR(a4.paper.width() - a4.drawn.right(), 1111.5, halfMm);
+}
+
+// A report of several pages prints as QTextDocument::print laid it out:
+// the same pages, each with its text and number in the same place (Qt keeps
+// 75 pixels of a 96 dpi screen, 2 cm less 0.15 mm).
+TEST(Dialogs, TextDocumentsPrintAsQtLaysThemOut) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat heading;
+  heading.setFontWeight(QFont::Bold);
+  heading.setForeground(QColor(128, 0, 128));
+  for (int section = 0; section < 20; ++section) {
+    cursor.insertText(QStringLiteral("Section %1: \n").arg(section), heading);
+    cursor.insertText(QStringLiteral("A value that runs on for a while, long enough to wrap on the page. ").repeated(6) +
+                          QStringLiteral("\n\n\n"),
+                      QTextCharFormat());
+  }
+  cursor.insertText(QStringLiteral("The last line."));
+  const test::RecordedPage byQt = test::RecordPrint([&](QPrinter& printer) {
+    document.print(&printer);
+    return true;
+  });
+  const test::RecordedPage ours = test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  ASSERT_TRUE(ours.rendered);
+  ASSERT_GE(byQt.pages.size(), 3u);
+  ASSERT_EQ(ours.pages.size(), byQt.pages.size());
+  for (std::size_t i = 0; i < ours.pages.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const double fifthMm = 1200 / 25.4 / 5;
+    EXPECT_NEAR(ours.pages[i].left(), byQt.pages[i].left(), fifthMm);
+    EXPECT_NEAR(ours.pages[i].top(), byQt.pages[i].top(), fifthMm);
+    EXPECT_NEAR(ours.pages[i].right(), byQt.pages[i].right(), fifthMm);
+    EXPECT_NEAR(ours.pages[i].bottom(), byQt.pages[i].bottom(), fifthMm);
+  }
 }
 
 }  // namespace

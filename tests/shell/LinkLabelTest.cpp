@@ -1,6 +1,8 @@
 // Link labels act like buttons: a click is a press on the label and a release
 // over it, and it comes at the release. And an address the desktop cannot
 // open is reported.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <functional>
@@ -156,6 +158,104 @@ TEST(UrlOpener, SaysSoWhenTheDesktopCannotOpenAnAddress) {
   }
   qra::platform::SetDesktopOpener({});
   qra::platform::SetUrlOpenerHook(recorder);
+}
+
+// Without a test's own opener the program runs the system's xdg-open, found
+// on the PATH, and learns from how it ends whether the address was opened:
+// xdg-open exits 3 when it finds no web browser to hand the address to.
+class SystemOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    recorder_ = qra::platform::SetUrlOpenerHook({});
+    path_ = qgetenv("PATH");
+    browser_ = qgetenv("BROWSER");
+    defaultBrowser_ = qgetenv("DEFAULT_BROWSER");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    qputenv("PATH", folder_.path().toLocal8Bit());
+  }
+  void TearDown() override {
+    qputenv("PATH", path_);
+    if (!browser_.isNull()) qputenv("BROWSER", browser_);
+    if (!defaultBrowser_.isNull()) qputenv("DEFAULT_BROWSER", defaultBrowser_);
+    qra::platform::SetUrlOpenerHook(recorder_);
+  }
+
+  // An xdg-open that notes each address it is given, then fails for the
+  // donation page and succeeds for any other. Before failing it waits until
+  // the opener that succeeded before it has ended, so that the program has
+  // seen that end first.
+  void InstallXdgOpen() {
+    const QString script = folder_.filePath(QStringLiteral("xdg-open"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\n"
+                              "cd '%1' || exit 4\n"
+                              "case \"$1\" in\n"
+                              "  *donate*)\n"
+                              "    if [ -f ok.pid ]; then while kill -0 \"$(cat ok.pid)\" 2>/dev/null; do :; done; fi\n"
+                              "    printf '%s\\n' \"$1\" >> asked.txt\n"
+                              "    exit 3 ;;\n"
+                              "esac\n"
+                              "echo $$ > ok.pid\n"
+                              "printf '%s\\n' \"$1\" >> asked.txt\n"
+                              "exit 0\n")
+                   .arg(folder_.path())
+                   .toUtf8());
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+
+  QStringList Asked() const {
+    QFile file(folder_.filePath(QStringLiteral("asked.txt")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+
+  static bool WaitForBoxes(std::size_t count) {
+    return QTest::qWaitFor([count] { return MessageLog::Boxes().size() >= count; }, 20000);
+  }
+
+  QTemporaryDir folder_;
+
+ private:
+  qra::platform::UrlOpenerHook recorder_;
+  QByteArray path_;
+  QByteArray browser_;
+  QByteArray defaultBrowser_;
+};
+
+const QString kDonateAddress = QStringLiteral("http://help.quarvel-revoz.example/donate.html");
+const QString kHomeAddress = QStringLiteral("http://www.quarvel-revoz.example");
+const QString kCannotOpen = QStringLiteral("No web browser could be started to open this address:\n\n");
+
+TEST_F(SystemOpener, AnOpenerThatFindsNoBrowserIsReported) {
+  InstallXdgOpen();
+  qra::shell::GoToDonatePage();
+  ASSERT_TRUE(WaitForBoxes(1));
+  EXPECT_EQ(Asked(), QStringList{kDonateAddress});
+  ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(MessageLog::Boxes()[0].icon, qra::platform::MsgIcon::Critical);
+  EXPECT_EQ(MessageLog::Boxes()[0].text, kCannotOpen + kDonateAddress);
+}
+
+TEST_F(SystemOpener, AnOpenedAddressIsNotReported) {
+  InstallXdgOpen();
+  qra::shell::GoToHomePage();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Asked().size() == 1; }, 20000));
+  // The failing page comes after the opened one has ended: its message is
+  // the only one.
+  qra::shell::GoToDonatePage();
+  ASSERT_TRUE(WaitForBoxes(1));
+  EXPECT_EQ(Asked(), (QStringList{kHomeAddress, kDonateAddress}));
+  EXPECT_EQ(MessageLog::Texts(), QStringList{kCannotOpen + kDonateAddress});
+}
+
+// No xdg-open and no browser anywhere on the PATH: the message comes at once.
+TEST_F(SystemOpener, NoOpenerAtAllIsReported) {
+  qra::shell::GoToHomePage();
+  EXPECT_EQ(MessageLog::Texts(), QStringList{kCannotOpen + kHomeAddress});
 }
 
 }  // namespace

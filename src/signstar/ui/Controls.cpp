@@ -8,7 +8,10 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Screen.h"
 #include "shell/Sites.h"
@@ -103,6 +106,22 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& rect) 
 QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& rect) {
   QLineEdit* box = MakeTextBox(parent, name, rect);
   box->setReadOnly(true);
+  return box;
+}
+
+QPlainTextEdit* MakeReadOnlyWrappedBox(QWidget* parent, const QString& name, int lines, const QRect& rect) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setReadOnly(true);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Place(box, name, rect);
+  // The lines, the document's margin above and below them, the frame, and a
+  // pixel more above and below, so that the last line counts as fully in view.
+  const int height = lines * box->fontMetrics().lineSpacing() +
+                     2 * static_cast<int>(std::ceil(box->document()->documentMargin())) + 2 * box->frameWidth() + 2;
+  box->setFixedHeight(std::max(height, rect.isNull() ? 0 : rect.height()));
   return box;
 }
 

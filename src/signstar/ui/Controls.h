@@ -64,6 +64,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& rect = {});
 // Read-only single-line box.
 QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& rect = {});
+// Read-only box for a value too long for one line of its width: it wraps
+// words over `lines` lines, without a scroll bar, and is as tall as they are.
+QPlainTextEdit* MakeReadOnlyWrappedBox(QWidget* parent, const QString& name, int lines, const QRect& rect = {});
 // Read-only multi-line box with a vertical scroll bar, wrapping words.
 QPlainTextEdit* MakeReadOnlyMultiLineBox(QWidget* parent, const QString& name, const QRect& rect = {});
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& rect = {});

@@ -8,7 +8,7 @@
 namespace qra::signstar::ui {
 namespace {
 
-constexpr int kBodyWidth = 960;
+constexpr int kBodyWidth = 980;
 constexpr int kBodyHeight = 558;
 constexpr int kLuckyPage = 7;
 
@@ -97,7 +97,8 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
     : SignStarResultForm(design, kBodyWidth, kBodyHeight) {
   QWidget* body = Body();
 
-  // Left: picture, Sanskrit name, the five header rows, Back and Save.
+  // Left: picture, Sanskrit name, the five header rows (their boxes wide
+  // enough for the longest value of the table), Back and Save.
   picRashi = MakePictureBox(body, QStringLiteral("picRashi"), PxRect(10, 10, 226, 226));
   // The Lagna window starts with a picture of its own, the Rashi window empty.
   if (design.kind == SignStarKind::Lagna) SetPicture(picRashi, InitialLagnaResultPicture());
@@ -117,15 +118,15 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
                                 PxRect(10, top + 3, 94, 18));
     caption->setToolTip(QString::fromUtf8(field.controls.tooltip));
     boxes_[QString::fromUtf8(field.controls.box)] =
-        MakeReadOnlyBox(body, QString::fromUtf8(field.controls.box), PxRect(106, top, 130, 24));
+        MakeReadOnlyBox(body, QString::fromUtf8(field.controls.box), PxRect(106, top, 150, 24));
   }
   cmdBack->setGeometry(PxRect(10, 450, 110, 30));
   cmdSave->setGeometry(PxRect(126, 450, 110, 30));
 
   // Right: the banner, the tab strip with its pages, the advert label.
-  banner->setGeometry(PxRect(250, 4, 700, 50));
-  TS->setGeometry(PxRect(250, 60, 700, 444));
-  advert->setGeometry(PxRect(250, 512, 700, 40));
+  banner->setGeometry(PxRect(270, 4, 700, 50));
+  TS->setGeometry(PxRect(270, 60, 700, 444));
+  advert->setGeometry(PxRect(270, 512, 700, 40));
 
   for (int page = 1; page <= kLuckyPage; ++page) {
     std::vector<FieldControls> rows;

@@ -145,8 +145,12 @@ std::vector<QWidget*> SignStarResultForm::AddPageFields(int page, std::span<cons
       grid->setRowStretch(row++, 1);
       anyMultiLine = true;
     } else {
-      box = MakeReadOnlyBox(content, QString::fromUtf8(field.box));
-      grid->addWidget(caption, row, column);
+      if (field.lines > 1) {
+        box = MakeReadOnlyWrappedBox(content, QString::fromUtf8(field.box), field.lines);
+      } else {
+        box = MakeReadOnlyBox(content, QString::fromUtf8(field.box));
+      }
+      grid->addWidget(caption, row, column, field.lines > 1 ? Qt::AlignTop : Qt::Alignment());
       grid->addWidget(box, row++, column + 1);
     }
     boxes.push_back(box);

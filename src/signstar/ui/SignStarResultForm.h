@@ -39,6 +39,7 @@ struct FieldControls {
   const char* tooltip;        // the caption label's tooltip, or nullptr
   bool multiLine = false;     // a multi-line box under its caption
   int column = 0;             // 0 left, 1 right (two-column pages)
+  int lines = 1;              // a value box wrapping over this many lines
 };
 
 class SignStarResultForm : public SignStarForm {

@@ -1,0 +1,138 @@
+#include "PageRecorder.h"
+
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QTextItem>
+#include <QTransform>
+#include <optional>
+#include <vector>
+
+namespace qra::test {
+namespace {
+
+// Paints nothing; adds up the box of everything painted on each page, in
+// device pixels (text by the boxes of its runs: their advance, ascent and
+// descent).
+class MeasuringEngine : public QPaintEngine {
+ public:
+  MeasuringEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice* /*device*/) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return QPaintEngine::User; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    // The painter hands the clip over as it was given, to be placed with
+    // the transformation in force.
+    QRectF clip;
+    if (state.state() & QPaintEngine::DirtyClipPath) clip = state.clipPath().boundingRect();
+    if (state.state() & QPaintEngine::DirtyClipRegion) clip = QRectF(state.clipRegion().boundingRect());
+    if (state.state() & (QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion)) {
+      const QRectF placed = state.transform().mapRect(clip);
+      switch (state.clipOperation()) {
+        case Qt::NoClip:
+          clip_.reset();
+          break;
+        case Qt::ReplaceClip:
+          clip_ = placed;
+          break;
+        case Qt::IntersectClip:
+          clip_ = clip_ ? (*clip_ & placed) : placed;
+          break;
+      }
+    }
+    if ((state.state() & QPaintEngine::DirtyClipEnabled) && !state.isClipEnabled()) clip_.reset();
+  }
+  void drawPixmap(const QRectF& rect, const QPixmap& /*pixmap*/, const QRectF& /*source*/) override { Add(rect); }
+  void drawImage(const QRectF& rect, const QImage& /*image*/, const QRectF& /*source*/,
+                 Qt::ImageConversionFlags /*flags*/) override {
+    Add(rect);
+  }
+  void drawTextItem(const QPointF& origin, const QTextItem& item) override {
+    Add(QRectF(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+  }
+  void drawPath(const QPainterPath& path) override { Add(path.boundingRect()); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode /*mode*/) override {
+    Add(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+  }
+  void drawPolygon(const QPoint* points, int count, PolygonDrawMode /*mode*/) override {
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i) polygon << QPointF(points[i]);
+    Add(polygon.boundingRect());
+  }
+
+  void NewPage() { pages.emplace_back(); }
+
+  std::vector<QRectF> pages{1};
+
+ private:
+  // What falls outside the clip is not on the page. (A line kept whole by
+  // the clip has no height and is lost; nothing measured here is a lone line.)
+  void Add(const QRectF& rect) {
+    QRectF placed = transform_.mapRect(rect);
+    if (clip_) {
+      placed &= *clip_;
+      if (placed.isEmpty()) return;
+    }
+    pages.back() |= placed;
+  }
+  QTransform transform_;
+  std::optional<QRectF> clip_;
+};
+
+// Answers for the paper, margins and resolution as `model` does, and lets
+// the measuring engine start each new page.
+class MeasuringPrintEngine : public QPrintEngine {
+ public:
+  MeasuringPrintEngine(QPrintEngine* model, MeasuringEngine* engine) : model_(model), engine_(engine) {}
+  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { model_->setProperty(key, value); }
+  QVariant property(PrintEnginePropertyKey key) const override { return model_->property(key); }
+  bool newPage() override {
+    engine_->NewPage();
+    return true;
+  }
+  bool abort() override { return false; }
+  int metric(QPaintDevice::PaintDeviceMetric metric) const override { return model_->metric(metric); }
+  QPrinter::PrinterState printerState() const override {
+    return engine_->isActive() ? QPrinter::Active : QPrinter::Idle;
+  }
+
+ private:
+  QPrintEngine* model_;
+  MeasuringEngine* engine_;
+};
+
+// A printer whose paper, margins and resolution are those of `model` and
+// whose pages are only measured.
+class MeasuringPrinter : public QPrinter {
+ public:
+  MeasuringPrinter(QPrintEngine* printEngine, QPaintEngine* paintEngine) : QPrinter(QPrinter::HighResolution) {
+    setEngines(printEngine, paintEngine);
+  }
+};
+
+}  // namespace
+
+RecordedPage RecordPrint(const platform::PrintRenderer& render, const std::function<void(QPrinter&)>& setUp) {
+  QPrinter model(QPrinter::HighResolution);
+  model.setOutputFormat(QPrinter::PdfFormat);
+  if (setUp) setUp(model);
+  MeasuringEngine engine;
+  MeasuringPrintEngine printEngine(model.printEngine(), &engine);
+  RecordedPage page;
+  {
+    MeasuringPrinter printer(&printEngine, &engine);
+    page.rendered = render(printer);
+  }
+  page.resolution = model.resolution();
+  page.paper = model.paperRect(QPrinter::DevicePixel);
+  page.page = model.pageRect(QPrinter::DevicePixel);
+  // The painter's origin is the top left of the page inside the margins.
+  for (const QRectF& drawn : engine.pages) page.pages.push_back(drawn.translated(page.page.topLeft()));
+  for (const QRectF& drawn : page.pages) page.drawn |= drawn;
+  return page;
+}
+
+}  // namespace qra::test
