@@ -7,6 +7,10 @@
 // file-size limit, a folder that cannot be written) leaves an existing file
 // exactly as it was and removes the new one.
 //
+// Saved over, a file keeps its group (where the user may give it that group)
+// and its permissions, set-group-id included, so that a file shared in a
+// folder of a group stays shared; the new file's owner is the user.
+//
 //   QString error;
 //   if (!qra::platform::SaveFileWhole(path, bytes, &error)) {
 //     MsgBox(QStringLiteral("The chart could not be saved to \"%1\".\n\n%2").arg(path, error), MsgIcon::Critical);

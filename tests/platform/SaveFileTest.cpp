@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -292,6 +294,132 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
     EXPECT_EQ(Read(path), QByteArray("new"));
     EXPECT_EQ(Mode(path), c.saved);
   }
+}
+
+struct stat Entry(const QString& path) {
+  struct stat entry {};
+  if (stat(QFile::encodeName(path).constData(), &entry) != 0) entry.st_mode = 07777;
+  return entry;
+}
+
+// A group the test may give its files besides its own: any group for the
+// superuser ("users", or its usual number), else another group of the user's.
+std::optional<gid_t> SecondGroup() {
+  if (geteuid() == 0) {
+    const group* users = getgrnam("users");
+    return users && users->gr_gid != 0 ? users->gr_gid : gid_t{100};
+  }
+  gid_t groups[256];
+  const int count = getgroups(256, groups);
+  for (int i = 0; i < count; ++i) {
+    if (groups[i] != getegid()) return groups[i];
+  }
+  return std::nullopt;
+}
+
+// A file shared in the folder of a group keeps its group and its mode, the
+// set-id bits included, whatever group the new file is first given (the
+// user's own, or the folder's in a set-group-id folder). A set-user-id
+// program of another user's is the user's once saved over, and does not run
+// as the user.
+TEST(SaveFileWhole, KeepsTheOldFilesGroupAndSetIdBits) {
+  const std::optional<gid_t> shared = SecondGroup();
+  if (!shared) GTEST_SKIP() << "needs a second group the user may give a file";
+  const gid_t own = getegid();
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  struct Case {
+    const char* what;
+    mode_t folderMode;  // with S_ISGID the folder belongs to the shared group
+    gid_t group;        // of the old file
+    mode_t old;
+    bool theirs;        // the old file belongs to the user nobody
+    mode_t saved;       // the file's mode after the save; its group stays
+  };
+  const Case cases[] = {
+      {"readable by the group", 0755, *shared, 0640, false, 0640},
+      {"writable by the group", 0755, *shared, 0660, false, 0660},
+      {"a set-group-id program of the group", 0755, *shared, 02770, false, 02770},
+      {"of the group, in a set-group-id folder of the group", 02770, *shared, 02660, false, 02660},
+      {"of the user's own group, in a set-group-id folder of another", 02770, own, 0640, false, 0640},
+      {"the user's own set-user-id program", 0755, own, 04755, false, 04755},
+      {"another user's set-user-id program", 0755, *shared, 06755, true, 02755},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.theirs && !nobody) {
+      std::cout << "note: skipped \"" << c.what << "\": needs the superuser and the user nobody\n";
+      continue;
+    }
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(chown(folder.constData(), static_cast<uid_t>(-1), (c.folderMode & S_ISGID) ? *shared : own), 0);
+    ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    const QByteArray file = QFile::encodeName(path);
+    Write(path, "old");
+    ASSERT_EQ(chown(file.constData(), c.theirs ? nobody->uid : static_cast<uid_t>(-1), c.group), 0);
+    ASSERT_EQ(chmod(file.constData(), c.old), 0);
+    ASSERT_EQ(Entry(path).st_mode & 07777, c.old);
+    const mode_t previous = umask(077);
+    QString error;
+    const bool saved = SaveFileWhole(path, QByteArray("new"), &error);
+    umask(previous);
+    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_gid, c.group);
+    EXPECT_EQ(entry.st_uid, geteuid());
+    EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+  }
+}
+
+// A user who saves over a file of a group the user does not belong to cannot
+// give the new file that group: the save goes through all the same, and the
+// file keeps its permissions. The set-group-id bit would be for the user's
+// own group now, which nobody asked for, and goes.
+TEST(SaveFileWhole, WhereTheGroupCannotBeKeptTheFileIsSavedWithItsPermissions) {
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
+  const std::optional<gid_t> shared = SecondGroup();
+  ASSERT_TRUE(shared);
+  ASSERT_NE(*shared, nobody->gid);  // the child runs with nobody's own group alone
+  QTemporaryDir dir;
+  const QByteArray top = QFile::encodeName(dir.path());
+  ASSERT_EQ(chmod(top.constData(), 0755), 0);
+  ASSERT_EQ(chown(top.constData(), nobody->uid, nobody->gid), 0);
+  struct Case {
+    const char* name;
+    mode_t old;
+    mode_t saved;
+  };
+  const Case cases[] = {
+      {"readable.vkd", 0640, 0640},
+      {"writable.vkd", 0660, 0660},
+      {"shared.vkd", 02770, 0770},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    const QByteArray file = QFile::encodeName(path);
+    Write(path, "old");
+    ASSERT_EQ(chown(file.constData(), nobody->uid, *shared), 0);
+    ASSERT_EQ(chmod(file.constData(), c.old), 0);
+    const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
+      QString error;
+      if (SaveFileWhole(path, QByteArray("new"), &error)) return std::string("saved");
+      return error.toStdString();
+    });
+    EXPECT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text, "saved");
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_uid, nobody->uid);
+    EXPECT_EQ(entry.st_gid, nobody->gid);
+    EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
+  }
+  EXPECT_EQ(FilesIn(dir.path()),
+            (QStringList{QStringLiteral("readable.vkd"), QStringLiteral("shared.vkd"), QStringLiteral("writable.vkd")}));
 }
 
 TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
