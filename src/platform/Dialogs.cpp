@@ -87,7 +87,17 @@ PrintOutcome SaveAsPdf(QWidget* parent, const PrintJob& job, const PrintRenderer
 
   QByteArray pdf;
   QString error;
-  if (DrawPdf(job, render, pdf, error) && SaveFileWhole(path, pdf, &error)) return PrintOutcome::SavedAsPdf;
+  if (DrawPdf(job, render, pdf, error)) {
+    switch (SaveFileWhole(path, pdf, &error)) {
+      case SaveResult::Saved:
+        return PrintOutcome::SavedAsPdf;
+      case SaveResult::SavedUnconfirmed:
+        MsgBox(SavedUnconfirmedMessage(path, error), MsgIcon::Exclamation);
+        return PrintOutcome::SavedAsPdf;
+      case SaveResult::NotSaved:
+        break;
+    }
+  }
   MsgBox(QStringLiteral("The pages could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
          MsgIcon::Critical);
   return PrintOutcome::PdfNotSaved;

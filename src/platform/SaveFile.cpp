@@ -1,5 +1,6 @@
 #include "platform/SaveFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -112,10 +113,10 @@ SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls) {
 // Written with the system's calls, so that a failure is known by the call
 // that failed and its reason (a write cut short by a file-size limit, for
 // one, leaves Qt's file classes without any).
-bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
-  const auto fail = [error](int reason) {
+SaveResult SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
+  const auto fail = [error](int reason, SaveResult result = SaveResult::NotSaved) {
     if (error) *error = Reason(reason);
-    return false;
+    return result;
   };
   if (path.isEmpty()) return fail(ENOENT);
   const QByteArray target = QFile::encodeName(FinalPath(path));
@@ -147,8 +148,13 @@ bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
   if (Calls().rename(written.constData(), target.constData()) != 0) return abandon(errno);
   // The new file is in place; a failing flush of the folder means it may not
   // stay there through a crash, and the user is told so.
-  if (!SyncFolder(folder)) return fail(errno);
-  return true;
+  if (!SyncFolder(folder)) return fail(errno, SaveResult::SavedUnconfirmed);
+  return SaveResult::Saved;
+}
+
+QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the disk.\n\n%2")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace qra::platform

@@ -51,12 +51,12 @@ mode_t Mode(const QString& path) {
 TEST(SaveFileWhole, WritesNewFilesAndReplacesOldOnes) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.vkd"));
-  EXPECT_TRUE(SaveFileWhole(path, QByteArray("first")));
+  EXPECT_EQ(SaveFileWhole(path, QByteArray("first")), SaveResult::Saved);
   EXPECT_EQ(Read(path), QByteArray("first"));
   const QByteArray longer(100000, 'x');
-  EXPECT_TRUE(SaveFileWhole(path, longer));
+  EXPECT_EQ(SaveFileWhole(path, longer), SaveResult::Saved);
   EXPECT_EQ(Read(path), longer);
-  EXPECT_TRUE(SaveFileWhole(path, QByteArray()));
+  EXPECT_EQ(SaveFileWhole(path, QByteArray()), SaveResult::Saved);
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(Read(path), QByteArray());
 }
@@ -68,9 +68,9 @@ TEST(SaveFileWhole, ThroughASymbolicLinkTheFileItLeadsToIsSaved) {
   const QString target = dir.filePath(QStringLiteral("target.vkd"));
   const QString link = dir.filePath(QStringLiteral("link.vkd"));
   ASSERT_TRUE(QFile::link(target, link));
-  EXPECT_TRUE(SaveFileWhole(link, QByteArray("first")));
+  EXPECT_EQ(SaveFileWhole(link, QByteArray("first")), SaveResult::Saved);
   EXPECT_EQ(Read(target), QByteArray("first"));
-  EXPECT_TRUE(SaveFileWhole(link, QByteArray("second")));
+  EXPECT_EQ(SaveFileWhole(link, QByteArray("second")), SaveResult::Saved);
   EXPECT_EQ(Read(target), QByteArray("second"));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -97,13 +97,13 @@ TEST(SaveFileWhole, AFailedWriteLeavesTheOldFileAsItWas) {
     const QByteArray old(1000, 'o');
     Write(path, old);
     QString error;
-    bool saved = true;
+    SaveResult saved = SaveResult::Saved;
     {
       test::FileSizeLimit full(c.limit);
       ASSERT_TRUE(full.Active()) << c.what;
       saved = SaveFileWhole(path, QByteArray(c.size, 'n'), &error);
     }
-    EXPECT_FALSE(saved) << c.what;
+    EXPECT_EQ(saved, SaveResult::NotSaved) << c.what;
     EXPECT_EQ(error.toStdString(), "File too large") << c.what;
     EXPECT_EQ(Read(path), old) << c.what;
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.vkd")}) << c.what;
@@ -147,7 +147,7 @@ TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingThePr
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
       QString error;
       const std::string text =
-          SaveFileWhole(path, QByteArray(300, 'n'), &error) ? std::string("saved") : error.toStdString();
+          SaveFileWhole(path, QByteArray(300, 'n'), &error) == SaveResult::Saved ? std::string("saved") : error.toStdString();
       _exit(write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 122);
     }
     close(answer[1]);
@@ -177,7 +177,9 @@ TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingThePr
 // folder. The old file exists first; one call then fails with the reason
 // given, and the save says so. A file system that cannot flush a file or a
 // folder (EINVAL) has its bytes all the same, and a close cut short by a
-// signal (EINTR) has closed the file.
+// signal (EINTR) has closed the file. A folder flush that fails comes after
+// the new file has taken the old one's place: the file is saved, but not
+// confirmed to be on the disk.
 namespace failing {
 int reason = 0;
 int Fsync(int /*fd*/) {
@@ -201,22 +203,28 @@ TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
     const char* what;
     Call call;
     int reason;
-    std::string answer;  // the save's reason, or "saved"
-    bool oldKept;        // else the new bytes are in place
+    SaveResult result;
+    std::string why;  // the save's reason; empty when it is saved
   };
   const Case cases[] = {
-      {"a flush that fails", Call::Fsync, EIO, "Input/output error", true},
-      {"a flush that finds the disk full", Call::Fsync, ENOSPC, "No space left on device", true},
-      {"a file system that cannot flush", Call::Fsync, EINVAL, "saved", false},
-      {"a close that fails", Call::Close, EIO, "Input/output error", true},
-      {"a close past the disk quota", Call::Close, EDQUOT, "Disk quota exceeded", true},
-      {"a close cut short by a signal", Call::Close, EINTR, "saved", false},
-      {"a rename that fails", Call::Rename, EIO, "Input/output error", true},
-      {"a rename that finds the disk full", Call::Rename, ENOSPC, "No space left on device", true},
-      // The new file is in place by then, but may not stay there through a
-      // crash: the user hears of it and can save again.
-      {"a folder flush that fails", Call::SyncFolder, EIO, "Input/output error", false},
-      {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, "saved", false},
+      {"a flush that fails", Call::Fsync, EIO, SaveResult::NotSaved, "Input/output error"},
+      {"a flush that finds the disk full", Call::Fsync, ENOSPC, SaveResult::NotSaved, "No space left on device"},
+      {"a file system that cannot flush", Call::Fsync, EINVAL, SaveResult::Saved, ""},
+      {"a close that fails", Call::Close, EIO, SaveResult::NotSaved, "Input/output error"},
+      {"a close past the disk quota", Call::Close, EDQUOT, SaveResult::NotSaved, "Disk quota exceeded"},
+      {"a close cut short by a signal", Call::Close, EINTR, SaveResult::Saved, ""},
+      {"a rename that fails", Call::Rename, EIO, SaveResult::NotSaved, "Input/output error"},
+      {"a rename that finds the disk full", Call::Rename, ENOSPC, SaveResult::NotSaved, "No space left on device"},
+      {"a folder flush that fails", Call::SyncFolder, EIO, SaveResult::SavedUnconfirmed, "Input/output error"},
+      {"a folder flush that finds the disk full", Call::SyncFolder, ENOSPC, SaveResult::SavedUnconfirmed,
+       "No space left on device"},
+      {"a folder flush on a read-only file system", Call::SyncFolder, EROFS, SaveResult::SavedUnconfirmed,
+       "Read-only file system"},
+      {"a folder flush refused the folder", Call::SyncFolder, EBADF, SaveResult::SavedUnconfirmed,
+       "Bad file descriptor"},
+      {"a folder flush not supported", Call::SyncFolder, ENOTSUP, SaveResult::SavedUnconfirmed,
+       "Operation not supported"},
+      {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, SaveResult::Saved, ""},
   };
   const SaveFileCalls real{::fsync, ::close, ::rename, ::fsync};
   for (const Case& c : cases) {
@@ -235,10 +243,13 @@ TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
     failing::reason = c.reason;
     const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
     QString error;
-    const bool saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
+    const SaveResult saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
     SetSaveFileCallsForTests(previous);
-    EXPECT_EQ(saved ? std::string("saved") : error.toStdString(), c.answer);
-    EXPECT_EQ(Read(path), c.oldKept ? old : QByteArray("the new chart"));
+    EXPECT_EQ(saved, c.result);
+    if (c.result != SaveResult::Saved) {
+      EXPECT_EQ(error.toStdString(), c.why);
+    }
+    EXPECT_EQ(Read(path), c.result == SaveResult::NotSaved ? old : QByteArray("the new chart"));
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
   }
 }
@@ -255,7 +266,7 @@ TEST(SaveFileWhole, SavesUnderTheLongestNamesTheFileSystemAccepts) {
       const QString path = dir.filePath(name);
       if (existing) Write(path, "old");
       QString error;
-      EXPECT_TRUE(SaveFileWhole(path, QByteArray("new"), &error)) << error.toStdString();
+      EXPECT_EQ(SaveFileWhole(path, QByteArray("new"), &error), SaveResult::Saved) << error.toStdString();
       EXPECT_EQ(Read(path), QByteArray("new"));
       EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
     }
@@ -288,9 +299,9 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
       ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.old), 0);
     }
     const mode_t previous = umask(c.umask);
-    const bool saved = SaveFileWhole(path, QByteArray("new"));
+    const SaveResult saved = SaveFileWhole(path, QByteArray("new"));
     umask(previous);
-    EXPECT_TRUE(saved);
+    EXPECT_EQ(saved, SaveResult::Saved);
     EXPECT_EQ(Read(path), QByteArray("new"));
     EXPECT_EQ(Mode(path), c.saved);
   }
@@ -362,9 +373,9 @@ TEST(SaveFileWhole, KeepsTheOldFilesGroupAndSetIdBits) {
     ASSERT_EQ(Entry(path).st_mode & 07777, c.old);
     const mode_t previous = umask(077);
     QString error;
-    const bool saved = SaveFileWhole(path, QByteArray("new"), &error);
+    const SaveResult saved = SaveFileWhole(path, QByteArray("new"), &error);
     umask(previous);
-    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(saved, SaveResult::Saved) << error.toStdString();
     EXPECT_EQ(Read(path), QByteArray("new"));
     const struct stat entry = Entry(path);
     EXPECT_EQ(entry.st_gid, c.group);
@@ -407,7 +418,11 @@ TEST(SaveFileWhole, WhereTheGroupCannotBeKeptTheFileIsSavedWithItsPermissions) {
     ASSERT_EQ(chmod(file.constData(), c.old), 0);
     const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
       QString error;
-      if (SaveFileWhole(path, QByteArray("new"), &error)) return std::string("saved");
+      switch (SaveFileWhole(path, QByteArray("new"), &error)) {
+        case SaveResult::Saved: return std::string("saved");
+        case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
+        case SaveResult::NotSaved: break;
+      }
       return error.toStdString();
     });
     EXPECT_TRUE(answer.finished);
@@ -438,7 +453,7 @@ TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
   };
   for (const Case& c : cases) {
     QString error;
-    EXPECT_FALSE(SaveFileWhole(c.path, QByteArray("bytes"), &error)) << c.path.toStdString();
+    EXPECT_EQ(SaveFileWhole(c.path, QByteArray("bytes"), &error), SaveResult::NotSaved) << c.path.toStdString();
     EXPECT_EQ(error.toStdString(), c.reason) << c.path.toStdString();
   }
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
@@ -477,7 +492,7 @@ TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
     ASSERT_EQ(chmod(file.constData(), c.mode), 0);
     const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
       QString error;
-      if (SaveFileWhole(c.path, QByteArray("new"), &error)) return std::string("saved");
+      if (SaveFileWhole(c.path, QByteArray("new"), &error) == SaveResult::Saved) return std::string("saved");
       return error.toStdString();
     });
     EXPECT_TRUE(answer.finished);
