@@ -583,7 +583,15 @@ bool frmDisplayJanam::WriteChartFile(const QString& path) {
 bool frmDisplayJanam::WriteFileAtomically(const QString& path, const std::string& bytes, const QString& what) {
   // The old file stays as it was unless the new one is complete.
   QString reason;
-  if (platform::SaveFileWhole(path, bytes, &reason)) return true;
+  switch (platform::SaveFileWhole(path, bytes, &reason)) {
+    case platform::SaveResult::Saved:
+      return true;
+    case platform::SaveResult::SavedUnconfirmed:
+      MsgBox(platform::SavedUnconfirmedMessage(path, reason), MsgIcon::Exclamation);
+      return true;
+    case platform::SaveResult::NotSaved:
+      break;
+  }
   MsgBox(QStringLiteral("%1 to \"%2\".\n\n%3").arg(what, path, reason), MsgIcon::Critical);
   return false;
 }

@@ -2,20 +2,25 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include "platform/MsgBox.h"
@@ -39,41 +44,61 @@ PrinterCheckHook& CheckHook() {
   return hook;
 }
 
-// Draws the pages into a PDF file of a temporary folder, as onto a printer,
-// and returns the file's bytes; false (and why) when that failed.
-bool DrawPdf(const PrintJob& job, const PrintRenderer& render, QByteArray& pdf, QString& error) {
-  const QTemporaryDir folder;
-  if (!folder.isValid()) {
-    error = folder.errorString();
-    return false;
+// The system's own words for what went wrong, as "Cannot allocate memory".
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Reads the whole file `fd` from its start; false (errno set) when that failed.
+bool ReadWhole(int fd, QByteArray& bytes) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return false;
+  bytes.resize(static_cast<qsizetype>(file.st_size));
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = EIO;
+      return false;
+    }
+    done += got;
   }
-  const QString file = folder.filePath(QStringLiteral("pages.pdf"));
+  return true;
+}
+
+// Draws the pages, as onto a printer, into a PDF file held in memory and
+// returns its bytes; false (and why) when that failed. Drawn in memory, the
+// pages need room only where they are saved. The printer writes only into a
+// file it opens by name: the memory file's name is the one the system gives
+// it under /proc.
+bool DrawPdf(const PrintJob& job, const PrintRenderer& render, QByteArray& pdf, QString& error) {
+  const auto memoryFailed = [&error](int reason) {
+    error = QStringLiteral("The pages could not be drawn in memory: %1").arg(Reason(reason));
+    return false;
+  };
+  const int memory = ::memfd_create("pages.pdf", MFD_CLOEXEC);
+  if (memory < 0) return memoryFailed(errno);
+  const auto closeMemory = qScopeGuard([memory] { ::close(memory); });
+  const QByteArray name = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(memory);
+  // A name the printer cannot open would look like a drawing that failed.
+  const int opened = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+  if (opened < 0) return memoryFailed(errno);
+  ::close(opened);
   {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    printer.setOutputFileName(QString::fromLatin1(name));
     printer.setDocName(job.documentName);
     if (!render(printer)) {
       error = QStringLiteral("The pages could not be drawn.");
       return false;
     }
   }
-  QFile drawn(file);
-  if (!drawn.open(QIODevice::ReadOnly)) {
-    error = drawn.errorString();
-    return false;
-  }
-  pdf = drawn.readAll();
-  drawn.close();
-  // Qt's PDF writer does not report a failed write (a full disk, say): a file
-  // cut short lacks its end mark. Writing to it once more tells why.
+  if (!ReadWhole(memory, pdf)) return memoryFailed(errno);
+  // Qt's PDF writer does not report a failed write (a file-size limit, say):
+  // a file cut short lacks its end mark. Writing to it once more tells why.
   if (!pdf.trimmed().endsWith("%%EOF")) {
-    QFile probe(file);
-    if (probe.open(QIODevice::Append) && probe.write("\n", 1) == 1 && probe.flush()) {
-      error = QStringLiteral("The pages could not be written in full.");
-    } else {
-      error = probe.errorString();
-    }
+    if (::pwrite(memory, "\n", 1, static_cast<off_t>(pdf.size())) != 1) return memoryFailed(errno);
+    error = QStringLiteral("The pages could not be written in full.");
     return false;
   }
   return true;
@@ -93,7 +118,17 @@ PrintOutcome SaveAsPdf(QWidget* parent, const PrintJob& job, const PrintRenderer
 
   QByteArray pdf;
   QString error;
-  if (DrawPdf(job, render, pdf, error) && SaveFileWhole(path, pdf, &error)) return PrintOutcome::SavedAsPdf;
+  if (DrawPdf(job, render, pdf, error)) {
+    switch (SaveFileWhole(path, pdf, &error)) {
+      case SaveResult::Saved:
+        return PrintOutcome::SavedAsPdf;
+      case SaveResult::SavedUnconfirmed:
+        MsgBox(SavedUnconfirmedMessage(path, error), MsgIcon::Exclamation);
+        return PrintOutcome::SavedAsPdf;
+      case SaveResult::NotSaved:
+        break;
+    }
+  }
   MsgBox(QStringLiteral("The pages could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
          MsgIcon::Critical);
   return PrintOutcome::PdfNotSaved;

@@ -5,9 +5,9 @@
 // showing a dialog or reaching a printer (see tests/support/DialogHooks.h).
 //
 // Where no printer is installed at all, printing offers to save the pages as
-// a PDF file instead: the save dialog, then the same pages drawn into the
-// chosen file, saved whole (an old file stays as it was when the save fails,
-// and the user is told why).
+// a PDF file instead: the save dialog, then the same pages drawn in memory
+// and saved whole into the chosen file (an old file stays as it was when the
+// save fails, and the user is told why). No temporary folder is needed.
 //
 //   FileDialogRequest request;
 //   request.kind = FileDialogKind::Save;

@@ -12,8 +12,17 @@ MsgBoxHook& Hook() {
   return hook;
 }
 
+QMessageBox::Icon BoxIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: break;
+  }
+  return QMessageBox::Information;
+}
+
 MsgAnswer ShowRealBox(const MsgRequest& request) {
-  QMessageBox box(request.icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+  QMessageBox box(BoxIcon(request.icon),
                   request.title, QString(), QMessageBox::NoButton, QApplication::activeWindow());
   // A carriage return alone ends a line in the program's texts.
   QString shown = request.text;

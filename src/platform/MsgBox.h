@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes of the program. Every box carries the application's title
-// "Quarvel Revoz Astrology", one of two icons and either an OK button or the
+// "Quarvel Revoz Astrology", one of three icons and either an OK button or the
 // Yes/No pair, and returns the button pressed:
 //
 //   using qra::platform::MsgBox;
@@ -18,7 +18,7 @@ namespace qra::platform {
 // The default title of every message box.
 inline const QString kApplicationTitle = QStringLiteral("Quarvel Revoz Astrology");
 
-enum class MsgIcon { Information, Critical };
+enum class MsgIcon { Information, Critical, Exclamation };
 enum class MsgButtons { OK, YesNo };
 enum class MsgAnswer { OK, Yes, No };
 

@@ -1,5 +1,6 @@
 #include "platform/SaveFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -68,6 +69,26 @@ bool WriteAll(int fd, QByteArrayView bytes) {
   return true;
 }
 
+// Gives the new file `fd` the group and permissions of the file it replaces.
+// The group is kept where the user may give it (a group of the user's; any
+// group for the superuser); otherwise the new file has the user's group and
+// the rest is kept all the same. The set-id bits are kept only with the owner
+// and group they were given for: a program of another user's must not run as
+// this user. Permissions come after the group, as a change of group clears
+// the set-id bits.
+void KeepGroupAndPermissions(int fd, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) {
+    made.st_uid = ::geteuid();
+    made.st_gid = ::getegid();
+  }
+  if (made.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) made.st_gid = old.st_gid;
+  mode_t mode = old.st_mode & 07777;
+  if (made.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (made.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+  static_cast<void>(::fchmod(fd, mode));  // where the file system keeps none, it has none
+}
+
 // Flushes the folder's entries to the disk, the renamed file's among them.
 // False (errno set) when the flush fails; a folder this process cannot open,
 // or one on a file system that cannot flush folders (EINVAL), is no failure.
@@ -92,10 +113,10 @@ SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls) {
 // Written with the system's calls, so that a failure is known by the call
 // that failed and its reason (a write cut short by a file-size limit, for
 // one, leaves Qt's file classes without any).
-bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
-  const auto fail = [error](int reason) {
+SaveResult SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
+  const auto fail = [error](int reason, SaveResult result = SaveResult::NotSaved) {
     if (error) *error = Reason(reason);
-    return false;
+    return result;
   };
   if (path.isEmpty()) return fail(ENOENT);
   const QByteArray target = QFile::encodeName(FinalPath(path));
@@ -106,7 +127,8 @@ bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
   // let it be replaced.
   if (exists && ::access(target.constData(), W_OK) != 0) return fail(errno);
 
-  // The new file is the user's alone until it has the old one's permissions.
+  // The new file is the user's alone until it has the old one's group and
+  // permissions.
   const QByteArray folder = FolderOf(target);
   QByteArray written;
   int fd = OpenNewFileIn(folder, exists ? 0600 : 0666, &written);
@@ -116,7 +138,7 @@ bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
     ::unlink(written.constData());
     return fail(reason);
   };
-  if (exists) static_cast<void>(::fchmod(fd, old.st_mode & 0777));  // where the file system keeps none, it has none
+  if (exists) KeepGroupAndPermissions(fd, old);
   if (!WriteAll(fd, bytes)) return abandon(errno);
   // A file system that cannot sync (EINVAL) has its bytes all the same.
   if (Calls().fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
@@ -126,8 +148,13 @@ bool SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
   if (Calls().rename(written.constData(), target.constData()) != 0) return abandon(errno);
   // The new file is in place; a failing flush of the folder means it may not
   // stay there through a crash, and the user is told so.
-  if (!SyncFolder(folder)) return fail(errno);
-  return true;
+  if (!SyncFolder(folder)) return fail(errno, SaveResult::SavedUnconfirmed);
+  return SaveResult::Saved;
+}
+
+QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the disk.\n\n%2")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace qra::platform

@@ -27,6 +27,7 @@
 
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "FolderFlushFailure.h"
 #include "PageRecorder.h"
 #include "ScreenshotSupport.h"
 #include "TabSteps.h"
@@ -1110,6 +1111,71 @@ TEST_F(JanamWindows, AFullDiskLeavesTheOldFileAsItWas) {
   d.mnuSaveAs_Click();
   EXPECT_EQ(FileBytes(chart), ChartFileBytes(d.ChartInput()));
   EXPECT_EQ(strSavedChartFile, chart);
+}
+
+// The last step of a save, flushing the folder, fails after the new file has
+// taken the old one's place: each save of the chart window says the file is
+// saved, but not confirmed to be on the disk, and why; Save As records the
+// file as saved.
+TEST_F(JanamWindows, ASaveWhoseFolderFlushFailsSaysTheFileIsSaved) {
+  frmDisplayJanam& d = Chart();
+  const QString chart = Path("kept.vkd");
+  const QString text = Path("kept.txt");
+  const QString pdf = Path("kept.pdf");
+  const std::string newChart = ChartFileBytes(d.ChartInput());
+  struct Case {
+    const char* what;
+    QString path;
+    std::function<void()> save;
+    std::function<bool()> written;  // the file holds the new content
+  };
+  const Case cases[] = {
+      {"Save As over a chart file", chart,
+       [&] {
+         DialogLog::QueuePath(chart);
+         d.mnuSaveAs_Click();
+       },
+       [&] { return FileBytes(chart) == newChart; }},
+      {"Save of the chart's own file", chart,
+       [&] {
+         strSavedChartFile = chart;
+         d.mnuSave_Click();
+       },
+       [&] { return FileBytes(chart) == newChart; }},
+      {"Export over a text file", text,
+       [&] {
+         DialogLog::QueuePath(text);
+         d.mnuExportChart_Click();
+       },
+       [&] { return FileBytes(text).starts_with("Name: "); }},
+      {"Print without a printer, over a PDF file", pdf,
+       [&] {
+         const test::NoPrinterInstalled none;
+         DialogLog::QueuePath(pdf);
+         d.mnuPrint_Click();
+       },
+       [&] { return FileBytes(pdf).starts_with("%PDF-") && test::PdfPageCount(pdf) == 1; }},
+  };
+  for (const Case& c : cases) {
+    for (const test::FlushFailure& failure : test::kFolderFlushFailures) {
+      SCOPED_TRACE(std::string(c.what) + ", " + failure.words);
+      WriteBytes(c.path, "the file saved before");
+      MessageLog::Clear();
+      strSavedChartFile.clear();
+      {
+        const test::FolderFlushFails failing(failure.reason);
+        c.save();
+      }
+      EXPECT_TRUE(c.written());
+      ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+      EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
+      EXPECT_EQ(MessageLog::Texts()[0].toStdString(), test::SavedButUnconfirmed(c.path, failure.words).toStdString());
+      if (c.path == chart) {
+        EXPECT_EQ(strSavedChartFile, chart);
+      }
+    }
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"kept.pdf", "kept.txt", "kept.vkd"}));
 }
 
 TEST_F(JanamWindows, FileDialogsProposeNamesOfTheirOwnKind) {

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "DialogHooks.h"
+#include "FolderFlushFailure.h"
 #include "MuhurthaWindowSteps.h"
 #include "TestHooks.h"
 #include "engine/Instances.h"
@@ -927,6 +929,36 @@ TEST_F(MuhurthaWindow, PrintingWithoutAPrinterSaysSo) {
   ASSERT_EQ(MessageLog::Texts().size(), 1);
   EXPECT_TRUE(MessageLog::Texts()[0].contains(QStringLiteral("printer")));
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+}
+
+// Without a printer the report is saved as a PDF file; when flushing the
+// folder fails after the new file has taken the old one's place, the user
+// hears that the file is saved, but not confirmed to be on the disk, and why.
+TEST_F(MuhurthaWindow, APdfSaveWhoseFolderFlushFailsSaysTheFileIsSaved) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("muhurtha.pdf"));
+  for (const qra::test::FlushFailure& failure : qra::test::kFolderFlushFailures) {
+    SCOPED_TRACE(failure.words);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the file saved before");
+    old.close();
+    MessageLog::Clear();
+    {
+      const qra::test::NoPrinterInstalled none;
+      const qra::test::FolderFlushFails failing(failure.reason);
+      qra::test::DialogLog::QueuePath(path);
+      w->cmdSave->click();
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().startsWith("%PDF-"));
+    old.close();
+    ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
+              qra::test::SavedButUnconfirmed(path, failure.words).toStdString());
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("muhurtha.pdf")});
 }
 
 TEST_F(MuhurthaWindow, SecondJudgementReplacesTheFirst) {

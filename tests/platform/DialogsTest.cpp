@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -222,6 +223,83 @@ TEST(Dialogs, APdfFileInAFolderWithoutWritePermission) {
             QStringLiteral("The pages could not be saved as \"%1\".\nPermission denied").arg(path).toStdString());
   EXPECT_EQ(Bytes(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+}
+
+// The pages are drawn in memory: a temporary folder that cannot take a file
+// (TMPDIR naming a missing folder, a plain file, or a folder the user may
+// not write in) does not keep them from being saved where the user chose.
+TEST(Dialogs, APdfFileNeedsNoTemporaryFolder) {
+  const test::NoPrinterInstalled none;
+  QTemporaryDir dir;
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString plain = dir.filePath(QStringLiteral("plain"));
+  {
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("saved")));
+  const QString saved = dir.filePath(QStringLiteral("saved"));
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  struct Case {
+    const char* what;
+    QString tmpdir;
+    bool asNobody;  // the superuser makes its temporary folder elsewhere
+  };
+  const Case cases[] = {
+      {"a plain file", plain, false},
+      {"a missing folder", dir.filePath(QStringLiteral("missing")), true},
+      {"a folder the user may not write in", dir.filePath(QStringLiteral("locked")), true},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.asNobody && !nobody) {
+      std::cout << "note: skipped \"" << c.what << "\": needs the superuser and the user nobody\n";
+      continue;
+    }
+    const QString path = QDir(saved).filePath(QStringLiteral("pages-%1.pdf").arg(++number));
+    const auto save = [&] {
+      qputenv("TMPDIR", QFile::encodeName(c.tmpdir));
+      if (QTemporaryDir().isValid()) return std::string("a temporary folder could be made");
+      test::MessageLog::Clear();
+      test::DialogLog::QueuePath(path);
+      const PrintOutcome outcome = PrintDocument(nullptr, PrintJob{}, [](QPrinter& printer) {
+        QPainter painter;  // shapes only: no fonts in the child
+        if (!painter.begin(&printer)) return false;
+        for (int page = 0; page < 2; ++page) {
+          if (page > 0 && !printer.newPage()) return false;
+          painter.fillRect(QRect(100, 100, 400, 300), Qt::black);
+        }
+        return painter.end();
+      });
+      if (outcome != PrintOutcome::SavedAsPdf) {
+        return "outcome " + std::to_string(static_cast<int>(outcome)) + ": " +
+               test::MessageLog::Texts().join(QStringLiteral("|")).toStdString();
+      }
+      return test::MessageLog::Texts().join(QStringLiteral("|")).toStdString();
+    };
+    std::string answer;
+    if (c.asNobody) {
+      ASSERT_EQ(chown(QFile::encodeName(saved).constData(), nobody->uid, nobody->gid), 0);
+      const test::ChildAnswer child = test::RunAs(*nobody, 20, save);
+      EXPECT_TRUE(child.finished);
+      answer = child.text;
+    } else {
+      const QByteArray before = qgetenv("TMPDIR");
+      const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+      answer = save();
+      if (wasSet) {
+        qputenv("TMPDIR", before);
+      } else {
+        qunsetenv("TMPDIR");
+      }
+    }
+    EXPECT_EQ(answer, "");  // saved, and nothing said
+    EXPECT_TRUE(Bytes(path).startsWith("%PDF-"));
+    EXPECT_EQ(test::PdfPageCount(path), 2);
+  }
+  EXPECT_EQ(QDir(saved).entryList(QDir::Files | QDir::Hidden).size(), number);
 }
 
 // With a printer installed nothing is offered in its place: printing

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -49,12 +51,12 @@ mode_t Mode(const QString& path) {
 TEST(SaveFileWhole, WritesNewFilesAndReplacesOldOnes) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.vkd"));
-  EXPECT_TRUE(SaveFileWhole(path, QByteArray("first")));
+  EXPECT_EQ(SaveFileWhole(path, QByteArray("first")), SaveResult::Saved);
   EXPECT_EQ(Read(path), QByteArray("first"));
   const QByteArray longer(100000, 'x');
-  EXPECT_TRUE(SaveFileWhole(path, longer));
+  EXPECT_EQ(SaveFileWhole(path, longer), SaveResult::Saved);
   EXPECT_EQ(Read(path), longer);
-  EXPECT_TRUE(SaveFileWhole(path, QByteArray()));
+  EXPECT_EQ(SaveFileWhole(path, QByteArray()), SaveResult::Saved);
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(Read(path), QByteArray());
 }
@@ -66,9 +68,9 @@ TEST(SaveFileWhole, ThroughASymbolicLinkTheFileItLeadsToIsSaved) {
   const QString target = dir.filePath(QStringLiteral("target.vkd"));
   const QString link = dir.filePath(QStringLiteral("link.vkd"));
   ASSERT_TRUE(QFile::link(target, link));
-  EXPECT_TRUE(SaveFileWhole(link, QByteArray("first")));
+  EXPECT_EQ(SaveFileWhole(link, QByteArray("first")), SaveResult::Saved);
   EXPECT_EQ(Read(target), QByteArray("first"));
-  EXPECT_TRUE(SaveFileWhole(link, QByteArray("second")));
+  EXPECT_EQ(SaveFileWhole(link, QByteArray("second")), SaveResult::Saved);
   EXPECT_EQ(Read(target), QByteArray("second"));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -95,13 +97,13 @@ TEST(SaveFileWhole, AFailedWriteLeavesTheOldFileAsItWas) {
     const QByteArray old(1000, 'o');
     Write(path, old);
     QString error;
-    bool saved = true;
+    SaveResult saved = SaveResult::Saved;
     {
       test::FileSizeLimit full(c.limit);
       ASSERT_TRUE(full.Active()) << c.what;
       saved = SaveFileWhole(path, QByteArray(c.size, 'n'), &error);
     }
-    EXPECT_FALSE(saved) << c.what;
+    EXPECT_EQ(saved, SaveResult::NotSaved) << c.what;
     EXPECT_EQ(error.toStdString(), "File too large") << c.what;
     EXPECT_EQ(Read(path), old) << c.what;
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.vkd")}) << c.what;
@@ -145,7 +147,7 @@ TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingThePr
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
       QString error;
       const std::string text =
-          SaveFileWhole(path, QByteArray(300, 'n'), &error) ? std::string("saved") : error.toStdString();
+          SaveFileWhole(path, QByteArray(300, 'n'), &error) == SaveResult::Saved ? std::string("saved") : error.toStdString();
       _exit(write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 122);
     }
     close(answer[1]);
@@ -175,7 +177,9 @@ TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingThePr
 // folder. The old file exists first; one call then fails with the reason
 // given, and the save says so. A file system that cannot flush a file or a
 // folder (EINVAL) has its bytes all the same, and a close cut short by a
-// signal (EINTR) has closed the file.
+// signal (EINTR) has closed the file. A folder flush that fails comes after
+// the new file has taken the old one's place: the file is saved, but not
+// confirmed to be on the disk.
 namespace failing {
 int reason = 0;
 int Fsync(int /*fd*/) {
@@ -199,22 +203,28 @@ TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
     const char* what;
     Call call;
     int reason;
-    std::string answer;  // the save's reason, or "saved"
-    bool oldKept;        // else the new bytes are in place
+    SaveResult result;
+    std::string why;  // the save's reason; empty when it is saved
   };
   const Case cases[] = {
-      {"a flush that fails", Call::Fsync, EIO, "Input/output error", true},
-      {"a flush that finds the disk full", Call::Fsync, ENOSPC, "No space left on device", true},
-      {"a file system that cannot flush", Call::Fsync, EINVAL, "saved", false},
-      {"a close that fails", Call::Close, EIO, "Input/output error", true},
-      {"a close past the disk quota", Call::Close, EDQUOT, "Disk quota exceeded", true},
-      {"a close cut short by a signal", Call::Close, EINTR, "saved", false},
-      {"a rename that fails", Call::Rename, EIO, "Input/output error", true},
-      {"a rename that finds the disk full", Call::Rename, ENOSPC, "No space left on device", true},
-      // The new file is in place by then, but may not stay there through a
-      // crash: the user hears of it and can save again.
-      {"a folder flush that fails", Call::SyncFolder, EIO, "Input/output error", false},
-      {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, "saved", false},
+      {"a flush that fails", Call::Fsync, EIO, SaveResult::NotSaved, "Input/output error"},
+      {"a flush that finds the disk full", Call::Fsync, ENOSPC, SaveResult::NotSaved, "No space left on device"},
+      {"a file system that cannot flush", Call::Fsync, EINVAL, SaveResult::Saved, ""},
+      {"a close that fails", Call::Close, EIO, SaveResult::NotSaved, "Input/output error"},
+      {"a close past the disk quota", Call::Close, EDQUOT, SaveResult::NotSaved, "Disk quota exceeded"},
+      {"a close cut short by a signal", Call::Close, EINTR, SaveResult::Saved, ""},
+      {"a rename that fails", Call::Rename, EIO, SaveResult::NotSaved, "Input/output error"},
+      {"a rename that finds the disk full", Call::Rename, ENOSPC, SaveResult::NotSaved, "No space left on device"},
+      {"a folder flush that fails", Call::SyncFolder, EIO, SaveResult::SavedUnconfirmed, "Input/output error"},
+      {"a folder flush that finds the disk full", Call::SyncFolder, ENOSPC, SaveResult::SavedUnconfirmed,
+       "No space left on device"},
+      {"a folder flush on a read-only file system", Call::SyncFolder, EROFS, SaveResult::SavedUnconfirmed,
+       "Read-only file system"},
+      {"a folder flush refused the folder", Call::SyncFolder, EBADF, SaveResult::SavedUnconfirmed,
+       "Bad file descriptor"},
+      {"a folder flush not supported", Call::SyncFolder, ENOTSUP, SaveResult::SavedUnconfirmed,
+       "Operation not supported"},
+      {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, SaveResult::Saved, ""},
   };
   const SaveFileCalls real{::fsync, ::close, ::rename, ::fsync};
   for (const Case& c : cases) {
@@ -233,10 +243,13 @@ TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
     failing::reason = c.reason;
     const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
     QString error;
-    const bool saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
+    const SaveResult saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
     SetSaveFileCallsForTests(previous);
-    EXPECT_EQ(saved ? std::string("saved") : error.toStdString(), c.answer);
-    EXPECT_EQ(Read(path), c.oldKept ? old : QByteArray("the new chart"));
+    EXPECT_EQ(saved, c.result);
+    if (c.result != SaveResult::Saved) {
+      EXPECT_EQ(error.toStdString(), c.why);
+    }
+    EXPECT_EQ(Read(path), c.result == SaveResult::NotSaved ? old : QByteArray("the new chart"));
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
   }
 }
@@ -253,7 +266,7 @@ TEST(SaveFileWhole, SavesUnderTheLongestNamesTheFileSystemAccepts) {
       const QString path = dir.filePath(name);
       if (existing) Write(path, "old");
       QString error;
-      EXPECT_TRUE(SaveFileWhole(path, QByteArray("new"), &error)) << error.toStdString();
+      EXPECT_EQ(SaveFileWhole(path, QByteArray("new"), &error), SaveResult::Saved) << error.toStdString();
       EXPECT_EQ(Read(path), QByteArray("new"));
       EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
     }
@@ -286,12 +299,142 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
       ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.old), 0);
     }
     const mode_t previous = umask(c.umask);
-    const bool saved = SaveFileWhole(path, QByteArray("new"));
+    const SaveResult saved = SaveFileWhole(path, QByteArray("new"));
     umask(previous);
-    EXPECT_TRUE(saved);
+    EXPECT_EQ(saved, SaveResult::Saved);
     EXPECT_EQ(Read(path), QByteArray("new"));
     EXPECT_EQ(Mode(path), c.saved);
   }
+}
+
+struct stat Entry(const QString& path) {
+  struct stat entry {};
+  if (stat(QFile::encodeName(path).constData(), &entry) != 0) entry.st_mode = 07777;
+  return entry;
+}
+
+// A group the test may give its files besides its own: any group for the
+// superuser ("users", or its usual number), else another group of the user's.
+std::optional<gid_t> SecondGroup() {
+  if (geteuid() == 0) {
+    const group* users = getgrnam("users");
+    return users && users->gr_gid != 0 ? users->gr_gid : gid_t{100};
+  }
+  gid_t groups[256];
+  const int count = getgroups(256, groups);
+  for (int i = 0; i < count; ++i) {
+    if (groups[i] != getegid()) return groups[i];
+  }
+  return std::nullopt;
+}
+
+// A file shared in the folder of a group keeps its group and its mode, the
+// set-id bits included, whatever group the new file is first given (the
+// user's own, or the folder's in a set-group-id folder). A set-user-id
+// program of another user's is the user's once saved over, and does not run
+// as the user.
+TEST(SaveFileWhole, KeepsTheOldFilesGroupAndSetIdBits) {
+  const std::optional<gid_t> shared = SecondGroup();
+  if (!shared) GTEST_SKIP() << "needs a second group the user may give a file";
+  const gid_t own = getegid();
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  struct Case {
+    const char* what;
+    mode_t folderMode;  // with S_ISGID the folder belongs to the shared group
+    gid_t group;        // of the old file
+    mode_t old;
+    bool theirs;        // the old file belongs to the user nobody
+    mode_t saved;       // the file's mode after the save; its group stays
+  };
+  const Case cases[] = {
+      {"readable by the group", 0755, *shared, 0640, false, 0640},
+      {"writable by the group", 0755, *shared, 0660, false, 0660},
+      {"a set-group-id program of the group", 0755, *shared, 02770, false, 02770},
+      {"of the group, in a set-group-id folder of the group", 02770, *shared, 02660, false, 02660},
+      {"of the user's own group, in a set-group-id folder of another", 02770, own, 0640, false, 0640},
+      {"the user's own set-user-id program", 0755, own, 04755, false, 04755},
+      {"another user's set-user-id program", 0755, *shared, 06755, true, 02755},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.theirs && !nobody) {
+      std::cout << "note: skipped \"" << c.what << "\": needs the superuser and the user nobody\n";
+      continue;
+    }
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(chown(folder.constData(), static_cast<uid_t>(-1), (c.folderMode & S_ISGID) ? *shared : own), 0);
+    ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    const QByteArray file = QFile::encodeName(path);
+    Write(path, "old");
+    ASSERT_EQ(chown(file.constData(), c.theirs ? nobody->uid : static_cast<uid_t>(-1), c.group), 0);
+    ASSERT_EQ(chmod(file.constData(), c.old), 0);
+    ASSERT_EQ(Entry(path).st_mode & 07777, c.old);
+    const mode_t previous = umask(077);
+    QString error;
+    const SaveResult saved = SaveFileWhole(path, QByteArray("new"), &error);
+    umask(previous);
+    EXPECT_EQ(saved, SaveResult::Saved) << error.toStdString();
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_gid, c.group);
+    EXPECT_EQ(entry.st_uid, geteuid());
+    EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+  }
+}
+
+// A user who saves over a file of a group the user does not belong to cannot
+// give the new file that group: the save goes through all the same, and the
+// file keeps its permissions. The set-group-id bit would be for the user's
+// own group now, which nobody asked for, and goes.
+TEST(SaveFileWhole, WhereTheGroupCannotBeKeptTheFileIsSavedWithItsPermissions) {
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
+  const std::optional<gid_t> shared = SecondGroup();
+  ASSERT_TRUE(shared);
+  ASSERT_NE(*shared, nobody->gid);  // the child runs with nobody's own group alone
+  QTemporaryDir dir;
+  const QByteArray top = QFile::encodeName(dir.path());
+  ASSERT_EQ(chmod(top.constData(), 0755), 0);
+  ASSERT_EQ(chown(top.constData(), nobody->uid, nobody->gid), 0);
+  struct Case {
+    const char* name;
+    mode_t old;
+    mode_t saved;
+  };
+  const Case cases[] = {
+      {"readable.vkd", 0640, 0640},
+      {"writable.vkd", 0660, 0660},
+      {"shared.vkd", 02770, 0770},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    const QByteArray file = QFile::encodeName(path);
+    Write(path, "old");
+    ASSERT_EQ(chown(file.constData(), nobody->uid, *shared), 0);
+    ASSERT_EQ(chmod(file.constData(), c.old), 0);
+    const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
+      QString error;
+      switch (SaveFileWhole(path, QByteArray("new"), &error)) {
+        case SaveResult::Saved: return std::string("saved");
+        case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
+        case SaveResult::NotSaved: break;
+      }
+      return error.toStdString();
+    });
+    EXPECT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text, "saved");
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_uid, nobody->uid);
+    EXPECT_EQ(entry.st_gid, nobody->gid);
+    EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
+  }
+  EXPECT_EQ(FilesIn(dir.path()),
+            (QStringList{QStringLiteral("readable.vkd"), QStringLiteral("shared.vkd"), QStringLiteral("writable.vkd")}));
 }
 
 TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
@@ -310,7 +453,7 @@ TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
   };
   for (const Case& c : cases) {
     QString error;
-    EXPECT_FALSE(SaveFileWhole(c.path, QByteArray("bytes"), &error)) << c.path.toStdString();
+    EXPECT_EQ(SaveFileWhole(c.path, QByteArray("bytes"), &error), SaveResult::NotSaved) << c.path.toStdString();
     EXPECT_EQ(error.toStdString(), c.reason) << c.path.toStdString();
   }
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
@@ -349,7 +492,7 @@ TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
     ASSERT_EQ(chmod(file.constData(), c.mode), 0);
     const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
       QString error;
-      if (SaveFileWhole(c.path, QByteArray("new"), &error)) return std::string("saved");
+      if (SaveFileWhole(c.path, QByteArray("new"), &error) == SaveResult::Saved) return std::string("saved");
       return error.toStdString();
     });
     EXPECT_TRUE(answer.finished);

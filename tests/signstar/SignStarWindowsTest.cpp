@@ -25,6 +25,7 @@
 
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "FolderFlushFailure.h"
 #include "TabSteps.h"
 #include "TestHooks.h"
 #include "engine/Engine.h"
@@ -665,6 +666,47 @@ TEST_F(SignStarWindows, FailedSaveIsReported) {
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("the report saved before"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("leo.rtf")});
+}
+
+// The last step of a save, flushing the folder, fails after the new file has
+// taken the old one's place: the report's Save and, without a printer, its
+// Print say the file is saved, but not confirmed to be on the disk, and why.
+TEST_F(SignStarWindows, ASaveWhoseFolderFlushFailsSaysTheFileIsSaved) {
+  QTemporaryDir folder;
+  LoadLagnaInformation("Leo");
+  Form* report = Forms::Load("frmSaveLagna");
+  const QString rtf = folder.filePath(QStringLiteral("leo.rtf"));
+  const QString pdf = folder.filePath(QStringLiteral("leo.pdf"));
+  const struct {
+    const char* what;
+    QString path;
+    const char* button;
+    const char* starts;  // the new file's first bytes
+  } cases[] = {{"Save as RTF", rtf, "cmdSave", "{\\rtf1"}, {"Print without a printer", pdf, "cmdPrint", "%PDF-"}};
+  for (const auto& c : cases) {
+    for (const test::FlushFailure& failure : test::kFolderFlushFailures) {
+      SCOPED_TRACE(std::string(c.what) + ", " + failure.words);
+      QFile old(c.path);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("the file saved before");
+      old.close();
+      MessageLog::Clear();
+      {
+        const test::NoPrinterInstalled none;
+        const test::FolderFlushFails failing(failure.reason);
+        test::DialogLog::QueuePath(c.path);
+        Child<QPushButton>(report, c.button)->click();
+      }
+      ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(old.readAll().startsWith(c.starts));
+      old.close();
+      ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+      EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
+      EXPECT_EQ(MessageLog::Texts()[0].toStdString(), test::SavedButUnconfirmed(c.path, failure.words).toStdString());
+    }
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("leo.pdf"), QStringLiteral("leo.rtf")}));
 }
 
 TEST_F(SignStarWindows, PrintPrintsTheWholeReportOrSaysWhyNot) {

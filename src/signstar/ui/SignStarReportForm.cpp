@@ -82,9 +82,16 @@ void SignStarReportForm::cmdSave_Click() {
   if (path.isEmpty()) return;  // cancelled: nothing written, no message
 
   QString error;
-  if (!platform::SaveFileWhole(path, platform::WriteRtf(report_), &error)) {
-    MsgBox(QStringLiteral("The report could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
-           MsgIcon::Critical);
+  switch (platform::SaveFileWhole(path, platform::WriteRtf(report_), &error)) {
+    case platform::SaveResult::Saved:
+      break;
+    case platform::SaveResult::SavedUnconfirmed:
+      MsgBox(platform::SavedUnconfirmedMessage(path, error), MsgIcon::Exclamation);
+      break;
+    case platform::SaveResult::NotSaved:
+      MsgBox(QStringLiteral("The report could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
+             MsgIcon::Critical);
+      break;
   }
 }
 
