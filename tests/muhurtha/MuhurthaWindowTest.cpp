@@ -4,6 +4,7 @@
 // detail pages' values, and pictures of every page on a 1366x768 and a
 // 1024x768 screen.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -30,10 +32,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "DialogHooks.h"
 #include "MuhurthaWindowSteps.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaDriver.h"
@@ -769,6 +774,161 @@ void EnterJudgement(frmMuhurthaMain* w, int category, const char* activity) {
 
 // Tonsuring of Head, the second activity of the first category.
 void EnterTonsuring(frmMuhurthaMain* w) { EnterJudgement(w, 0, "Tonsuring of Head"); }
+
+// ---- keyboard ------------------------------------------------------------------
+
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("(nothing)");
+}
+
+// The chosen-moment page filled as a user fills it: a date, coordinates and
+// a place.
+void FillChosenPage(frmMuhurthaMain* w) {
+  Choose(w->chosenPage.month, "March");
+  Choose(w->chosenPage.day, "5");
+  Choose(w->chosenPage.year, "2010");
+  TypeCoordinates(w->chosenPage, "28", "39", "77", "13");
+  w->chosenPage.place.city->setText(QStringLiteral("New Delhi"));
+  w->chosenPage.place.country->setText(QStringLiteral("India"));
+}
+
+// A page that comes to the front has the focus on its first field, so that
+// what the user types next goes there, whether the page came by the mouse or
+// by the keyboard: Back on the birth page, the chosen-moment page filled
+// again, Next, and the name typed at once stays in the name box on the birth
+// page.
+TEST_F(MuhurthaWindow, APageComesToTheFrontWithTheFocusOnItsFirstField) {
+  const auto byMouse = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+  const auto byKeyboard = [](QPushButton* button) {
+    // Tab on to the button, then Enter.
+    for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != button; ++tabs) qra::test::PressTab();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Return);
+  };
+  const struct {
+    const char* how;
+    std::function<void(QPushButton*)> press;
+  } ways[] = {{"mouse", byMouse}, {"keyboard", byKeyboard}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    w = qra::test::muhurtha::OpenMuhurthaWindow();
+    qra::test::ActivateWindowOf(w);
+    ToggleCheck(w->lstOptions, 1);
+    way.press(w->cmdNext[0]);
+    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+    FillChosenPage(w);
+    way.press(w->cmdNext[1]);
+    ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
+
+    way.press(w->cmdBack[2]);
+    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+    FillChosenPage(w);
+    way.press(w->cmdNext[1]);
+    ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Asha Rao"));
+    EXPECT_EQ(w->txtBirthName->text(), QStringLiteral("Asha Rao"));
+    EXPECT_EQ(w->PageInFront(), w->picBirthDetails);
+    EXPECT_EQ(w->chosenPage.place.city->text(), QStringLiteral("New Delhi"));
+
+    // Back twice: the activity page at its first category.
+    way.press(w->cmdBack[2]);
+    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+    way.press(w->cmdBack[1]);
+    ASSERT_EQ(w->PageInFront(), w->picMainScreen);
+    EXPECT_EQ(QApplication::focusWidget(), w->lblMainOptions[0]) << FocusName().toStdString();
+  }
+}
+
+// After a judgement the focus is on the result tabs; Back on a result page
+// brings the activity page with the focus on its first category; a tab
+// clicked with the mouse while the focus is on a result page's button moves
+// it to the new page's first field.
+TEST_F(MuhurthaWindow, ResultPagesTakeTheFocusOnTheirTabs) {
+  qra::test::ActivateWindowOf(w);
+  EnterTonsuring(w);
+  ASSERT_EQ(NextWithInjectedPause(w), 1);
+  ASSERT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(QApplication::focusWidget(), w->TS) << FocusName().toStdString();
+  // The arrow keys go on through the tabs, the focus staying on them.
+  QTest::keyClick(w->TS, Qt::Key_Right);
+  EXPECT_EQ(w->ResultPageInFront(), w->picMuhurthaDetails);
+  EXPECT_EQ(QApplication::focusWidget(), w->TS) << FocusName().toStdString();
+  w->cmdBack[5]->setFocus(Qt::OtherFocusReason);
+  qra::test::muhurtha::ClickTab(w->TS, 2);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultMuhurtha);
+  EXPECT_EQ(QApplication::focusWidget(), w->RTB) << FocusName().toStdString();
+  QTest::mouseClick(w->cmdBack[4], Qt::LeftButton);
+  ASSERT_EQ(w->PageInFront(), w->picMainScreen);
+  EXPECT_EQ(QApplication::focusWidget(), w->lblMainOptions[0]) << FocusName().toStdString();
+}
+
+// "TZ Help" is reached by Tab on each input page, right after its DST box,
+// and Space or Enter on it opens the picker for that page.
+TEST_F(MuhurthaWindow, TabReachesTimeZoneHelpAndTheKeyboardOpensThePicker) {
+  const struct {
+    const char* page;
+    Qt::Key key;
+  } cases[] = {{"chosen", Qt::Key_Space}, {"chosen", Qt::Key_Return}, {"birth", Qt::Key_Space},
+               {"birth", Qt::Key_Enter}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + QTest::toString(c.key));
+    w = qra::test::muhurtha::OpenMuhurthaWindow();
+    qra::test::ActivateWindowOf(w);
+    const bool chosen = std::string_view(c.page) == "chosen";
+    const frmMuhurthaMain::InputPage& page = chosen ? w->chosenPage : w->birthPage;
+    w->BringToFront(chosen ? w->picSearchMode : w->picBirthDetails);
+    ASSERT_EQ(QApplication::focusWidget(), chosen ? static_cast<QWidget*>(w->chosenPage.month) : w->txtBirthName)
+        << FocusName().toStdString();
+    QWidget* previous = nullptr;
+    for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != page.zone.help; ++tabs) {
+      previous = QApplication::focusWidget();
+      qra::test::PressTab();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), page.zone.help) << FocusName().toStdString();
+    EXPECT_EQ(previous, page.zone.dst);
+    EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+    QTest::keyClick(page.zone.help, c.key);
+    auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+    ASSERT_NE(picker, nullptr);
+    picker->lstTimeZone->setCurrentRow(34);
+    emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(34));
+    EXPECT_EQ(page.zone.hour->text(), QStringLiteral("-5"));  // Indian Time
+    EXPECT_EQ(page.zone.minute->text(), QStringLiteral("30"));
+    const frmMuhurthaMain::InputPage& other = chosen ? w->birthPage : w->chosenPage;
+    EXPECT_EQ(other.zone.hour->text(), QStringLiteral("0"));
+  }
+}
+
+// Each category reached from the first by Tab shows, on Space and on Enter,
+// the list its click shows; after the last category Tab goes on to the list.
+TEST_F(MuhurthaWindow, EveryCategoryOpensItsListFromTheKeyboard) {
+  qra::test::ActivateWindowOf(w);
+  w->BringToFront(w->picMainScreen);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    qra::shell::LinkLabel* label = w->lblMainOptions[static_cast<std::size_t>(i)];
+    qra::test::muhurtha::ClickLabel(label);
+    const QStringList clicked = Items(w->lstOptions);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+      w->lblMainOptions_Click(i == 5 ? 6 : 5);  // another category's list first
+      ASSERT_NE(Items(w->lstOptions), clicked);
+      w->lblMainOptions[0]->setFocus(Qt::OtherFocusReason);
+      for (int tab = 0; tab < i; ++tab) qra::test::PressTab();
+      ASSERT_EQ(QApplication::focusWidget(), label) << FocusName().toStdString();
+      QTest::keyClick(label, key);
+      EXPECT_EQ(Items(w->lstOptions), clicked) << QTest::toString(key);
+    }
+  }
+  EXPECT_EQ(Items(w->lstOptions), (QStringList{"Buying Land", "Selling Land", "Buying Item", "Sell Item"}));
+  EXPECT_EQ(qra::test::PressTab(), w->lstOptions);
+  EXPECT_EQ(qra::test::PressTab(Qt::ShiftModifier), w->lblMainOptions[11]);
+}
 
 // The moments as worked out directly from the same details.
 qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int minute, int latDeg, int latMin,

@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +20,7 @@ namespace qra::muhurtha::ui {
 namespace {
 
 constexpr double kTwipsPerPixelAt96Dpi = 15.0;
+constexpr int kFocusFrameWidth = 2;  // pixels
 
 template <class T>
 T* Place(T* widget, const QString& name, const QRect& rect) {
@@ -102,6 +105,9 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
     : QScrollArea(parent), label_(new QLabel(text)) {
   Place(this, name, rect);
   setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::StrongFocus);
+  // Room round the text for the focus frame.
+  setViewportMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   label_->setObjectName(labelName);
@@ -114,6 +120,30 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
 void ScrollingParagraph::ShowText(const QString& text) {
   label_->setText(text);
   verticalScrollBar()->setValue(0);
+}
+
+// The frame is painted round the text, outside the panel's viewport.
+bool ScrollingParagraph::event(QEvent* event) {
+  const bool handled = QScrollArea::event(event);
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
+  if (event->type() == QEvent::Paint && hasFocus()) {
+    QPainter painter(this);
+    const qreal half = kFocusFrameWidth / 2.0;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+  return handled;
+}
+
+void ScrollingParagraph::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(event->key() == Qt::Key_Home ? bar->minimum() : bar->maximum());
+    event->accept();
+    return;
+  }
+  QScrollArea::keyPressEvent(event);
 }
 
 void ScrollingParagraph::showEvent(QShowEvent* event) {
