@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1310,6 +1311,81 @@ TEST_P(MuhurthaWindowScreens, ResultPanelScrollsToTheVerdictAfterEveryJudgement)
       }
     }
   }
+}
+
+// The Result panel is reached by Tab from the result tabs, shows a frame in
+// the highlight colour while it has the focus, and Home and End take it to
+// the first line and to the verdict; the arrow keys and Page Down scroll it.
+TEST_P(MuhurthaWindowScreens, ResultPanelShowsItsFocusAndTakesHomeAndEnd) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  qra::test::ActivateWindowOf(window);
+  EnterJudgement(window, 6, "Domestic Journey");  // a list longer than the panel
+  // The main window active again after the time-zone picker, as the window
+  // manager makes it (the offscreen platform leaves no window active).
+  qra::test::ActivateWindowOf(window);
+  ASSERT_EQ(NextWithInjectedPause(window), 1);
+  QCoreApplication::processEvents();
+  auto* panel = window->findChild<QScrollArea*>(QStringLiteral("scrResult"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), window->TS) << FocusName().toStdString();
+  const QImage unfocused = panel->grab().toImage();
+  for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != panel; ++tabs) qra::test::PressTab();
+  ASSERT_EQ(QApplication::focusWidget(), panel) << FocusName().toStdString();
+  const QImage focused = panel->grab().toImage();
+  const QColor highlight = panel->palette().color(QPalette::Highlight);
+  for (const QPoint edge : {QPoint(0, focused.height() / 2), QPoint(focused.width() / 2, 0),
+                            QPoint(focused.width() - 1, focused.height() / 2),
+                            QPoint(focused.width() / 2, focused.height() - 1)}) {
+    EXPECT_EQ(focused.pixelColor(edge).rgb(), highlight.rgb()) << edge.x() << "," << edge.y();
+    EXPECT_NE(unfocused.pixelColor(edge).rgb(), highlight.rgb()) << edge.x() << "," << edge.y();
+  }
+
+  QScrollBar* bar = panel->verticalScrollBar();
+  QLabel* label = window->lblResult;
+  const qsizetype verdict = label->text().lastIndexOf(QStringLiteral("Muhurtha: "));
+  ASSERT_GT(bar->maximum(), 0);
+  ASSERT_EQ(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_Down);
+  EXPECT_GT(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_End);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_TRUE(InView(panel, label, LineOfResult(label, verdict)));
+  Shot(&Forms::Get<qra::shell::MDI>(), QStringLiteral("%1x768_muhurtha_8_result_panel_focused_end").arg(GetParam()));
+  QTest::keyClick(panel, Qt::Key_Home);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_TRUE(InView(panel, label, LineOfResult(label, 0)));
+  EXPECT_FALSE(InView(panel, label, LineOfResult(label, verdict)));
+}
+
+// A focused link label on each input page, as the user sees it (with
+// QRA_SCREENSHOT_DIR naming a folder): the "TZ Help" label and a category.
+TEST_P(MuhurthaWindowScreens, FocusedLinksAsSeen) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  qra::test::ActivateWindowOf(window);
+  auto& mdi = Forms::Get<qra::shell::MDI>();
+  window->BringToFront(window->picMainScreen);
+  window->lblMainOptions[3]->setFocus(Qt::TabFocusReason);
+  Shot(&mdi, QStringLiteral("%1x768_muhurtha_9_category_focused").arg(GetParam()));
+  window->BringToFront(window->picBirthDetails);
+  window->birthPage.zone.help->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(window->birthPage.zone.help->hasFocus());
+  // The focused label lies in the part of the window the main window shows.
+  QMdiSubWindow* frame = window->SubWindow();
+  ASSERT_NE(frame, nullptr);
+  auto* scroller = qobject_cast<QScrollArea*>(frame->widget());
+  ASSERT_NE(scroller, nullptr);
+  QLabel* help = window->birthPage.zone.help;
+  const QRect onViewport(help->mapTo(scroller->viewport(), QPoint(0, 0)), help->size());
+  EXPECT_TRUE(scroller->viewport()->rect().contains(onViewport));
+  Shot(&mdi, QStringLiteral("%1x768_muhurtha_9_tzhelp_focused").arg(GetParam()));
 }
 
 // Pictures of every page, the picker and the printout (with

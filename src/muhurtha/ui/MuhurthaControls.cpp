@@ -29,6 +29,27 @@ T* Place(T* widget, const QString& name, const QRect& rect) {
   return widget;
 }
 
+// The focus frame: a widget over the whole panel, its scroll bar included,
+// that paints only its edge and lets the pointer through.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* panel) : QWidget(panel) {
+    setObjectName(panel->objectName() + QStringLiteral("_FocusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    const qreal half = kFocusFrameWidth / 2.0;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+};
+
 }  // namespace
 
 int Px(int pixelsAt96Dpi) { return platform::TwipsToPixelsX(pixelsAt96Dpi * kTwipsPerPixelAt96Dpi); }
@@ -108,6 +129,7 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
   setFocusPolicy(Qt::StrongFocus);
   // Room round the text for the focus frame.
   setViewportMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
+  focusFrame_ = new FocusFrame(this);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   label_->setObjectName(labelName);
@@ -122,16 +144,22 @@ void ScrollingParagraph::ShowText(const QString& text) {
   verticalScrollBar()->setValue(0);
 }
 
-// The frame is painted round the text, outside the panel's viewport.
 bool ScrollingParagraph::event(QEvent* event) {
   const bool handled = QScrollArea::event(event);
-  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
-  if (event->type() == QEvent::Paint && hasFocus()) {
-    QPainter painter(this);
-    const qreal half = kFocusFrameWidth / 2.0;
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      focusFrame_->setGeometry(rect());
+      focusFrame_->raise();
+      focusFrame_->show();
+      break;
+    case QEvent::FocusOut:
+      focusFrame_->hide();
+      break;
+    case QEvent::Resize:
+      focusFrame_->setGeometry(rect());
+      break;
+    default:
+      break;
   }
   return handled;
 }
