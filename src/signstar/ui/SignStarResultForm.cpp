@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "shell/ui/Openers.h"
+#include "shell/ui/PageFocus.h"
 
 namespace qra::signstar::ui {
 
@@ -202,9 +203,13 @@ void SignStarResultForm::OrderTabStops(bool backAndSaveUnderPages) {
 
 int SignStarResultForm::CurrentPage() const { return TS->currentIndex() + 1; }
 
+// A page chosen on the tab strip leaves the focus there, for the arrow keys;
+// a page brought by the Back or Next of its neighbour, or by the About menu,
+// has the focus on its first field.
 void SignStarResultForm::ShowPage(int page) {
   if (page < 1 || page > PageCount()) return;
   TS->setCurrentIndex(page - 1);
+  if (window()->focusWidget() != TS) shell::FocusFirstField(Frame(page));
 }
 
 void SignStarResultForm::TS_Click() { ShowPage(CurrentPage()); }
