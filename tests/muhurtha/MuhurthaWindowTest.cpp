@@ -783,6 +783,19 @@ QString FocusName() {
   return focus ? focus->objectName() : QStringLiteral("(nothing)");
 }
 
+const char* KeyName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Space:
+      return "Space";
+    case Qt::Key_Return:
+      return "Return";
+    case Qt::Key_Enter:
+      return "keypad Enter";
+    default:
+      return "another key";
+  }
+}
+
 // The chosen-moment page filled as a user fills it: a date, coordinates and
 // a place.
 void FillChosenPage(frmMuhurthaMain* w) {
@@ -878,7 +891,7 @@ TEST_F(MuhurthaWindow, TabReachesTimeZoneHelpAndTheKeyboardOpensThePicker) {
   } cases[] = {{"chosen", Qt::Key_Space}, {"chosen", Qt::Key_Return}, {"birth", Qt::Key_Space},
                {"birth", Qt::Key_Enter}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + " " + QTest::toString(c.key));
+    SCOPED_TRACE(std::string(c.page) + " " + KeyName(c.key));
     w = qra::test::muhurtha::OpenMuhurthaWindow();
     qra::test::ActivateWindowOf(w);
     const bool chosen = std::string_view(c.page) == "chosen";
@@ -923,7 +936,7 @@ TEST_F(MuhurthaWindow, EveryCategoryOpensItsListFromTheKeyboard) {
       for (int tab = 0; tab < i; ++tab) qra::test::PressTab();
       ASSERT_EQ(QApplication::focusWidget(), label) << FocusName().toStdString();
       QTest::keyClick(label, key);
-      EXPECT_EQ(Items(w->lstOptions), clicked) << QTest::toString(key);
+      EXPECT_EQ(Items(w->lstOptions), clicked) << KeyName(key);
     }
   }
   EXPECT_EQ(Items(w->lstOptions), (QStringList{"Buying Land", "Selling Land", "Buying Item", "Sell Item"}));

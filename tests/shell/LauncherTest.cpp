@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -164,9 +165,17 @@ TEST_F(LauncherTest, TabReachesEveryLinkInReadingOrder) {
   for (int i : {0, 1, 2, 9}) {
     EXPECT_EQ(mdi->lblCaptions[static_cast<std::size_t>(i)]->focusPolicy(), Qt::NoFocus) << i;
   }
+  // A focused caption and the focused advert on the dark bar, to look at.
+  const QString folder = qEnvironmentVariable("QRA_SCREENSHOTS");
+  if (!folder.isEmpty()) {
+    for (QWidget* link : std::initializer_list<QWidget*>{mdi->lblCaptions[5], mdi->lblFullBrand}) {
+      link->setFocus(Qt::TabFocusReason);
+      mdi->grab().save(QDir(folder).filePath(QStringLiteral("MDI_focus_%1.png").arg(link->objectName())));
+    }
+  }
 
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-    SCOPED_TRACE(QTest::toString(key));
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Space");
     QWidget* muhurtha = mdi->lblCaptions[5];
     muhurtha->setFocus(Qt::TabFocusReason);
     QTest::keyClick(muhurtha, key);

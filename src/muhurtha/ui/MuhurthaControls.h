@@ -47,8 +47,8 @@ shell::LinkLabel* MakeClickableLabel(QWidget* parent, const QString& name, const
 // area that its widget wants another size only while the area is on screen,
 // so the panel fits its label again whenever it is shown.
 // The panel is a stop of the Tab order and shows a frame in the highlight
-// colour round the whole of it while it has the focus; then the arrow keys and Page Up and Page
-// Down scroll it, Home to its first line and End to its last.
+// colour round the whole of it while it has the focus; then the arrow keys,
+// Page Up and Page Down scroll it, Home to its first line, End to its last.
 class ScrollingParagraph : public QScrollArea {
   Q_OBJECT
 

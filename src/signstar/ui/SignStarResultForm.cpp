@@ -196,8 +196,6 @@ void SignStarResultForm::OrderTabStops(bool backAndSaveUnderPages) {
   }
   if (backAndSaveUnderPages) order.insert(order.end(), {cmdBack, cmdSave});
   order.push_back(advert);
-  // The window's ring of Tab stops starts with the left column.
-  setTabOrder(this, order.front());
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
