@@ -47,6 +47,7 @@
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/OptionPair.h"
+#include "shell/ui/PageFocus.h"
 #include "shell/ui/PlaceSearch.h"
 
 QRA_REGISTER_FORM(frmMuhurthaMain)
@@ -739,11 +740,17 @@ void frmMuhurthaMain::Form_Unload(bool& /*cancel*/) {
 
 // ---- pages --------------------------------------------------------------------
 
+// The page in front has the focus on its first field: the first category
+// of the activity page, cboMuhurthaMonth, txtBirthName, the tab strip of the
+// results. A result page chosen on the tab strip leaves the focus there, so
+// the arrow keys go on through the tabs.
 void frmMuhurthaMain::BringToFront(QWidget* page) {
   if (picPages->indexOf(page) >= 0) {
     picPages->setCurrentWidget(page);
+    qra::shell::FocusFirstField(page);
   } else if (picResultPages->indexOf(page) >= 0) {
     picResultPages->setCurrentWidget(page);
+    if (window()->focusWidget() != TS) qra::shell::FocusFirstField(page);
   }
 }
 

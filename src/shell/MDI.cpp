@@ -15,6 +15,7 @@
 #include "shell/frmNagScreen2.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/Openers.h"
+#include "shell/ui/PageFocus.h"
 #include "shell/ui/Placeholder.h"
 #include "shell/ui/Quit.h"
 
@@ -228,7 +229,10 @@ void MDI::BuildLauncherPage() {
     lblCaptions[i] = label;
     label->setStyleSheet(QStringLiteral("background: transparent;"));
     const bool link = LaunchIndexOfCaption(i).has_value();
-    if (!link) label->setCursor(Qt::ArrowCursor);
+    if (!link) {
+      label->setCursor(Qt::ArrowCursor);
+      label->setFocusPolicy(Qt::NoFocus);  // a caption, not a link: no Tab stop
+    }
     if (i == 0) {
       label->setFont(Font(font(), 16, true));
       label->setStyleSheet(QStringLiteral("color: #7a1020; background: transparent;"));
@@ -277,7 +281,12 @@ void MDI::BuildBottomBar() {
   connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
-void MDI::SetPicMainVisible(bool visible) { picMain->setVisible(visible); }
+// The launcher page that comes back has the focus on its first link.
+void MDI::SetPicMainVisible(bool visible) {
+  const bool comesBack = visible && picMain->isHidden();
+  picMain->setVisible(visible);
+  if (comesBack) FocusFirstField(picMain);
+}
 
 bool MDI::PicMainVisible() const { return !picMain->isHidden(); }
 

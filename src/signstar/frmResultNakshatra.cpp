@@ -146,8 +146,7 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
     for (QWidget* box : AddPageFields(page, rows)) boxes_[box->objectName()] = box;
   }
 
-  setTabOrder(TS, cmdBack);
-  setTabOrder(cmdBack, cmdSave);
+  OrderTabStops(true);
 }
 
 QWidget* frmResultNakshatra::Box(const QString& name) const {

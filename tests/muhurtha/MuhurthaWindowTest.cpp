@@ -4,6 +4,7 @@
 // detail pages' values, and pictures of every page on a 1366x768 and a
 // 1024x768 screen.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -32,11 +35,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "DialogHooks.h"
 #include "FolderFlushFailure.h"
 #include "MuhurthaWindowSteps.h"
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "engine/Instances.h"
 #include "muhurtha/MuhurthaDriver.h"
@@ -819,6 +825,174 @@ void EnterJudgement(frmMuhurthaMain* w, int category, const char* activity) {
 // Tonsuring of Head, the second activity of the first category.
 void EnterTonsuring(frmMuhurthaMain* w) { EnterJudgement(w, 0, "Tonsuring of Head"); }
 
+// ---- keyboard ------------------------------------------------------------------
+
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("(nothing)");
+}
+
+const char* KeyName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Space:
+      return "Space";
+    case Qt::Key_Return:
+      return "Return";
+    case Qt::Key_Enter:
+      return "keypad Enter";
+    default:
+      return "another key";
+  }
+}
+
+// The chosen-moment page filled as a user fills it: a date, coordinates and
+// a place.
+void FillChosenPage(frmMuhurthaMain* w) {
+  Choose(w->chosenPage.month, "March");
+  Choose(w->chosenPage.day, "5");
+  Choose(w->chosenPage.year, "2010");
+  TypeCoordinates(w->chosenPage, "28", "39", "77", "13");
+  w->chosenPage.place.city->setText(QStringLiteral("New Delhi"));
+  w->chosenPage.place.country->setText(QStringLiteral("India"));
+}
+
+// A page that comes to the front has the focus on its first field, so that
+// what the user types next goes there, whether the page came by the mouse or
+// by the keyboard: Back on the birth page, the chosen-moment page filled
+// again, Next, and the name typed at once stays in the name box on the birth
+// page.
+TEST_F(MuhurthaWindow, APageComesToTheFrontWithTheFocusOnItsFirstField) {
+  const auto byMouse = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+  const auto byKeyboard = [](QPushButton* button) {
+    // Tab on to the button, then Enter.
+    for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != button; ++tabs) qra::test::PressTab();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Return);
+  };
+  const struct {
+    const char* how;
+    std::function<void(QPushButton*)> press;
+  } ways[] = {{"mouse", byMouse}, {"keyboard", byKeyboard}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    w = qra::test::muhurtha::OpenMuhurthaWindow();
+    qra::test::ActivateWindowOf(w);
+    ToggleCheck(w->lstOptions, 1);
+    way.press(w->cmdNext[0]);
+    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+    FillChosenPage(w);
+    way.press(w->cmdNext[1]);
+    ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
+
+    way.press(w->cmdBack[2]);
+    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+    FillChosenPage(w);
+    way.press(w->cmdNext[1]);
+    ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Asha Rao"));
+    EXPECT_EQ(w->txtBirthName->text(), QStringLiteral("Asha Rao"));
+    EXPECT_EQ(w->PageInFront(), w->picBirthDetails);
+    EXPECT_EQ(w->chosenPage.place.city->text(), QStringLiteral("New Delhi"));
+
+    // Back twice: the activity page at its first category.
+    way.press(w->cmdBack[2]);
+    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+    way.press(w->cmdBack[1]);
+    ASSERT_EQ(w->PageInFront(), w->picMainScreen);
+    EXPECT_EQ(QApplication::focusWidget(), w->lblMainOptions[0]) << FocusName().toStdString();
+  }
+}
+
+// After a judgement the focus is on the result tabs; Back on a result page
+// brings the activity page with the focus on its first category; a tab
+// clicked with the mouse while the focus is on a result page's button moves
+// it to the new page's first field.
+TEST_F(MuhurthaWindow, ResultPagesTakeTheFocusOnTheirTabs) {
+  qra::test::ActivateWindowOf(w);
+  EnterTonsuring(w);
+  ASSERT_EQ(NextWithInjectedPause(w), 1);
+  ASSERT_EQ(w->PageInFront(), w->picMuhurthaResult);
+  EXPECT_EQ(QApplication::focusWidget(), w->TS) << FocusName().toStdString();
+  // The arrow keys go on through the tabs, the focus staying on them.
+  QTest::keyClick(w->TS, Qt::Key_Right);
+  EXPECT_EQ(w->ResultPageInFront(), w->picMuhurthaDetails);
+  EXPECT_EQ(QApplication::focusWidget(), w->TS) << FocusName().toStdString();
+  w->cmdBack[5]->setFocus(Qt::OtherFocusReason);
+  qra::test::muhurtha::ClickTab(w->TS, 2);
+  EXPECT_EQ(w->ResultPageInFront(), w->picResultMuhurtha);
+  EXPECT_EQ(QApplication::focusWidget(), w->RTB) << FocusName().toStdString();
+  QTest::mouseClick(w->cmdBack[4], Qt::LeftButton);
+  ASSERT_EQ(w->PageInFront(), w->picMainScreen);
+  EXPECT_EQ(QApplication::focusWidget(), w->lblMainOptions[0]) << FocusName().toStdString();
+}
+
+// "TZ Help" is reached by Tab on each input page, right after its DST box,
+// and Space or Enter on it opens the picker for that page.
+TEST_F(MuhurthaWindow, TabReachesTimeZoneHelpAndTheKeyboardOpensThePicker) {
+  const struct {
+    const char* page;
+    Qt::Key key;
+  } cases[] = {{"chosen", Qt::Key_Space}, {"chosen", Qt::Key_Return}, {"birth", Qt::Key_Space},
+               {"birth", Qt::Key_Enter}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + KeyName(c.key));
+    w = qra::test::muhurtha::OpenMuhurthaWindow();
+    qra::test::ActivateWindowOf(w);
+    const bool chosen = std::string_view(c.page) == "chosen";
+    const frmMuhurthaMain::InputPage& page = chosen ? w->chosenPage : w->birthPage;
+    w->BringToFront(chosen ? w->picSearchMode : w->picBirthDetails);
+    ASSERT_EQ(QApplication::focusWidget(), chosen ? static_cast<QWidget*>(w->chosenPage.month) : w->txtBirthName)
+        << FocusName().toStdString();
+    QWidget* previous = nullptr;
+    for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != page.zone.help; ++tabs) {
+      previous = QApplication::focusWidget();
+      qra::test::PressTab();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), page.zone.help) << FocusName().toStdString();
+    EXPECT_EQ(previous, page.zone.dst);
+    EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+    QTest::keyClick(page.zone.help, c.key);
+    auto* picker = Forms::Find<frmMuhurthaTimeZone>();
+    ASSERT_NE(picker, nullptr);
+    picker->lstTimeZone->setCurrentRow(34);
+    emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(34));
+    EXPECT_EQ(page.zone.hour->text(), QStringLiteral("-5"));  // Indian Time
+    EXPECT_EQ(page.zone.minute->text(), QStringLiteral("30"));
+    const frmMuhurthaMain::InputPage& other = chosen ? w->birthPage : w->chosenPage;
+    EXPECT_EQ(other.zone.hour->text(), QStringLiteral("0"));
+  }
+}
+
+// Each category reached from the first by Tab shows, on Space and on Enter,
+// the list its click shows; after the last category Tab goes on to the list.
+TEST_F(MuhurthaWindow, EveryCategoryOpensItsListFromTheKeyboard) {
+  qra::test::ActivateWindowOf(w);
+  w->BringToFront(w->picMainScreen);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    qra::shell::LinkLabel* label = w->lblMainOptions[static_cast<std::size_t>(i)];
+    qra::test::muhurtha::ClickLabel(label);
+    const QStringList clicked = Items(w->lstOptions);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+      w->lblMainOptions_Click(i == 5 ? 6 : 5);  // another category's list first
+      ASSERT_NE(Items(w->lstOptions), clicked);
+      w->lblMainOptions[0]->setFocus(Qt::OtherFocusReason);
+      for (int tab = 0; tab < i; ++tab) qra::test::PressTab();
+      ASSERT_EQ(QApplication::focusWidget(), label) << FocusName().toStdString();
+      QTest::keyClick(label, key);
+      EXPECT_EQ(Items(w->lstOptions), clicked) << KeyName(key);
+    }
+  }
+  EXPECT_EQ(Items(w->lstOptions), (QStringList{"Buying Land", "Selling Land", "Buying Item", "Sell Item"}));
+  EXPECT_EQ(qra::test::PressTab(), w->lstOptions);
+  EXPECT_EQ(qra::test::PressTab(Qt::ShiftModifier), w->lblMainOptions[11]);
+}
+
 // The moments as worked out directly from the same details.
 qra::muhurtha::MomentResults Moment(int month, int day, int year, int hour, int minute, int latDeg, int latMin,
                                     int lonDeg, int lonMin) {
@@ -1229,6 +1403,81 @@ TEST_P(MuhurthaWindowScreens, ResultPanelScrollsToTheVerdictAfterEveryJudgement)
       }
     }
   }
+}
+
+// The Result panel is reached by Tab from the result tabs, shows a frame in
+// the highlight colour while it has the focus, and Home and End take it to
+// the first line and to the verdict; the arrow keys and Page Down scroll it.
+TEST_P(MuhurthaWindowScreens, ResultPanelShowsItsFocusAndTakesHomeAndEnd) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  qra::test::ActivateWindowOf(window);
+  EnterJudgement(window, 6, "Domestic Journey");  // a list longer than the panel
+  // The main window active again after the time-zone picker, as the window
+  // manager makes it (the offscreen platform leaves no window active).
+  qra::test::ActivateWindowOf(window);
+  ASSERT_EQ(NextWithInjectedPause(window), 1);
+  QCoreApplication::processEvents();
+  auto* panel = window->findChild<QScrollArea*>(QStringLiteral("scrResult"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), window->TS) << FocusName().toStdString();
+  const QImage unfocused = panel->grab().toImage();
+  for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != panel; ++tabs) qra::test::PressTab();
+  ASSERT_EQ(QApplication::focusWidget(), panel) << FocusName().toStdString();
+  const QImage focused = panel->grab().toImage();
+  const QColor highlight = panel->palette().color(QPalette::Highlight);
+  for (const QPoint edge : {QPoint(0, focused.height() / 2), QPoint(focused.width() / 2, 0),
+                            QPoint(focused.width() - 1, focused.height() / 2),
+                            QPoint(focused.width() / 2, focused.height() - 1)}) {
+    EXPECT_EQ(focused.pixelColor(edge).rgb(), highlight.rgb()) << edge.x() << "," << edge.y();
+    EXPECT_NE(unfocused.pixelColor(edge).rgb(), highlight.rgb()) << edge.x() << "," << edge.y();
+  }
+
+  QScrollBar* bar = panel->verticalScrollBar();
+  QLabel* label = window->lblResult;
+  const qsizetype verdict = label->text().lastIndexOf(QStringLiteral("Muhurtha: "));
+  ASSERT_GT(bar->maximum(), 0);
+  ASSERT_EQ(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_Down);
+  EXPECT_GT(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+  QTest::keyClick(panel, Qt::Key_End);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_TRUE(InView(panel, label, LineOfResult(label, verdict)));
+  Shot(&Forms::Get<qra::shell::MDI>(), QStringLiteral("%1x768_muhurtha_8_result_panel_focused_end").arg(GetParam()));
+  QTest::keyClick(panel, Qt::Key_Home);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_TRUE(InView(panel, label, LineOfResult(label, 0)));
+  EXPECT_FALSE(InView(panel, label, LineOfResult(label, verdict)));
+}
+
+// A focused link label on each input page, as the user sees it (with
+// QRA_SCREENSHOT_DIR naming a folder): the "TZ Help" label and a category.
+TEST_P(MuhurthaWindowScreens, FocusedLinksAsSeen) {
+  frmMuhurthaMain* window = OpenOnScreen(GetParam());
+  ASSERT_NE(window, nullptr);
+  qra::test::ActivateWindowOf(window);
+  auto& mdi = Forms::Get<qra::shell::MDI>();
+  window->BringToFront(window->picMainScreen);
+  window->lblMainOptions[3]->setFocus(Qt::TabFocusReason);
+  Shot(&mdi, QStringLiteral("%1x768_muhurtha_9_category_focused").arg(GetParam()));
+  window->BringToFront(window->picBirthDetails);
+  window->birthPage.zone.help->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(window->birthPage.zone.help->hasFocus());
+  // The focused label lies in the part of the window the main window shows.
+  QMdiSubWindow* frame = window->SubWindow();
+  ASSERT_NE(frame, nullptr);
+  auto* scroller = qobject_cast<QScrollArea*>(frame->widget());
+  ASSERT_NE(scroller, nullptr);
+  QLabel* help = window->birthPage.zone.help;
+  const QRect onViewport(help->mapTo(scroller->viewport(), QPoint(0, 0)), help->size());
+  EXPECT_TRUE(scroller->viewport()->rect().contains(onViewport));
+  Shot(&mdi, QStringLiteral("%1x768_muhurtha_9_tzhelp_focused").arg(GetParam()));
 }
 
 // Pictures of every page, the picker and the printout (with

@@ -1,10 +1,13 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -135,6 +138,53 @@ TEST_F(LauncherTest, CaptionsWithoutALinkOnlyClear) {
     mdi->lblCaptions[static_cast<std::size_t>(caption)]->clicked();
     EXPECT_TRUE(LoadedCalculatorWindows().empty()) << caption;
     EXPECT_TRUE(mdi->PicMainVisible()) << caption;  // shown again by the input window's unload
+  }
+}
+
+// The keyboard reaches every link of the main window where it stands: the
+// forum line, the launcher buttons, the six program captions (not the
+// captions that are no links), the advert and Exit; Enter on a program
+// caption opens its window, and when the window goes the launcher page comes
+// back with the focus on its first program caption.
+TEST_F(LauncherTest, TabReachesEveryLinkInReadingOrder) {
+  qra::test::ActivateWindowOf(mdi);
+  mdi->lblURL->setFocus(Qt::OtherFocusReason);
+  std::vector<QWidget*> expected = {mdi->lblURL};
+  for (QPushButton* button : mdi->cmdCallMainForm) expected.push_back(button);
+  for (int i = 3; i <= 8; ++i) expected.push_back(mdi->lblCaptions[static_cast<std::size_t>(i)]);
+  expected.push_back(mdi->lblFullBrand);
+  expected.push_back(mdi->cmdExit);
+  std::vector<QWidget*> reached = {QApplication::focusWidget()};
+  for (std::size_t i = 1; i < expected.size(); ++i) reached.push_back(qra::test::PressTab());
+  const auto names = [](const std::vector<QWidget*>& widgets) {
+    std::string text;
+    for (QWidget* w : widgets) text += (w ? w->objectName().toStdString() : std::string("(none)")) + " ";
+    return text;
+  };
+  EXPECT_EQ(names(reached), names(expected));
+  for (int i : {0, 1, 2, 9}) {
+    EXPECT_EQ(mdi->lblCaptions[static_cast<std::size_t>(i)]->focusPolicy(), Qt::NoFocus) << i;
+  }
+  // A focused caption and the focused advert on the dark bar, to look at.
+  const QString folder = qEnvironmentVariable("QRA_SCREENSHOTS");
+  if (!folder.isEmpty()) {
+    for (QWidget* link : std::initializer_list<QWidget*>{mdi->lblCaptions[5], mdi->lblFullBrand}) {
+      link->setFocus(Qt::TabFocusReason);
+      mdi->grab().save(QDir(folder).filePath(QStringLiteral("MDI_focus_%1.png").arg(link->objectName())));
+    }
+  }
+
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Space");
+    QWidget* muhurtha = mdi->lblCaptions[5];
+    muhurtha->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(muhurtha, key);
+    EXPECT_EQ(LoadedCalculatorWindows(), std::vector<std::string>{"frmMuhurthaMain"});
+    EXPECT_FALSE(mdi->PicMainVisible());
+    mdi->lblURL->setFocus(Qt::OtherFocusReason);  // the focus away from the launcher page
+    Forms::Unload("frmMuhurthaMain");
+    EXPECT_TRUE(mdi->PicMainVisible());
+    EXPECT_EQ(QApplication::focusWidget(), mdi->lblCaptions[3]);
   }
 }
 

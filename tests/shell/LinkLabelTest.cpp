@@ -1,13 +1,18 @@
 // Link labels act like buttons: a click is a press on the label and a release
-// over it, and it comes at the release. And an address the desktop cannot
-// open is reported.
+// over it, and it comes at the release; from the keyboard they are Tab stops
+// that show the focus and take Space and Enter. And an address the desktop
+// cannot open is reported.
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -129,6 +134,108 @@ TEST_F(LinkLabels, ClickAtTheReleaseOverTheLabelOnly) {
         EXPECT_TRUE(Untouched(link)) << UrlLog::Urls().join(u' ').toStdString();
       }
     }
+  }
+}
+
+// A key press as the window system sends it, held down (repeating) or not.
+void SendKey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat) {
+  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_A ? QStringLiteral("a") : QString();
+  QKeyEvent event(type, key, modifiers, text, repeat);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+// From the keyboard a link label is a button: a Tab stop, clicked by Space at
+// its release and by Return or keypad Enter at their press, once however long
+// the key is held down; with Ctrl, Alt or Shift, or any other key, nothing.
+TEST_F(LinkLabels, SpaceAndEnterClickOncePerPress) {
+  struct Keys {
+    const char* what;
+    int clicks;
+    std::function<void(LinkLabel*)> act;
+  };
+  const auto held = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [key, modifiers](LinkLabel* l) {
+      SendKey(l, QEvent::KeyPress, key, modifiers, false);
+      for (int i = 0; i < 3; ++i) {
+        SendKey(l, QEvent::KeyRelease, key, modifiers, true);
+        SendKey(l, QEvent::KeyPress, key, modifiers, true);
+      }
+      SendKey(l, QEvent::KeyRelease, key, modifiers, false);
+    };
+  };
+  const Keys keys[] = {
+      {"Space", 1, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_Space); }},
+      {"Space held down", 1, held(Qt::Key_Space)},
+      {"Space pressed, not yet released", 0,
+       [](LinkLabel* l) { SendKey(l, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false); }},
+      {"Space released only", 0,
+       [](LinkLabel* l) { SendKey(l, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, false); }},
+      {"Return", 1, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_Return); }},
+      {"Return pressed, not yet released", 1,
+       [](LinkLabel* l) { SendKey(l, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false); }},
+      {"Return held down", 1, held(Qt::Key_Return)},
+      {"keypad Enter", 1, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Ctrl+Return", 0, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_Return, Qt::ControlModifier); }},
+      {"Shift+Return", 0, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_Return, Qt::ShiftModifier); }},
+      {"Alt+Space", 0, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_Space, Qt::AltModifier); }},
+      {"a letter", 0, [](LinkLabel* l) { QTest::keyClick(l, Qt::Key_A); }},
+  };
+  for (const Link& link : EveryLink()) {
+    for (const Keys& k : keys) {
+      SCOPED_TRACE(std::string(link.name) + ": " + k.what);
+      qra::test::UnloadAllForms();
+      UrlLog::Clear();
+      LinkLabel* label = link.label();
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus);
+      int clicks = 0;
+      QObject::connect(label, &LinkLabel::clicked, label, [&clicks] { ++clicks; });
+      label->setFocus(Qt::TabFocusReason);
+      k.act(label);
+      EXPECT_EQ(clicks, k.clicks);
+      if (k.clicks > 0) {
+        EXPECT_TRUE(Clicked(link)) << UrlLog::Urls().join(u' ').toStdString();
+      } else {
+        EXPECT_TRUE(Untouched(link)) << UrlLog::Urls().join(u' ').toStdString();
+      }
+    }
+  }
+}
+
+// A link label with the focus is drawn with a dotted frame in its own text
+// colour, which goes again with the focus.
+TEST_F(LinkLabels, FocusShowsAsAFrameInTheTextColour) {
+  for (const Link& link : EveryLink()) {
+    SCOPED_TRACE(link.name);
+    qra::test::UnloadAllForms();
+    LinkLabel* label = link.label();
+    ASSERT_NE(label, nullptr);
+    qra::test::ActivateWindowOf(label);
+    label->clearFocus();
+    const QImage without = label->grab().toImage();
+    label->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(label->hasFocus());
+    const QImage with = label->grab().toImage();
+    ASSERT_EQ(with.size(), without.size());
+    // The frame runs round the label's edge, in the colour of its text.
+    const QColor text = label->palette().color(label->foregroundRole());
+    int framePixels = 0;
+    int changedInside = 0;
+    for (int y = 0; y < with.height(); ++y) {
+      for (int x = 0; x < with.width(); ++x) {
+        const bool edge = x == 0 || y == 0 || x == with.width() - 1 || y == with.height() - 1;
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        if (!edge) {
+          ++changedInside;
+        } else if (with.pixelColor(x, y).rgb() == text.rgb()) {
+          ++framePixels;
+        }
+      }
+    }
+    EXPECT_GE(framePixels, with.width() / 2) << "of " << 2 * (with.width() + with.height()) << " edge pixels";
+    EXPECT_EQ(changedInside, 0);
+    label->clearFocus();
+    EXPECT_EQ(label->grab().toImage(), without);
   }
 }
 

@@ -2,6 +2,7 @@
 // start values, checks and key filter, the hand-over to the result windows,
 // their pages, pictures and Back command, and the report windows' text,
 // saving and printing.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -458,6 +459,41 @@ TEST_F(SignStarWindows, ResultPagesTurnWithNextBackAndTheAboutMenu) {
   EXPECT_EQ(TS->currentIndex(), 7);
   EXPECT_EQ(Child<QLabel>(result, "Label22")->text(), QStringLiteral("Quarvel Rashi"));
   EXPECT_FALSE(Forms::IsLoaded("frmAbout"));
+}
+
+// A page brought by its neighbour's Next or Back has the focus on its first
+// field, with the mouse and with the keyboard, so that a key pressed next does
+// not turn the page again; a page chosen on the tab strip keeps the focus on
+// the strip.
+TEST_F(SignStarWindows, TurnedPagesTakeTheFocusOnTheirFirstField) {
+  Form* result = Calculate(kLagna);
+  ASSERT_NE(result, nullptr);
+  test::ActivateWindowOf(result);
+  auto* TS = Child<ui::TabStrip>(result, "TS");
+  QWidget* const firstOfPage1 = Child<QWidget>(result, "txtTypeOfSign");
+  QWidget* const firstOfPage2 = Child<QWidget>(result, "txtPhysique");
+  const std::function<void(QPushButton*)> ways[] = {
+      [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); },
+      [](QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+      }};
+  for (const auto& press : ways) {
+    press(Child<QPushButton>(result, "cmdNext1"));
+    ASSERT_EQ(TS->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), firstOfPage2);
+    press(Child<QPushButton>(result, "cmdBack2"));
+    ASSERT_EQ(TS->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), firstOfPage1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(TS->currentIndex(), 0);
+  }
+  Child<QAction>(result, "mnuAbout")->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(result, "Label24"));
+  TS->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(TS, Qt::Key_Left);
+  EXPECT_EQ(TS->currentIndex(), 6);
+  EXPECT_EQ(QApplication::focusWidget(), TS);
 }
 
 TEST_F(SignStarWindows, NakshatraFromInputToResultPages) {

@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +20,7 @@ namespace qra::muhurtha::ui {
 namespace {
 
 constexpr double kTwipsPerPixelAt96Dpi = 15.0;
+constexpr int kFocusFrameWidth = 2;  // pixels
 
 template <class T>
 T* Place(T* widget, const QString& name, const QRect& rect) {
@@ -25,6 +28,27 @@ T* Place(T* widget, const QString& name, const QRect& rect) {
   widget->setGeometry(rect);
   return widget;
 }
+
+// The focus frame: a widget over the whole panel, its scroll bar included,
+// that paints only its edge and lets the pointer through.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* panel) : QWidget(panel) {
+    setObjectName(panel->objectName() + QStringLiteral("_FocusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    const qreal half = kFocusFrameWidth / 2.0;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+};
 
 }  // namespace
 
@@ -102,6 +126,10 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
     : QScrollArea(parent), label_(new QLabel(text)) {
   Place(this, name, rect);
   setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::StrongFocus);
+  // Room round the text for the focus frame.
+  setViewportMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
+  focusFrame_ = new FocusFrame(this);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   label_->setObjectName(labelName);
@@ -114,6 +142,36 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
 void ScrollingParagraph::ShowText(const QString& text) {
   label_->setText(text);
   verticalScrollBar()->setValue(0);
+}
+
+bool ScrollingParagraph::event(QEvent* event) {
+  const bool handled = QScrollArea::event(event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      focusFrame_->setGeometry(rect());
+      focusFrame_->raise();
+      focusFrame_->show();
+      break;
+    case QEvent::FocusOut:
+      focusFrame_->hide();
+      break;
+    case QEvent::Resize:
+      focusFrame_->setGeometry(rect());
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void ScrollingParagraph::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(event->key() == Qt::Key_Home ? bar->minimum() : bar->maximum());
+    event->accept();
+    return;
+  }
+  QScrollArea::keyPressEvent(event);
 }
 
 void ScrollingParagraph::showEvent(QShowEvent* event) {

@@ -46,6 +46,9 @@ shell::LinkLabel* MakeClickableLabel(QWidget* parent, const QString& name, const
 // set while the panel is hidden (its page not in front): Qt tells a scroll
 // area that its widget wants another size only while the area is on screen,
 // so the panel fits its label again whenever it is shown.
+// The panel is a stop of the Tab order and shows a frame in the highlight
+// colour round the whole of it while it has the focus; then the arrow keys,
+// Page Up and Page Down scroll it, Home to its first line, End to its last.
 class ScrollingParagraph : public QScrollArea {
   Q_OBJECT
 
@@ -58,10 +61,13 @@ class ScrollingParagraph : public QScrollArea {
   void ShowText(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* label_;
+  QWidget* focusFrame_;  // shown while the panel has the focus
 };
 
 // The text colour of a label.

@@ -9,7 +9,9 @@
 // button that has the focus, is enabled and is shown clicks it once; a key
 // that repeats while held down clicks nothing more. Every other Enter goes
 // where it always went: into the text boxes and lists that handle it, and to
-// a dialog's default button when the focus is not on a button.
+// a dialog's default button when the focus is not on a button. Link labels
+// take Enter themselves by the same rules (shell/ui/LinkLabel.h), so a
+// focused link is clicked once as well.
 namespace qra::shell {
 
 // Installs the filter on the application; a second call changes nothing.

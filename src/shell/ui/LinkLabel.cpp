@@ -1,15 +1,30 @@
 #include "shell/ui/LinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <utility>
 
 namespace qra::shell {
+namespace {
+
+// Return or keypad Enter without Ctrl, Alt or Shift, as the program's Enter
+// filter takes it for a button.
+bool IsEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsSpace(const QKeyEvent& key) { return key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier; }
+
+}  // namespace
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
   setObjectName(objectName);
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void LinkLabel::SetUnderline(bool underline) {
@@ -36,6 +51,51 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   emit mouseMoved();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(*event)) {
+    event->accept();
+    if (!event->isAutoRepeat()) emit clicked();
+    return;
+  }
+  if (IsSpace(*event)) {
+    event->accept();
+    if (!event->isAutoRepeat()) spacePressed_ = true;
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    event->accept();
+    if (!event->isAutoRepeat() && std::exchange(spacePressed_, false)) emit clicked();
+    return;
+  }
+  QLabel::keyReleaseEvent(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+// Space pressed here and released after the focus has gone clicks nothing.
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+  spacePressed_ = false;
+  QLabel::focusOutEvent(event);
+  update();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace qra::shell

@@ -146,8 +146,7 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
     }
   }
 
-  setTabOrder(TS, cmdBack);
-  setTabOrder(cmdBack, cmdSave);
+  OrderTabStops(false);
 }
 
 QWidget* SignResultForm::Box(const QString& name) const {

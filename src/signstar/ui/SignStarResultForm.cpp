@@ -7,8 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/ui/Openers.h"
+#include "shell/ui/PageFocus.h"
 
 namespace qra::signstar::ui {
 
@@ -172,11 +174,44 @@ void SignStarResultForm::StartLoading() {
   ShowPage(1);
 }
 
+void SignStarResultForm::OrderTabStops(bool backAndSaveUnderPages) {
+  std::vector<QWidget*> header;
+  std::vector<std::vector<QWidget*>> pageFields(pageContents_.size());
+  const std::vector<QWidget*> placed = {Label61, TS, advert, cmdBack, cmdSave};
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+    if (std::find(placed.begin(), placed.end(), w) != placed.end()) continue;
+    if (!TS->isAncestorOf(w)) {
+      header.push_back(w);
+      continue;
+    }
+    for (std::size_t p = 0; p < pageContents_.size(); ++p) {
+      if (pageContents_[p]->isAncestorOf(w)) pageFields[p].push_back(w);
+    }
+  }
+  std::vector<QWidget*> order = header;
+  if (!backAndSaveUnderPages) order.insert(order.end(), {cmdBack, cmdSave});
+  order.insert(order.end(), {Label61, TS});
+  for (std::size_t p = 0; p < frames_.size(); ++p) {
+    order.insert(order.end(), pageFields[p].begin(), pageFields[p].end());
+    for (QPushButton* button : frames_[p]->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+      order.push_back(button);
+    }
+  }
+  if (backAndSaveUnderPages) order.insert(order.end(), {cmdBack, cmdSave});
+  order.push_back(advert);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
 int SignStarResultForm::CurrentPage() const { return TS->currentIndex() + 1; }
 
+// A page chosen on the tab strip leaves the focus there, for the arrow keys;
+// a page brought by the Back or Next of its neighbour, or by the About menu,
+// has the focus on its first field.
 void SignStarResultForm::ShowPage(int page) {
   if (page < 1 || page > PageCount()) return;
   TS->setCurrentIndex(page - 1);
+  if (window()->focusWidget() != TS) shell::FocusFirstField(Frame(page));
 }
 
 void SignStarResultForm::TS_Click() { ShowPage(CurrentPage()); }

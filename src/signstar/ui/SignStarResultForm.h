@@ -91,6 +91,12 @@ class SignStarResultForm : public SignStarForm {
   void SetTabCaption(int page, const QString& caption);
   // Places the window and shows page 1 (the start of every Form_Load).
   void StartLoading();
+  // Puts the Tab stops in reading order, the left column first: the header
+  // boxes (with Back and Save under them, unless they stand under the
+  // pages), the banner's link, the tab strip, each page's fields then its
+  // Back and Next, Back and Save when they stand under the pages, the
+  // advert. Called once every field is made.
+  void OrderTabStops(bool backAndSaveUnderPages);
 
  private:
   void BuildAboutPage();

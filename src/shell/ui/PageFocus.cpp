@@ -1,0 +1,23 @@
+#include "shell/ui/PageFocus.h"
+
+#include <QWidget>
+
+namespace qra::shell {
+
+QWidget* FirstField(QWidget* page) {
+  if (!page) return nullptr;
+  // The window's Tab order is one ring through all its controls.
+  QWidget* const start = page->window();
+  for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+    if (w == page || !page->isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy()) continue;
+    if (w->isEnabled() && w->isVisibleTo(page)) return w;
+  }
+  return nullptr;
+}
+
+void FocusFirstField(QWidget* page) {
+  if (QWidget* field = FirstField(page)) field->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace qra::shell
