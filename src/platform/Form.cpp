@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/Screen.h"
 #include "platform/Twips.h"
@@ -170,6 +172,7 @@ void Form::ShowModal() {
     return;
   }
   setWindowModality(Qt::ApplicationModal);
+  returnFocus_ = QApplication::focusWidget();
   Show();
   if (Forms::ModalNonBlocking() || !isVisible()) return;
   QEventLoop loop;
@@ -189,6 +192,17 @@ void Form::SetVisible(bool visible) {
   hiddenByCode_ = true;
   Frame()->hide();
   if (modalLoop_) modalLoop_->quit();
+  GiveBackFocus();
+}
+
+// A window of its own that closes leaves the keyboard nowhere unless a window
+// manager steps in, and not every desktop has one that does: the control it
+// was opened from takes the focus again, so the user goes on typing there.
+void Form::GiveBackFocus() {
+  const QPointer<QWidget> control = std::exchange(returnFocus_, nullptr);
+  if (!control || !control->isVisible() || !control->isEnabled()) return;
+  control->window()->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 double Form::Left() const { return PixelsToTwipsX(Frame()->x()); }
@@ -392,6 +406,7 @@ bool Forms::Unload(Form& form) {
 
   QWidget* frame = form.Frame();
   frame->hide();
+  form.GiveBackFocus();
   if (QMdiSubWindow* sub = form.subWindow_.data()) {
     if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
   }

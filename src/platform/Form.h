@@ -163,6 +163,10 @@ class Form : public QWidget {
   bool hiddenByCode_ = false;
   bool unloaded_ = false;
   QEventLoop* modalLoop_ = nullptr;
+  // The control that had the focus when this window was shown modal: it has
+  // it back, in its own window made active again, once this window is gone.
+  QPointer<QWidget> returnFocus_;
+  void GiveBackFocus();
 };
 
 // The table of windows by name and the loaded windows.

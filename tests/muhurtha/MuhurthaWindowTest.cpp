@@ -932,15 +932,19 @@ TEST_F(MuhurthaWindow, ResultPagesTakeTheFocusOnTheirTabs) {
 }
 
 // "TZ Help" is reached by Tab on each input page, right after its DST box,
-// and Space or Enter on it opens the picker for that page.
+// and Space or Enter on it opens the picker for that page. However the picker
+// closes (a double-click, Enter in its list, Escape), the keyboard is back on
+// "TZ Help" in the active Muhurtha window.
 TEST_F(MuhurthaWindow, TabReachesTimeZoneHelpAndTheKeyboardOpensThePicker) {
+  enum class Close { DoubleClick, Enter, Escape };
   const struct {
     const char* page;
     Qt::Key key;
-  } cases[] = {{"chosen", Qt::Key_Space}, {"chosen", Qt::Key_Return}, {"birth", Qt::Key_Space},
-               {"birth", Qt::Key_Enter}};
+    Close close;
+  } cases[] = {{"chosen", Qt::Key_Space, Close::DoubleClick}, {"chosen", Qt::Key_Return, Close::Enter},
+               {"birth", Qt::Key_Space, Close::Escape}, {"birth", Qt::Key_Enter, Close::Enter}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + " " + KeyName(c.key));
+    SCOPED_TRACE(std::string(c.page) + " " + KeyName(c.key) + " close " + std::to_string(static_cast<int>(c.close)));
     w = qra::test::muhurtha::OpenMuhurthaWindow();
     qra::test::ActivateWindowOf(w);
     const bool chosen = std::string_view(c.page) == "chosen";
@@ -960,11 +964,25 @@ TEST_F(MuhurthaWindow, TabReachesTimeZoneHelpAndTheKeyboardOpensThePicker) {
     auto* picker = Forms::Find<frmMuhurthaTimeZone>();
     ASSERT_NE(picker, nullptr);
     picker->lstTimeZone->setCurrentRow(34);
-    emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(34));
-    EXPECT_EQ(page.zone.hour->text(), QStringLiteral("-5"));  // Indian Time
-    EXPECT_EQ(page.zone.minute->text(), QStringLiteral("30"));
+    switch (c.close) {
+      case Close::DoubleClick:
+        emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(34));
+        break;
+      case Close::Enter:
+        QTest::keyClick(picker->lstTimeZone, Qt::Key_Return);
+        break;
+      case Close::Escape:
+        QTest::keyClick(picker->lstTimeZone, Qt::Key_Escape);
+        break;
+    }
+    EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());
+    const bool picked = c.close != Close::Escape;
+    EXPECT_EQ(page.zone.hour->text(), picked ? QStringLiteral("-5") : QStringLiteral("0"));  // Indian Time
+    EXPECT_EQ(page.zone.minute->text(), picked ? QStringLiteral("30") : QStringLiteral("0"));
     const frmMuhurthaMain::InputPage& other = chosen ? w->birthPage : w->chosenPage;
     EXPECT_EQ(other.zone.hour->text(), QStringLiteral("0"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w->window(); }));
+    EXPECT_EQ(QApplication::focusWidget(), page.zone.help) << FocusName().toStdString();
   }
 }
 
