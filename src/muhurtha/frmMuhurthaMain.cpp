@@ -47,7 +47,7 @@
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
 #include "shell/ui/OptionPair.h"
-#include "shell/ui/PageFocus.h"
+#include "platform/Focus.h"
 #include "shell/ui/PlaceSearch.h"
 
 QRA_REGISTER_FORM(frmMuhurthaMain)
@@ -747,10 +747,10 @@ void frmMuhurthaMain::Form_Unload(bool& /*cancel*/) {
 void frmMuhurthaMain::BringToFront(QWidget* page) {
   if (picPages->indexOf(page) >= 0) {
     picPages->setCurrentWidget(page);
-    qra::shell::FocusFirstField(page);
+    qra::platform::FocusFirstField(page);
   } else if (picResultPages->indexOf(page) >= 0) {
     picResultPages->setCurrentWidget(page);
-    if (window()->focusWidget() != TS) qra::shell::FocusFirstField(page);
+    if (window()->focusWidget() != TS) qra::platform::FocusFirstField(page);
   }
 }
 

@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/SaveFile.h"
 
@@ -143,6 +144,7 @@ QString ShowFileDialog(const FileDialogRequest& request, QWidget* parent) {
   dialog.setFileMode(request.kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const FocusReturn back;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -166,6 +168,7 @@ PrintOutcome PrintDocument(QWidget* parent, const PrintJob& job, const PrintRend
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(job.documentName);
     const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(*printer, job, parent);
+    const FocusReturn back;
     if (dialog->exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
   } else {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();

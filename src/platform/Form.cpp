@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/Focus.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
@@ -195,15 +196,9 @@ void Form::SetVisible(bool visible) {
   GiveBackFocus();
 }
 
-// A window of its own that closes leaves the keyboard nowhere unless a window
-// manager steps in, and not every desktop has one that does: the control it
-// was opened from takes the focus again, so the user goes on typing there.
-void Form::GiveBackFocus() {
-  const QPointer<QWidget> control = std::exchange(returnFocus_, nullptr);
-  if (!control || !control->isVisible() || !control->isEnabled()) return;
-  control->window()->activateWindow();
-  control->setFocus(Qt::OtherFocusReason);
-}
+// The control a modal window was opened from takes the focus again once the
+// window is gone (Focus.h says why).
+void Form::GiveBackFocus() { ReturnFocusTo(std::exchange(returnFocus_, nullptr)); }
 
 double Form::Left() const { return PixelsToTwipsX(Frame()->x()); }
 double Form::Top() const { return PixelsToTwipsY(Frame()->y()); }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "platform/Focus.h"
+
 namespace qra::platform {
 namespace {
 
@@ -36,7 +38,11 @@ MsgAnswer ShowRealBox(const MsgRequest& request) {
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
-  const int pressed = box.exec();
+  int pressed = 0;
+  {
+    const FocusReturn back;
+    pressed = box.exec();
+  }
   if (request.buttons == MsgButtons::OK) return MsgAnswer::OK;
   return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }

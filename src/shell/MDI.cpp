@@ -1,5 +1,6 @@
 #include "shell/MDI.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -15,7 +16,7 @@
 #include "shell/frmNagScreen2.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/Openers.h"
-#include "shell/ui/PageFocus.h"
+#include "platform/Focus.h"
 #include "shell/ui/Placeholder.h"
 #include "shell/ui/Quit.h"
 
@@ -281,11 +282,20 @@ void MDI::BuildBottomBar() {
   connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
-// The launcher page that comes back has the focus on its first link.
+// The launcher page that comes back has the focus on its first link; when
+// it goes again before the user could use it, the focus goes back to where it
+// was (the calculator window just opened), not on to the main window's next
+// control.
 void MDI::SetPicMainVisible(bool visible) {
   const bool comesBack = visible && picMain->isHidden();
+  const bool goes = !visible && !picMain->isHidden();
+  if (goes && picMain->isAncestorOf(QApplication::focusWidget()) && focusBeforeLauncher_ &&
+      focusBeforeLauncher_->isVisible()) {
+    focusBeforeLauncher_->setFocus(Qt::OtherFocusReason);
+  }
+  if (comesBack) focusBeforeLauncher_ = QApplication::focusWidget();
   picMain->setVisible(visible);
-  if (comesBack) FocusFirstField(picMain);
+  if (comesBack) platform::FocusFirstField(picMain);
 }
 
 bool MDI::PicMainVisible() const { return !picMain->isHidden(); }

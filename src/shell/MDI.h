@@ -111,6 +111,11 @@ class MDI : public platform::Form, public platform::MainWindowHost {
   // puts Exit near its right edge.
   void PlaceBarItems();
   static void ClearCalculatorWindows();
+
+  // The control that had the focus when the launcher page came back and
+  // took it; it has it again when the page goes at once (a calculator window
+  // that hands on to the next shows the page as it unloads, then hides it).
+  QPointer<QWidget> focusBeforeLauncher_;
 };
 
 // Makes `MDI` the main window that qra::platform::MainWindow() loads.

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "shell/ui/Openers.h"
-#include "shell/ui/PageFocus.h"
+#include "platform/Focus.h"
 
 namespace qra::signstar::ui {
 
@@ -211,7 +211,7 @@ int SignStarResultForm::CurrentPage() const { return TS->currentIndex() + 1; }
 void SignStarResultForm::ShowPage(int page) {
   if (page < 1 || page > PageCount()) return;
   TS->setCurrentIndex(page - 1);
-  if (window()->focusWidget() != TS) shell::FocusFirstField(Frame(page));
+  if (window()->focusWidget() != TS) platform::FocusFirstField(Frame(page));
 }
 
 void SignStarResultForm::TS_Click() { ShowPage(CurrentPage()); }

@@ -1,8 +1,8 @@
-#include "shell/ui/PageFocus.h"
+#include "platform/Focus.h"
 
-#include <QWidget>
+#include <QApplication>
 
-namespace qra::shell {
+namespace qra::platform {
 
 QWidget* FirstField(QWidget* page) {
   if (!page) return nullptr;
@@ -20,4 +20,12 @@ void FocusFirstField(QWidget* page) {
   if (QWidget* field = FirstField(page)) field->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace qra::shell
+void ReturnFocusTo(QWidget* control) {
+  if (!control || !control->isVisible() || !control->isEnabled()) return;
+  control->window()->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+FocusReturn::FocusReturn() : control_(QApplication::focusWidget()) {}
+
+}  // namespace qra::platform

@@ -1,0 +1,51 @@
+#pragma once
+// Where the keyboard goes when the screen changes under it.
+//
+// A page or a window that comes to the front takes the focus on its first
+// field, the first control that the Tab key visits in it (enabled, shown,
+// taking the focus by Tab). Without it Qt gives a page back the control that
+// last had the focus there, often the button that took the user away from
+// it.
+//
+//   pages->setCurrentWidget(picBirthDetails);
+//   qra::platform::FocusFirstField(picBirthDetails);  // txtBirthName
+//
+// A window of its own that closes (a message box, a file or printer dialog,
+// a modal window) gives the keyboard back to the control that had it when it
+// opened. Without a window manager that makes the window underneath active
+// again (and not every desktop has one that does), the keyboard would be
+// left nowhere.
+//
+//   {
+//     const qra::platform::FocusReturn back;  // remembers the focused control
+//     dialog.exec();
+//   }                                          // gives it the focus again
+#include <QPointer>
+#include <QWidget>
+
+namespace qra::platform {
+
+// The first field of `page` (a page, or a whole window) in its window's Tab
+// order, or nullptr when it has none.
+QWidget* FirstField(QWidget* page);
+
+// Gives the focus to the page's first field; a page without one leaves the
+// focus where it is.
+void FocusFirstField(QWidget* page);
+
+// Makes the window of `control` active and gives `control` the focus, when
+// it is still there, visible and enabled; does nothing for none.
+void ReturnFocusTo(QWidget* control);
+
+class FocusReturn {
+ public:
+  FocusReturn();
+  ~FocusReturn() { ReturnFocusTo(control_); }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+
+ private:
+  QPointer<QWidget> control_;
+};
+
+}  // namespace qra::platform
