@@ -263,6 +263,9 @@ void frmMainJanam::Form_Load() {
   optLat[0]->setChecked(true);
   optLong[0]->setChecked(true);
   chkDST->setChecked(false);
+  // The window opens ready for typing: on the name, not on the forum link
+  // that stands above it.
+  txtName->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMainJanam::Form_Unload(bool& /*cancel*/) { platform::SetPicMainVisible(true); }

@@ -1,8 +1,8 @@
-// A calculator window that hands on to the next window (an input window to
-// its result or chart, a result window back to its input) leaves the
-// keyboard in the window it opens, on that window's first field, not in the
-// main window: Enter on the calculate button, then Tab, goes on inside the
-// new window.
+// A calculator window opened from the launcher is ready for typing, on its
+// name box. A calculator window that hands on to the next window (an input
+// window to its result or chart) leaves the keyboard in the window it opens,
+// not in the main window: Enter on the calculate button, then Tab, goes on
+// inside the new window.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -98,7 +98,7 @@ TEST_F(HandOnFocus, TheWindowOpenedTakesTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     Form* input = Forms::Find(c.input);
     ASSERT_NE(input, nullptr);
-    EXPECT_TRUE(input->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+    EXPECT_EQ(Name(QApplication::focusWidget()), "txtName");
     for (const auto& [box, text] : c.typed) QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
     for (const auto& [list, entry] : c.picked) {
       auto* box = Child<QComboBox>(input, list);
