@@ -5,6 +5,7 @@
 #include "platform/ProcessSetUp.h"
 #include "shell/ui/EnterKey.h"
 #include "shell/ui/Icons.h"
+#include "shell/ui/MenuKeys.h"
 #include "shell/ui/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(qra::shell::ProgramIcon());
   // In every window Enter presses the focused button, as Space does.
   qra::shell::InstallEnterKeyForButtons();
+  // Alt and a letter open the menus of the window the user is in.
+  qra::shell::InstallMenuKeys();
   if (!qra::shell::StartUp()) return 0;
   return QApplication::exec();
 }

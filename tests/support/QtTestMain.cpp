@@ -9,6 +9,7 @@
 #include "TestHooks.h"
 #include "platform/ProcessSetUp.h"
 #include "shell/ui/EnterKey.h"
+#include "shell/ui/MenuKeys.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile.toStdString()).c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  // As the program's main() does: Enter presses the focused button.
+  // As the program's main() does: Enter presses the focused button, Alt and a
+  // letter open the menus of the window the user is in.
   qra::shell::InstallEnterKeyForButtons();
+  qra::shell::InstallMenuKeys();
   ::testing::InitGoogleTest(&argc, argv);
   qra::test::InstallTestHooks();
   qra::test::InstallDialogHooks();

@@ -1,0 +1,22 @@
+#pragma once
+// Alt and a menu's underlined letter open that menu of the window the user
+// is in. Every calculator window carries a menu bar of its own inside the
+// main window, and the main window has one too, with the same "&File",
+// "&Help" and "&Donate"; without this filter Alt+F always opened the main
+// window's File menu, and a calculator window's menus (the chart's Save,
+// Open and Print among them) could not be reached from the keyboard at all.
+// One filter for the whole program, installed once at start-up:
+//
+//   QApplication app(argc, argv);
+//   qra::shell::InstallMenuKeys();
+//
+// While the focus is in a window with a menu bar of its own, an Alt+letter
+// that underlines one of that bar's menus opens it (or runs the bar's command
+// of that letter, as "&Donate"); every other key, and every letter that bar
+// has nothing for, goes where it always went.
+namespace qra::shell {
+
+// Installs the filter on the application; a second call changes nothing.
+void InstallMenuKeys();
+
+}  // namespace qra::shell
