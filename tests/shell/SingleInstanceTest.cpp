@@ -473,7 +473,7 @@ enum class LockFolder {
 // made at the next place. The winner's lock file holds its process id, and
 // nothing else is made in the folder.
 void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
-  constexpr int kCopies = 4;
+  constexpr int kCopies = 8;
   std::optional<qra::test::OtherUser> user;
   if (where == LockFolder::UnreadableTemporary) {
     user = qra::test::Nobody();
@@ -550,6 +550,7 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
     if (c.needsStranger && !stranger) continue;
     SCOPED_TRACE(c.what);
     int failedRounds = 0;
+    int roundsNotOneTaken = 0;
     std::string firstFailure;
     for (int round = 0; round < rounds; ++round) {
       std::unique_ptr<QTemporaryDir> runtime;
@@ -636,7 +637,10 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
       std::string fault;
       std::string sorted = outcomes;
       std::sort(sorted.begin(), sorted.end());
-      if (copies.size() != kCopies || sorted != "HHHT") fault = "copies answered " + outcomes;
+      if (copies.size() != kCopies || sorted != std::string(kCopies - 1, 'H') + 'T') {
+        fault = "copies answered " + outcomes;
+        ++roundsNotOneTaken;
+      }
       const QByteArray lockPath = folder + '/' + QFile::encodeName(names[static_cast<std::size_t>(c.place)]);
       struct stat entry {};
       if (fault.empty() && (::lstat(lockPath.constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
@@ -670,6 +674,7 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
       }
       if (!fault.empty() && failedRounds++ == 0) firstFailure = "round " + std::to_string(round) + ": " + fault;
     }
+    EXPECT_EQ(roundsNotOneTaken, 0) << "rounds in which not exactly one copy took the lock, of " << rounds;
     EXPECT_EQ(failedRounds, 0) << firstFailure;
   }
 }
@@ -692,12 +697,13 @@ TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactly
   ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, 30);
 }
 
-// The program as built, two copies started together, again and again: one
-// shows its main window and the other only says that the application is
-// already running (and waits for its OK), whether the lock's name is free or
-// holds a FIFO while another process holds the folder's lock. The windows
+// The program as built, four copies started together, again and again: one
+// shows its main window and the others only say that the application is
+// already running (and wait for their OK), whether the lock's name is free
+// or holds a FIFO while another process holds the folder's lock. The windows
 // are told by a style plugin loaded into the program.
-TEST(SingleInstance, OfTwoProgramsStartedTogetherOneShowsTheMainWindowAndTheOtherSaysItIsAlreadyRunning) {
+TEST(SingleInstance, OfProgramsStartedTogetherOneShowsTheMainWindowAndTheOthersSayItIsAlreadyRunning) {
+  constexpr int kPrograms = 4;
   const QString mainWindow = QStringLiteral("shown: MDI | Quarvel Revoz Astrology v1.95");
   const QString refused = QStringLiteral("shown:  | Quarvel Revoz Astrology | Application is already running");
   const std::vector<QString> names = LockFileNames(std::nullopt, QStringLiteral(QRA_PROGRAM_PATH));
@@ -707,8 +713,8 @@ TEST(SingleInstance, OfTwoProgramsStartedTogetherOneShowsTheMainWindowAndTheOthe
     bool fifoAndHeldFolder;
     int starts;
   };
-  const std::vector<Case> cases = {{"nothing under the lock's name", false, 3},
-                                   {"a FIFO under it, the folder's lock held", true, 5}};
+  const std::vector<Case> cases = {{"nothing under the lock's name", false, 5},
+                                   {"a FIFO under it, the folder's lock held", true, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int start = 0; start < c.starts; ++start) {
@@ -728,15 +734,15 @@ TEST(SingleInstance, OfTwoProgramsStartedTogetherOneShowsTheMainWindowAndTheOthe
       environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
       environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QRA_TEST_PLUGIN_PATH));
       environment.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("qra-window-reporter"));
-      QProcess programs[2];
+      QProcess programs[kPrograms];
       for (QProcess& program : programs) {
         program.setProcessEnvironment(environment);
         program.setReadChannel(QProcess::StandardError);
       }
       for (QProcess& program : programs) program.start(QStringLiteral(QRA_PROGRAM_PATH), QStringList());
       // Each copy's first window: the main window or the message box.
-      QString errors[2];
-      for (int i = 0; i < 2; ++i) {
+      QString errors[kPrograms];
+      for (int i = 0; i < kPrograms; ++i) {
         ASSERT_TRUE(programs[i].waitForStarted(10000));
         while (!errors[i].contains(QStringLiteral("shown: ")) && programs[i].waitForReadyRead(30000)) {
           errors[i] += QString::fromLocal8Bit(programs[i].readAllStandardError());
@@ -749,9 +755,10 @@ TEST(SingleInstance, OfTwoProgramsStartedTogetherOneShowsTheMainWindowAndTheOthe
         }
       }
       shown.sort();
-      QStringList expected{mainWindow, refused};
+      QStringList expected{mainWindow};
+      while (expected.size() < kPrograms) expected << refused;
       expected.sort();
-      EXPECT_EQ(shown, expected) << errors[0].toStdString() << errors[1].toStdString();
+      EXPECT_EQ(shown, expected) << QStringList(std::begin(errors), std::end(errors)).join(QLatin1Char('\n')).toStdString();
       if (c.fifoAndHeldFolder) {
         struct stat entry {};
         EXPECT_TRUE(::lstat(QFile::encodeName(runtime.filePath(names[0])).constData(), &entry) == 0 &&
