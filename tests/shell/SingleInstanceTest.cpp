@@ -117,10 +117,10 @@ std::vector<QString> LockFileNames(const std::optional<qra::test::OtherUser>& us
   return result;
 }
 
-// A temporary folder as a user without a runtime folder of their own gets
-// it: TMPDIR names it, and the runtime folder Qt would make in it belongs to
-// someone else, so none is used. Made by the superuser; `mode` is given
-// last, after `fill` has put things in.
+// The temporary folder where `user`, having no runtime folder of their own,
+// keeps the lock: TMPDIR names it, and the runtime folder Qt would make in
+// it belongs to someone else, so none is used. Made by the superuser; it
+// gets `mode` last, after `fill` has put things in.
 struct SharedTemporaryFolder {
   QTemporaryDir dir;
   QByteArray path;
@@ -221,6 +221,42 @@ TEST(SingleInstance, WhateverLiesUnderTheLocksNameOnlyARunningCopyRefusesAStart)
   QFile precious(target);
   ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
   EXPECT_EQ(precious.readAll(), QByteArray("keep me"));
+}
+
+// A copy that runs with its lock file at a later place, beside a wreck,
+// keeps every later copy from starting when the wreck goes away: the later
+// copy makes a lock file in the wreck's place but still meets the running
+// copy's lock.
+TEST(SingleInstance, AWreckRemovedWhileACopyRunsLetsNoSecondCopyStart) {
+  const std::vector<QString> names = LockFileNames(std::nullopt, QStringLiteral(QRA_PROBE_PATH));
+  ASSERT_GE(names.size(), 3U);
+  QTemporaryDir runtime;
+  QTemporaryDir settings;
+  const QByteArray wreck = QFile::encodeName(runtime.filePath(names[0]));
+  const QByteArray secondWreck = QFile::encodeName(runtime.filePath(names[1]));
+  ASSERT_EQ(mkfifo(wreck.constData(), 0600), 0);
+  ASSERT_EQ(mkfifo(secondWreck.constData(), 0600), 0);
+
+  std::unique_ptr<QProcess> first = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*first));
+  EXPECT_TRUE(QFileInfo(runtime.filePath(names[2])).isFile());
+  ASSERT_EQ(::unlink(wreck.constData()), 0);
+  std::unique_ptr<QProcess> second = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*second), kRefused);
+  ASSERT_EQ(::unlink(secondWreck.constData()), 0);
+  std::unique_ptr<QProcess> third = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*third), kRefused);
+  End(*first);
+
+  // Once the first copy has ended, the next one starts, at the first place.
+  std::unique_ptr<QProcess> fourth = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*fourth));
+  QFile lock(runtime.filePath(names[0]));
+  EXPECT_TRUE(lock.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lock.readAll(), QByteArray::number(fourth->processId()) + '\n');
+  std::unique_ptr<QProcess> fifth = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*fifth), kRefused);
+  End(*fourth);
 }
 
 // Anyone may put a FIFO under the lock's name where the lock file lies in
