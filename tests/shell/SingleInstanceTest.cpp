@@ -494,6 +494,87 @@ class FolderLockHolder {
   bool holds_ = false;
 };
 
+// Copies of this process that take the lock at the same moment: forked,
+// each runs `setUp` and then waits until all are released together through
+// a pipe. They hold what they took until EndAll().
+struct CopiesAnswers {
+  std::string answers;  // one letter a copy: T taken, H held by another copy, U unavailable
+  pid_t winner = 0;     // the copy that answered T (the last one, if several did)
+  std::vector<pid_t> copies;
+  int end = -1;
+
+  // Ends the copies; false when one of them did not end well.
+  bool EndAll() {
+    ::close(end);
+    bool well = true;
+    for (const pid_t copy : copies) {
+      int status = 0;
+      while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+      }
+      well = well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    copies.clear();
+    return well;
+  }
+};
+
+CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp) {
+  CopiesAnswers result;
+  int start[2];
+  int answers[2];
+  int end[2];
+  if (pipe(start) != 0 || pipe(answers) != 0 || pipe(end) != 0) return result;
+  for (int i = 0; i < count; ++i) {
+    const pid_t copy = fork();
+    if (copy == 0) {
+      ::close(start[1]);
+      ::close(answers[0]);
+      ::close(end[1]);
+      alarm(20);
+      setUp();
+      char byte;
+      while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      char answer = '?';
+      switch (qra::platform::TakeSingleInstanceLock()) {
+        case qra::platform::InstanceLock::Taken: answer = 'T'; break;
+        case qra::platform::InstanceLock::HeldByAnotherCopy: answer = 'H'; break;
+        case qra::platform::InstanceLock::Unavailable: answer = 'U'; break;
+      }
+      const pid_t self = getpid();
+      char record[1 + sizeof self];
+      record[0] = answer;
+      std::memcpy(record + 1, &self, sizeof self);
+      if (::write(answers[1], record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
+      // Held until every copy has answered.
+      while (::read(end[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      _exit(0);
+    }
+    if (copy > 0) result.copies.push_back(copy);
+  }
+  ::close(start[0]);
+  ::close(answers[1]);
+  ::close(end[0]);
+  result.end = end[1];
+  ::close(start[1]);  // all copies go
+
+  char record[1 + sizeof(pid_t)];
+  for (std::size_t got = 0; result.answers.size() < result.copies.size();) {
+    const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+    if (got < sizeof record) continue;
+    got = 0;
+    result.answers += record[0];
+    if (record[0] == 'T') std::memcpy(&result.winner, record + 1, sizeof result.winner);
+  }
+  ::close(answers[0]);
+  while (result.answers.size() < static_cast<std::size_t>(count)) result.answers += '-';  // no answer
+  return result;
+}
+
 // Where the copies of the harness below take the lock.
 enum class LockFolder {
   Runtime,              // the user's runtime folder
@@ -609,71 +690,21 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
         ASSERT_TRUE(holder->Holds());
       }
 
-      int start[2];
-      int answers[2];
-      int end[2];
-      ASSERT_EQ(pipe(start), 0);
-      ASSERT_EQ(pipe(answers), 0);
-      ASSERT_EQ(pipe(end), 0);
-      std::vector<pid_t> copies;
-      for (int i = 0; i < kCopies; ++i) {
-        const pid_t copy = fork();
-        if (copy == 0) {
-          ::close(start[1]);
-          ::close(answers[0]);
-          ::close(end[1]);
-          alarm(20);
-          if (user) {
-            if (!qra::test::Become(*user)) _exit(120);
-            shared->Use();
-          } else {
-            setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
-          }
-          char byte;
-          while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
-          }
-          char answer = '?';
-          switch (qra::platform::TakeSingleInstanceLock()) {
-            case qra::platform::InstanceLock::Taken: answer = 'T'; break;
-            case qra::platform::InstanceLock::HeldByAnotherCopy: answer = 'H'; break;
-            case qra::platform::InstanceLock::Unavailable: answer = 'U'; break;
-          }
-          const pid_t self = getpid();
-          char record[1 + sizeof self];
-          record[0] = answer;
-          std::memcpy(record + 1, &self, sizeof self);
-          if (::write(answers[1], record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
-          // Held until every copy has answered.
-          while (::read(end[0], &byte, 1) < 0 && errno == EINTR) {
-          }
-          _exit(0);
+      CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
+        if (user) {
+          if (!qra::test::Become(*user)) _exit(120);
+          shared->Use();
+        } else {
+          setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
         }
-        if (copy > 0) copies.push_back(copy);
-      }
-      ::close(start[0]);
-      ::close(answers[1]);
-      ::close(end[0]);
-      ::close(start[1]);  // all copies go
-
-      std::string outcomes;
-      pid_t winner = 0;
-      char record[1 + sizeof(pid_t)];
-      for (std::size_t got = 0;;) {
-        const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-        if (got < sizeof record) continue;
-        got = 0;
-        outcomes += record[0];
-        if (record[0] == 'T') std::memcpy(&winner, record + 1, sizeof winner);
-        if (outcomes.size() == copies.size()) break;
-      }
+      });
+      const std::string& outcomes = answers.answers;
+      const pid_t winner = answers.winner;
 
       std::string fault;
       std::string sorted = outcomes;
       std::sort(sorted.begin(), sorted.end());
-      if (copies.size() != kCopies || sorted != std::string(kCopies - 1, 'H') + 'T') {
+      if (sorted != std::string(kCopies - 1, 'H') + 'T') {
         fault = "copies answered " + outcomes;
         ++roundsNotOneTaken;
       }
@@ -700,14 +731,8 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
                                                  QDir::Name);
       if (fault.empty() && present != expected) fault = "the folder holds " + present.join(' ').toStdString();
 
-      ::close(answers[0]);
-      ::close(end[1]);  // the copies end
-      for (const pid_t copy : copies) {
-        int status = 0;
-        while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (fault.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) fault = "a copy did not end well";
-      }
+      const bool endedWell = answers.EndAll();
+      if (fault.empty() && !endedWell) fault = "a copy did not end well";
       if (!fault.empty() && failedRounds++ == 0) firstFailure = "round " + std::to_string(round) + ": " + fault;
     }
     EXPECT_EQ(roundsNotOneTaken, 0) << "rounds in which not exactly one copy took the lock, of " << rounds;
@@ -731,6 +756,62 @@ TEST(SingleInstance, OfCopiesStartedTogetherWhileTheFolderIsLockedExactlyOneTake
 // or listed, and still exactly one copy takes the lock.
 TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactlyOneTakesTheLock) {
   ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, 30);
+}
+
+// A wreck that comes and goes at the lock's name just while copies start
+// (a FIFO made and removed over and over by another process, which stops
+// once a lock file is there): the copies may see different first places,
+// and still no two of them run.
+TEST(SingleInstance, AWreckComingAndGoingWhileCopiesStartNeverLetsTwoRun) {
+  constexpr int kCopies = 8;
+  constexpr int kRounds = 200;
+  const QByteArray name = QFile::encodeName(QFileInfo(qra::platform::SingleInstanceLockPath()).fileName());
+  int roundsSeveralTaken = 0;
+  std::string firstFailure;
+  for (int round = 0; round < kRounds; ++round) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray folder = QFile::encodeName(runtime.path());
+    const QByteArray wreck = folder + '/' + name;
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    ASSERT_EQ(fcntl(stop[0], F_SETFL, O_NONBLOCK), 0);
+    const pid_t toggler = fork();
+    if (toggler == 0) {
+      ::close(stop[1]);
+      alarm(20);
+      char byte;
+      // Only a FIFO it has just made is removed: never a lock file.
+      while (::read(stop[0], &byte, 1) < 0 && errno == EAGAIN) {
+        if (mkfifo(wreck.constData(), 0600) != 0) {
+          if (errno == EEXIST) break;
+          continue;
+        }
+        ::unlink(wreck.constData());
+      }
+      _exit(0);
+    }
+    ::close(stop[0]);
+    CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
+      ::close(stop[1]);
+      setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
+    });
+    ::close(stop[1]);
+    int status = 0;
+    while (waitpid(toggler, &status, 0) < 0 && errno == EINTR) {
+    }
+    const bool endedWell = answers.EndAll();
+    const auto taken = std::count(answers.answers.begin(), answers.answers.end(), 'T');
+    std::string fault;
+    if (taken > 1 || answers.answers.find_first_not_of("TH") != std::string::npos) {
+      fault = "copies answered " + answers.answers;
+      ++roundsSeveralTaken;
+    }
+    if (fault.empty() && !endedWell) fault = "a copy did not end well";
+    if (!fault.empty() && firstFailure.empty()) firstFailure = "round " + std::to_string(round) + ": " + fault;
+  }
+  EXPECT_EQ(roundsSeveralTaken, 0) << "rounds in which several copies took the lock, of " << kRounds;
+  EXPECT_TRUE(firstFailure.empty()) << firstFailure;
 }
 
 // The program as built, four copies started together, again and again: one
