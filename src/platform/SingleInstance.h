@@ -15,9 +15,10 @@
 //    anything; once made, no copy ever removes or renames it;
 //  - a wreck: anything else (a folder, a symbolic link, a FIFO, a socket, a
 //    device, a file of another user, a file with other names besides, a file
-//    the user cannot open). A wreck is passed over: never opened (a FIFO's
-//    open could wait for ever), locked, written into, removed or replaced,
-//    as it may belong to someone else or be the user's own file.
+//    the user cannot open). A wreck is passed over: never locked, written
+//    into, removed or replaced, as it may belong to someone else or be the
+//    user's own file; only a regular file of the user's is ever opened (the
+//    open of a FIFO could wait for ever).
 //
 // Taking the lock:
 //  1. Walk every place in order. Until the copy holds a lock, it makes a
