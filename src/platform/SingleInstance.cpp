@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
@@ -13,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/Settings.h"
 
@@ -29,58 +28,44 @@ QString LockFolder() {
   return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
-// The open lock file of this process, kept open (and so locked) until it ends.
-int& HeldLock() {
-  static int fd = -1;
-  return fd;
-}
-
-// The lock of the folder itself, held while a copy looks at what lies under
-// the lock's name and replaces it. Without it two copies that both find a
-// wreck would both replace it, the second one the first one's fresh lock
-// file, and both would run. The copies hold it only for a moment; anything
-// that holds it longer (a copy stopped halfway) is waited for a second at
-// most, and where the folder cannot be locked the name is dealt with all
-// the same.
-class FolderLock {
- public:
-  explicit FolderLock(const QByteArray& folder)
-      : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC)) {
-    for (int attempt = 0; fd_ >= 0 && attempt < 1000; ++attempt) {
-      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-      const timespec pause{0, 1000000};
-      ::nanosleep(&pause, nullptr);
-    }
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
+struct HeldFile {
+  int fd;
+  dev_t device;
+  ino_t inode;
 };
 
-// Opens the user's lock file found under the name. A symbolic link put there
-// meanwhile is not followed, and no open waits: anyone who can write the
-// folder may put a FIFO or a device under the name, whose plain open would
-// block until someone opens its other end. A lock can be held through a
-// read-only handle too.
+// The locked lock files of this process, kept open (and so locked) until it
+// ends; the first one holds the process id.
+std::vector<HeldFile>& HeldFiles() {
+  static std::vector<HeldFile> held;
+  return held;
+}
+
+void ReleaseAll() {
+  for (const HeldFile& file : HeldFiles()) ::close(file.fd);
+  HeldFiles().clear();
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool IsLockFile(const struct stat& entry) {
+  return S_ISREG(entry.st_mode) && entry.st_uid == ::geteuid() && entry.st_nlink == 1;
+}
+
+bool HeldHere(const struct stat& entry) {
+  for (const HeldFile& file : HeldFiles()) {
+    if (file.device == entry.st_dev && file.inode == entry.st_ino) return true;
+  }
+  return false;
+}
+
+// Opens a lock file without following a symbolic link put there meanwhile
+// and without waiting. A lock can be held through a read-only handle too.
 int OpenLockFile(const char* path) {
   constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   const int fd = ::open(path, O_RDWR | kFlags);
   if (fd >= 0 || errno != EACCES) return fd;
   return ::open(path, O_RDONLY | kFlags);
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// True while `path` names the file open as `fd`, with no other name besides.
-bool OnlyNameOf(const char* path, int fd) {
-  struct stat held {};
-  struct stat named {};
-  return ::fstat(fd, &held) == 0 && held.st_nlink == 1 && ::lstat(path, &named) == 0 && SameFile(held, named);
 }
 
 // Only a note for people: on a full disk the file stays empty and the lock
@@ -93,81 +78,114 @@ void WriteProcessId(int fd) {
   static_cast<void>(written);
 }
 
-InstanceLock Hold(int fd) {
-  WriteProcessId(fd);
-  HeldLock() = fd;
-  return InstanceLock::Taken;
-}
+enum class Place {
+  Locked,     // a lock file whose lock this process now holds
+  Passed,     // nothing there (and none made), or a wreck
+  Held,       // a lock file whose lock another process holds
+  Undecided,  // the system failed us (no handle, no memory): nothing can be told
+};
 
-// Puts a fresh lock file under the name in place of whatever lies there, in
-// one step: made under a name of its own, locked, then renamed over the
-// name. Locked before it is under the name, it is never open to another
-// copy unlocked. Nothing: the name changed in between (only where the
-// folder could not be locked); the caller looks again.
-std::optional<InstanceLock> ReplaceWithFreshLockFile(const QByteArray& folder, const QByteArray& path) {
-  QByteArray fresh = folder + "/.qra-lock-XXXXXX";
-  const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
-  if (fd < 0) return InstanceLock::Unavailable;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(fresh.constData(), path.constData()) != 0) {
-    ::unlink(fresh.constData());
-    ::close(fd);
-    return InstanceLock::Unavailable;
-  }
-  if (!OnlyNameOf(path.constData(), fd)) {
+// Tries the lock of the file open as `fd`, found at `path` as `found`. On
+// Locked the file is kept in HeldFiles(); otherwise it is closed. Nothing:
+// the place changed meanwhile, to be looked at again.
+std::optional<Place> TryLock(int fd, const char* path, const struct stat& found) {
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !SameFile(opened, found) || !IsLockFile(opened)) {
     ::close(fd);
     return std::nullopt;
   }
-  return Hold(fd);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return Place::Held;
+    return error == EINTR ? std::nullopt : std::optional<Place>(Place::Undecided);
+  }
+  // Still under its name, alone: else it was moved, removed or linked to in
+  // the meantime, and the place is looked at again.
+  struct stat named {};
+  if (::lstat(path, &named) != 0 || !SameFile(named, opened) || !IsLockFile(named)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  HeldFiles().push_back({fd, opened.st_dev, opened.st_ino});
+  return Place::Locked;
+}
+
+// One look at a place: makes a lock file there when it is empty and `make`
+// is set, and tries the lock of a lock file found or made. Nothing: the
+// place changed meanwhile.
+std::optional<Place> LookAt(const char* path, bool make) {
+  struct stat found {};
+  if (::lstat(path, &found) != 0) {
+    if (errno != ENOENT) return Place::Undecided;
+    if (!make) return Place::Passed;
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) return std::nullopt;  // another copy made it first
+      // No file can be made here (folder not writable or full): a lock file
+      // at a later place may still be used.
+      return errno == EMFILE || errno == ENFILE || errno == ENOMEM ? Place::Undecided : Place::Passed;
+    }
+    // Open to the other copies before it is locked, whatever the user's file
+    // creation mask: they find it, not a wreck, at their second look.
+    static_cast<void>(::fchmod(fd, 0600));
+    if (::fstat(fd, &found) != 0) {
+      ::close(fd);
+      return Place::Undecided;
+    }
+    return TryLock(fd, path, found);
+  }
+  if (!IsLockFile(found)) return Place::Passed;  // a wreck: not even opened
+  if (HeldHere(found)) return Place::Locked;
+  const int fd = OpenLockFile(path);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ELOOP || errno == EINTR) return std::nullopt;
+    // A file of the user's that the user cannot open is a wreck too.
+    return errno == EACCES || errno == EPERM ? Place::Passed : Place::Undecided;
+  }
+  return TryLock(fd, path, found);
+}
+
+// A place that keeps changing under every look is passed over like a wreck.
+Place Visit(const char* path, bool make) {
+  for (int look = 0; look < 4; ++look) {
+    if (const std::optional<Place> place = LookAt(path, make)) return *place;
+  }
+  return Place::Passed;
 }
 
 }  // namespace
 
-QString SingleInstanceLockPath() {
-  return LockFolder() + QLatin1Char('/') + SettingsApplicationName() + QLatin1Char('-') + UserName() +
-         QStringLiteral(".lock");
+QString SingleInstanceLockPath(int place) {
+  QString path = LockFolder() + QLatin1Char('/') + SettingsApplicationName() + QLatin1Char('-') + UserName() +
+                 QStringLiteral(".lock");
+  if (place > 0) path += QLatin1Char('.') + QString::number(place);
+  return path;
 }
 
 InstanceLock TakeSingleInstanceLock() {
-  if (HeldLock() >= 0) return InstanceLock::Taken;
-  const QByteArray folder = QFile::encodeName(LockFolder());
-  const QByteArray path = QFile::encodeName(SingleInstanceLockPath());
-  const FolderLock folderLock(folder);
-  // A further round follows a name that changed while it was looked at.
-  for (int round = 0; round < 3; ++round) {
-    struct stat named {};
-    if (::lstat(path.constData(), &named) != 0) {
-      if (errno != ENOENT) return InstanceLock::Unavailable;
-    } else if (S_ISDIR(named.st_mode)) {
-      return InstanceLock::Unavailable;
-    } else if (S_ISREG(named.st_mode) && named.st_uid == ::geteuid()) {
-      const int fd = OpenLockFile(path.constData());
-      if (fd >= 0) {
-        struct stat held {};
-        if (::fstat(fd, &held) != 0 || !SameFile(held, named)) {
-          ::close(fd);
-          continue;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-          const int error = errno;
-          ::close(fd);
-          return error == EWOULDBLOCK ? InstanceLock::HeldByAnotherCopy : InstanceLock::Unavailable;
-        }
-        if (OnlyNameOf(path.constData(), fd)) return Hold(fd);
-        // Locked by no copy, but a file with another name besides (a hard
-        // link to some file of the user's): replaced, its bytes untouched.
-        std::optional<InstanceLock> replaced;
-        if (::fstat(fd, &held) == 0 && held.st_nlink > 1) replaced = ReplaceWithFreshLockFile(folder, path);
-        ::close(fd);
-        if (replaced) return *replaced;
-        continue;
-      }
-      if (errno == ENOENT || errno == ELOOP) continue;
-      if (errno != EACCES) return InstanceLock::Unavailable;
-      // A file of the user's that the user cannot open is a wreck too.
-    }
-    if (const std::optional<InstanceLock> replaced = ReplaceWithFreshLockFile(folder, path)) return *replaced;
+  if (!HeldFiles().empty()) return InstanceLock::Taken;
+  std::vector<QByteArray> paths;
+  for (int place = 0; place < kSingleInstanceLockPlaces; ++place) {
+    paths.push_back(QFile::encodeName(SingleInstanceLockPath(place)));
   }
-  return InstanceLock::Unavailable;
+  const auto refused = [](Place place) {
+    ReleaseAll();
+    return place == Place::Held ? InstanceLock::HeldByAnotherCopy : InstanceLock::Unavailable;
+  };
+  int first = -1;
+  for (int place = 0; place < kSingleInstanceLockPlaces; ++place) {
+    const Place found = Visit(paths[place].constData(), first < 0);
+    if (found == Place::Held || found == Place::Undecided) return refused(found);
+    if (found == Place::Locked && first < 0) first = place;
+  }
+  if (first < 0) return InstanceLock::Unavailable;
+  for (int place = 0; place < first; ++place) {
+    const Place found = Visit(paths[place].constData(), false);
+    if (found == Place::Held || found == Place::Undecided) return refused(found);
+  }
+  WriteProcessId(HeldFiles().front().fd);
+  return InstanceLock::Taken;
 }
 
 }  // namespace qra::platform

@@ -86,6 +86,59 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// The names of the lock file's places, for `user` (the test's own when none),
+// as the program makes them; for the executable `program` when one is
+// given, else for this test (each executable's names begin with its file
+// name without extension).
+std::vector<QString> LockFileNames(const std::optional<qra::test::OtherUser>& user, const QString& program = {}) {
+  const auto names = [] {
+    std::string joined;
+    for (int place = 0; place < qra::platform::kSingleInstanceLockPlaces; ++place) {
+      joined += QFileInfo(qra::platform::SingleInstanceLockPath(place)).fileName().toStdString() + '\n';
+    }
+    return joined;
+  };
+  std::string joined;
+  if (user) {
+    const qra::test::ChildAnswer answer = qra::test::RunAs(*user, 10, names);
+    EXPECT_TRUE(answer.finished);
+    joined = answer.text;
+  } else {
+    joined = names();
+  }
+  const QString ownName = qra::platform::SettingsApplicationName();
+  std::vector<QString> result;
+  for (QString name : QString::fromStdString(joined).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    EXPECT_TRUE(name.startsWith(ownName)) << name.toStdString();
+    if (!program.isEmpty()) name.replace(0, ownName.size(), QFileInfo(program).completeBaseName());
+    result.push_back(name);
+  }
+  EXPECT_EQ(result.size(), static_cast<std::size_t>(qra::platform::kSingleInstanceLockPlaces));
+  return result;
+}
+
+// The temporary folder where `user`, having no runtime folder of their own,
+// keeps the lock: TMPDIR names it, and the runtime folder Qt would make in
+// it belongs to someone else, so none is used. Made by the superuser; it
+// gets `mode` last, after `fill` has put things in.
+struct SharedTemporaryFolder {
+  QTemporaryDir dir;
+  QByteArray path;
+
+  SharedTemporaryFolder(const qra::test::OtherUser& user, mode_t mode, const std::function<void(const QByteArray&)>& fill)
+      : path(QFile::encodeName(dir.path())) {
+    EXPECT_TRUE(dir.isValid());
+    EXPECT_EQ(mkdir((path + "/runtime-" + QByteArray::fromStdString(user.name)).constData(), 0755), 0);
+    if (fill) fill(path);
+    EXPECT_EQ(chmod(path.constData(), mode), 0);
+  }
+  // In the child process that is the user.
+  void Use() const {
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", path.constData(), 1);
+  }
+};
+
 TEST(SingleInstance, ASecondCopySaysSoAndEndsWhileTheFirstRunsOn) {
   QTemporaryDir runtime;
   QTemporaryDir settings;
@@ -107,9 +160,10 @@ TEST(SingleInstance, ASecondCopySaysSoAndEndsWhileTheFirstRunsOn) {
   End(*third);
 }
 
-// Whatever lies under the lock's name, unless a running copy holds it, is
-// taken over: the copy starts and holds the lock, so a second one is refused.
-TEST(SingleInstance, ALockFileNoRunningCopyHoldsIsTakenOver) {
+// Whatever lies under the lock's name, unless a running copy holds it, lets
+// the first copy start and hold a lock (the lock file itself taken over, or
+// one at the next place beside a wreck), so a second one is refused.
+TEST(SingleInstance, WhateverLiesUnderTheLocksNameOnlyARunningCopyRefusesAStart) {
   const QString name = LockName();
   ASSERT_FALSE(name.isEmpty());
 
@@ -169,11 +223,47 @@ TEST(SingleInstance, ALockFileNoRunningCopyHoldsIsTakenOver) {
   EXPECT_EQ(precious.readAll(), QByteArray("keep me"));
 }
 
+// A copy that runs with its lock file at a later place, beside a wreck,
+// keeps every later copy from starting when the wreck goes away: the later
+// copy makes a lock file in the wreck's place but still meets the running
+// copy's lock.
+TEST(SingleInstance, AWreckRemovedWhileACopyRunsLetsNoSecondCopyStart) {
+  const std::vector<QString> names = LockFileNames(std::nullopt, QStringLiteral(QRA_PROBE_PATH));
+  ASSERT_GE(names.size(), 3U);
+  QTemporaryDir runtime;
+  QTemporaryDir settings;
+  const QByteArray wreck = QFile::encodeName(runtime.filePath(names[0]));
+  const QByteArray secondWreck = QFile::encodeName(runtime.filePath(names[1]));
+  ASSERT_EQ(mkfifo(wreck.constData(), 0600), 0);
+  ASSERT_EQ(mkfifo(secondWreck.constData(), 0600), 0);
+
+  std::unique_ptr<QProcess> first = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*first));
+  EXPECT_TRUE(QFileInfo(runtime.filePath(names[2])).isFile());
+  ASSERT_EQ(::unlink(wreck.constData()), 0);
+  std::unique_ptr<QProcess> second = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*second), kRefused);
+  ASSERT_EQ(::unlink(secondWreck.constData()), 0);
+  std::unique_ptr<QProcess> third = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*third), kRefused);
+  End(*first);
+
+  // Once the first copy has ended, the next one starts, at the first place.
+  std::unique_ptr<QProcess> fourth = Start(runtime, settings);
+  EXPECT_TRUE(Runs(*fourth));
+  QFile lock(runtime.filePath(names[0]));
+  EXPECT_TRUE(lock.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lock.readAll(), QByteArray::number(fourth->processId()) + '\n');
+  std::unique_ptr<QProcess> fifth = Start(runtime, settings);
+  EXPECT_EQ(OutputOfEnded(*fifth), kRefused);
+  End(*fourth);
+}
+
 // Anyone may put a FIFO under the lock's name where the lock file lies in
 // the shared temporary folder (no runtime folder of the user's own). Opening
-// it must not wait for a writer: the lock is decided within a second. A FIFO
-// the user can remove is taken over; one of another user in a folder with
-// the sticky bit cannot be, and the program starts without a lock.
+// it must not wait for a writer: the lock is decided within a second. A FIFO,
+// of another user or of the user's own, is left as it is, and the lock is
+// taken at the next place.
 TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
   const std::optional<qra::test::OtherUser> nobody = qra::test::Nobody();
   if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
@@ -186,10 +276,10 @@ TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
   // none is used.
   const QByteArray runtime = folder + "/runtime-" + QByteArray::fromStdString(nobody->name);
   ASSERT_EQ(mkdir(runtime.constData(), 0755), 0);
-  const QByteArray lock = folder + '/' +
-                          QFile::encodeName(qra::platform::SettingsApplicationName() + QLatin1Char('-') +
-                                            QString::fromStdString(nobody->name)) +
-                          ".lock";
+  const std::vector<QString> names = LockFileNames(nobody);
+  ASSERT_GE(names.size(), 2U);
+  const QByteArray lock = folder + '/' + QFile::encodeName(names[0]);
+  const QByteArray next = folder + '/' + QFile::encodeName(names[1]);
 
   struct Case {
     const char* what;
@@ -197,8 +287,8 @@ TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
     std::string answer;  // the lock's state, and what lies under its name then
   };
   const std::vector<Case> cases = {
-      {"a FIFO of another user", 0, "unavailable, fifo"},
-      {"a FIFO of the user", nobody->uid, "taken, file"},
+      {"a FIFO of another user", 0, "taken, fifo, lock file at the next place"},
+      {"a FIFO of the user", nobody->uid, "taken, fifo, lock file at the next place"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,31 +308,75 @@ TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
       }
       struct stat entry {};
       const bool fifo = ::lstat(lock.constData(), &entry) == 0 && S_ISFIFO(entry.st_mode);
-      return state + (fifo ? ", fifo" : ", file");
+      const bool file = ::lstat(next.constData(), &entry) == 0 && S_ISREG(entry.st_mode) && entry.st_uid == getuid();
+      return state + (fifo ? ", fifo" : ", no fifo") + (file ? ", lock file at the next place" : "");
     });
     EXPECT_TRUE(answer.finished) << "blocked on the lock, or ended otherwise";
     EXPECT_EQ(answer.text, c.answer);
     ASSERT_EQ(::unlink(lock.constData()), 0);
+    ::unlink(next.constData());
   }
 }
 
-// Where no lock can be made at all, every copy starts. A folder under the
-// lock's name stands for every such place: the superuser running the tests
-// can write anywhere, and Qt moves away from a runtime folder with the wrong
-// permissions by itself.
+// Where no lock can be made at all, every copy starts. Folders at all the
+// places of the lock file stand for every such place: the superuser running
+// the tests can write anywhere, and Qt moves away from a runtime folder with
+// the wrong permissions by itself. (A folder the user cannot write into is
+// tried below, as another user.)
 TEST(SingleInstance, WhereNoLockCanBeMadeTheProgramStarts) {
-  const QString name = LockName();
-  ASSERT_FALSE(name.isEmpty());
   QTemporaryDir settings;
-
   QTemporaryDir runtime;
-  ASSERT_TRUE(QDir(runtime.path()).mkdir(name));  // a folder under the lock's name
+  const std::vector<QString> names = LockFileNames(std::nullopt, QStringLiteral(QRA_PROBE_PATH));
+  ASSERT_EQ(names[0], LockName());
+  for (const QString& name : names) ASSERT_TRUE(QDir(runtime.path()).mkdir(name));
   std::unique_ptr<QProcess> first = Start(runtime, settings);
   EXPECT_TRUE(Runs(*first));
   std::unique_ptr<QProcess> second = Start(runtime, settings);
   EXPECT_TRUE(Runs(*second));
   End(*first);
   End(*second);
+}
+
+// A temporary folder the user cannot write into: no lock file can be made,
+// and the program starts without one; a lock file of the user's already
+// there is used all the same.
+TEST(SingleInstance, AFolderTheUserCannotWriteIntoGivesNoLockButUsesALockFileThere) {
+  const std::optional<qra::test::OtherUser> nobody = qra::test::Nobody();
+  if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
+  const std::vector<QString> names = LockFileNames(nobody);
+  ASSERT_FALSE(names.empty());
+
+  struct Case {
+    const char* what;
+    bool lockFileThere;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {"nothing there", false, "unavailable"},
+      {"a lock file left by a copy that ended", true, "taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SharedTemporaryFolder folder(*nobody, 0555, [&](const QByteArray& path) {
+      if (!c.lockFileThere) return;
+      const QByteArray lock = path + '/' + QFile::encodeName(names[0]);
+      WriteFile(QFile::decodeName(lock), "999999\n");
+      ASSERT_EQ(chown(lock.constData(), nobody->uid, nobody->gid), 0);
+    });
+    const QStringList before = QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 5, [&] {
+      folder.Use();
+      switch (qra::platform::TakeSingleInstanceLock()) {
+        case qra::platform::InstanceLock::Taken: return std::string("taken");
+        case qra::platform::InstanceLock::HeldByAnotherCopy: return std::string("held");
+        case qra::platform::InstanceLock::Unavailable: return std::string("unavailable");
+      }
+      return std::string("?");
+    });
+    EXPECT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text, c.answer);
+    EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  }
 }
 
 // The process starts as a shell under "ulimit -f" leaves it: the signal for
@@ -312,27 +446,196 @@ TEST(SingleInstance, TheProgramStartsOnAFullDisk) {
   program.waitForFinished(20000);
 }
 
+// Holds the lock of a folder in a process of its own for as long as it
+// lives, as a copy stopped halfway through an older start-up would.
+class FolderLockHolder {
+ public:
+  explicit FolderLockHolder(const QByteArray& folder) {
+    int ready[2];
+    int end[2];
+    if (pipe(ready) != 0 || pipe(end) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(end[1]);
+      alarm(60);
+      const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const char byte = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'L' : '-';
+      if (::write(ready[1], &byte, 1) != 1) _exit(1);
+      char ignored;
+      while (::read(end[0], &ignored, 1) < 0 && errno == EINTR) {
+      }
+      _exit(0);
+    }
+    ::close(ready[1]);
+    ::close(end[0]);
+    end_ = end[1];
+    char byte = 0;
+    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready[0]);
+    holds_ = byte == 'L';
+  }
+  ~FolderLockHolder() {
+    if (end_ >= 0) ::close(end_);
+    if (pid_ > 0) {
+      int status = 0;
+      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  FolderLockHolder(const FolderLockHolder&) = delete;
+  FolderLockHolder& operator=(const FolderLockHolder&) = delete;
+  bool Holds() const { return holds_; }
+
+ private:
+  pid_t pid_ = -1;
+  int end_ = -1;
+  bool holds_ = false;
+};
+
+// Copies of this process that take the lock at the same moment: forked,
+// each runs `setUp` and then waits until all are released together through
+// a pipe. They hold what they took until EndAll().
+struct CopiesAnswers {
+  std::string answers;  // one letter a copy: T taken, H held by another copy, U unavailable
+  pid_t winner = 0;     // the copy that answered T (the last one, if several did)
+  std::vector<pid_t> copies;
+  int end = -1;
+
+  // Ends the copies; false when one of them did not end well.
+  bool EndAll() {
+    ::close(end);
+    bool well = true;
+    for (const pid_t copy : copies) {
+      int status = 0;
+      while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+      }
+      well = well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    copies.clear();
+    return well;
+  }
+};
+
+CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp) {
+  CopiesAnswers result;
+  int start[2];
+  int answers[2];
+  int end[2];
+  if (pipe(start) != 0 || pipe(answers) != 0 || pipe(end) != 0) return result;
+  for (int i = 0; i < count; ++i) {
+    const pid_t copy = fork();
+    if (copy == 0) {
+      ::close(start[1]);
+      ::close(answers[0]);
+      ::close(end[1]);
+      alarm(20);
+      setUp();
+      char byte;
+      while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      char answer = '?';
+      switch (qra::platform::TakeSingleInstanceLock()) {
+        case qra::platform::InstanceLock::Taken: answer = 'T'; break;
+        case qra::platform::InstanceLock::HeldByAnotherCopy: answer = 'H'; break;
+        case qra::platform::InstanceLock::Unavailable: answer = 'U'; break;
+      }
+      const pid_t self = getpid();
+      char record[1 + sizeof self];
+      record[0] = answer;
+      std::memcpy(record + 1, &self, sizeof self);
+      if (::write(answers[1], record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
+      // Held until every copy has answered.
+      while (::read(end[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      _exit(0);
+    }
+    if (copy > 0) result.copies.push_back(copy);
+  }
+  ::close(start[0]);
+  ::close(answers[1]);
+  ::close(end[0]);
+  result.end = end[1];
+  ::close(start[1]);  // all copies go
+
+  char record[1 + sizeof(pid_t)];
+  for (std::size_t got = 0; result.answers.size() < result.copies.size();) {
+    const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+    if (got < sizeof record) continue;
+    got = 0;
+    result.answers += record[0];
+    if (record[0] == 'T') std::memcpy(&result.winner, record + 1, sizeof result.winner);
+  }
+  ::close(answers[0]);
+  while (result.answers.size() < static_cast<std::size_t>(count)) result.answers += '-';  // no answer
+  return result;
+}
+
+// Where the copies of the harness below take the lock.
+enum class LockFolder {
+  Runtime,              // the user's runtime folder
+  RuntimeHeld,          // the same, its own lock held by another process all along
+  UnreadableTemporary,  // the temporary folder of mode 0333, as the user nobody
+};
+
 // Several copies that take the lock at the same moment, forked from this
 // process and released together through a pipe: exactly one of them takes
 // the lock and the others find it held by another copy, whatever lay under
-// the lock's name before. The winner's fresh lock file is then under the
-// name, with its process id, and nothing else is left in the folder.
-TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneTakesTheLock) {
-  constexpr int kCopies = 4;
-  constexpr int kRounds = 100;
-  const bool superuser = geteuid() == 0;
-  const QString name = QFileInfo(qra::platform::SingleInstanceLockPath()).fileName();
+// the lock's name before. Nothing there, or a lock file left over, is used
+// as the lock file; any other thing is left as it was and the lock file is
+// made at the next place. The winner's lock file holds its process id, and
+// nothing else is made in the folder.
+void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
+  constexpr int kCopies = 8;
+  std::optional<qra::test::OtherUser> user;
+  if (where == LockFolder::UnreadableTemporary) {
+    user = qra::test::Nobody();
+    if (!user) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
+  }
+  const uid_t owner = user ? user->uid : geteuid();
+  const gid_t group = user ? user->gid : getegid();
+  // Someone else, whose files the copies may read but must leave alone.
+  const std::optional<uid_t> stranger =
+      user ? std::optional<uid_t>(0) : (geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt);
+  const std::vector<QString> names = LockFileNames(user);
+  ASSERT_GE(names.size(), 2U);
   const QByteArray notes("the user's notes\n");
 
   struct Case {
     const char* what;
-    std::function<void(const QByteArray& path, const QString& folder)> make;
-    bool needsSuperuser = false;  // to give a file to another user
+    std::function<void(const QByteArray& path, const QByteArray& folder)> make;
+    int place;  // where the lock file is to be
+    std::function<std::string(const QByteArray& path)> left;  // what was there, unchanged; empty when so
+    bool needsStranger = false;
+  };
+  const auto kind = [](const QByteArray& path, bool (*is)(mode_t)) {
+    struct stat entry {};
+    return ::lstat(path.constData(), &entry) == 0 && is(entry.st_mode) ? std::string() : "it was changed";
+  };
+  const auto fileHolds = [](const QByteArray& path, const QByteArray& bytes) {
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes ? std::string() : "the file was written";
   };
   const std::vector<Case> cases = {
-      {"a FIFO", [](const QByteArray& path, const QString&) { ASSERT_EQ(mkfifo(path.constData(), 0600), 0); }},
-      {"a socket",
-       [](const QByteArray& path, const QString&) {
+      {"nothing", [](const QByteArray&, const QByteArray&) {}, 0, {}},
+      {"a lock file left by a copy that ended",
+       [&](const QByteArray& path, const QByteArray&) {
+         WriteFile(QFile::decodeName(path), "999999\n");
+         ASSERT_EQ(chown(path.constData(), owner, group), 0);
+       },
+       0, {}},
+      {"a FIFO of the user's",
+       [&](const QByteArray& path, const QByteArray&) {
+         ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+         ASSERT_EQ(chown(path.constData(), owner, group), 0);
+       },
+       1, [&](const QByteArray& path) { return kind(path, [](mode_t mode) { return S_ISFIFO(mode); }); }},
+      {"a socket of the user's",
+       [&](const QByteArray& path, const QByteArray&) {
          const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
          ASSERT_GE(socket, 0);
          sockaddr_un address{};
@@ -341,128 +644,249 @@ TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneTakesTheLock) {
          std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
          ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
          ::close(socket);
-       }},
-      {"a file of another user",
-       [](const QByteArray& path, const QString&) {
-         WriteFile(QFile::decodeName(path), "1\n");
-         ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+         ASSERT_EQ(chown(path.constData(), owner, group), 0);
        },
-       true},
-      {"a lock file left by a copy that ended",
-       [](const QByteArray& path, const QString&) { WriteFile(QFile::decodeName(path), "999999\n"); }},
+       1, [&](const QByteArray& path) { return kind(path, [](mode_t mode) { return S_ISSOCK(mode); }); }},
+      {"a file of another user",
+       [&](const QByteArray& path, const QByteArray&) {
+         WriteFile(QFile::decodeName(path), "1\n");
+         ASSERT_EQ(chmod(path.constData(), 0644), 0);
+         ASSERT_EQ(chown(path.constData(), *stranger, *stranger), 0);
+       },
+       1, [&](const QByteArray& path) { return fileHolds(path, "1\n"); }, true},
       {"a hard link to a file of the user's",
-       [&notes](const QByteArray& path, const QString& folder) {
-         const QString other = folder + QStringLiteral("/notes.txt");
-         WriteFile(other, notes);
-         ASSERT_EQ(link(QFile::encodeName(other).constData(), path.constData()), 0);
-       }},
+       [&](const QByteArray& path, const QByteArray& folder) {
+         const QByteArray other = folder + "/notes.txt";
+         WriteFile(QFile::decodeName(other), notes);
+         ASSERT_EQ(chown(other.constData(), owner, group), 0);
+         ASSERT_EQ(link(other.constData(), path.constData()), 0);
+       },
+       1, [&](const QByteArray& path) { return fileHolds(path, notes); }},
   };
   for (const Case& c : cases) {
-    if (c.needsSuperuser && !superuser) continue;
+    if (c.needsStranger && !stranger) continue;
     SCOPED_TRACE(c.what);
     int failedRounds = 0;
+    int roundsNotOneTaken = 0;
     std::string firstFailure;
-    for (int round = 0; round < kRounds; ++round) {
-      QTemporaryDir runtime;
-      ASSERT_TRUE(runtime.isValid());
-      const QByteArray path = QFile::encodeName(runtime.filePath(name));
-      c.make(path, runtime.path());
-      if (::testing::Test::HasFatalFailure()) break;
+    for (int round = 0; round < rounds; ++round) {
+      std::unique_ptr<QTemporaryDir> runtime;
+      std::unique_ptr<SharedTemporaryFolder> shared;
+      QByteArray folder;
+      const auto make = [&](const QByteArray& in) { c.make(in + '/' + QFile::encodeName(names[0]), in); };
+      if (user) {
+        shared = std::make_unique<SharedTemporaryFolder>(*user, 0333, make);
+        folder = shared->path;
+      } else {
+        runtime = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(runtime->isValid());
+        folder = QFile::encodeName(runtime->path());
+        make(folder);
+      }
+      if (::testing::Test::HasFatalFailure()) return;
+      std::optional<FolderLockHolder> holder;
+      if (where == LockFolder::RuntimeHeld) {
+        holder.emplace(folder);
+        ASSERT_TRUE(holder->Holds());
+      }
 
-      int start[2];
-      int answers[2];
-      int end[2];
-      ASSERT_EQ(pipe(start), 0);
-      ASSERT_EQ(pipe(answers), 0);
-      ASSERT_EQ(pipe(end), 0);
-      std::vector<pid_t> copies;
-      for (int i = 0; i < kCopies; ++i) {
-        const pid_t copy = fork();
-        if (copy == 0) {
-          ::close(start[1]);
-          ::close(answers[0]);
-          ::close(end[1]);
-          alarm(20);
-          setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-          char byte;
-          while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
-          }
-          char answer = '?';
-          switch (qra::platform::TakeSingleInstanceLock()) {
-            case qra::platform::InstanceLock::Taken: answer = 'T'; break;
-            case qra::platform::InstanceLock::HeldByAnotherCopy: answer = 'H'; break;
-            case qra::platform::InstanceLock::Unavailable: answer = 'U'; break;
-          }
-          const pid_t self = getpid();
-          char record[1 + sizeof self];
-          record[0] = answer;
-          std::memcpy(record + 1, &self, sizeof self);
-          if (::write(answers[1], record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
-          // Held until every copy has answered.
-          while (::read(end[0], &byte, 1) < 0 && errno == EINTR) {
-          }
-          _exit(0);
+      CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
+        if (user) {
+          if (!qra::test::Become(*user)) _exit(120);
+          shared->Use();
+        } else {
+          setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
         }
-        if (copy > 0) copies.push_back(copy);
-      }
-      ::close(start[0]);
-      ::close(answers[1]);
-      ::close(end[0]);
-      ::close(start[1]);  // all copies go
-
-      std::string outcomes;
-      pid_t winner = 0;
-      char record[1 + sizeof(pid_t)];
-      for (std::size_t got = 0;;) {
-        const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-        if (got < sizeof record) continue;
-        got = 0;
-        outcomes += record[0];
-        if (record[0] == 'T') std::memcpy(&winner, record + 1, sizeof winner);
-        if (outcomes.size() == copies.size()) break;
-      }
+      });
+      const std::string& outcomes = answers.answers;
+      const pid_t winner = answers.winner;
 
       std::string fault;
       std::string sorted = outcomes;
       std::sort(sorted.begin(), sorted.end());
-      if (copies.size() != kCopies || sorted != "HHHT") fault = "copies answered " + outcomes;
-      struct stat entry {};
-      if (fault.empty() && (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
-                            entry.st_uid != geteuid() || entry.st_nlink != 1)) {
-        fault = "under the name no lone regular file of the user's";
+      if (sorted != std::string(kCopies - 1, 'H') + 'T') {
+        fault = "copies answered " + outcomes;
+        ++roundsNotOneTaken;
       }
-      QFile lock(QFile::decodeName(path));
-      if (fault.empty() && (!lock.open(QIODevice::ReadOnly) || lock.readAll() != QByteArray::number(winner) + '\n')) {
+      const QByteArray lockPath = folder + '/' + QFile::encodeName(names[static_cast<std::size_t>(c.place)]);
+      struct stat entry {};
+      if (fault.empty() && (::lstat(lockPath.constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
+                            entry.st_uid != owner || entry.st_nlink != 1)) {
+        fault = "no lone regular file of the user's at place " + std::to_string(c.place);
+      }
+      if (fault.empty() && !fileHolds(lockPath, QByteArray::number(winner) + '\n').empty()) {
         fault = "the lock file does not hold the winner's process id";
       }
-      QStringList expected{name};
-      if (QFile::exists(runtime.filePath(QStringLiteral("notes.txt")))) {
-        expected << QStringLiteral("notes.txt");
-        QFile other(runtime.filePath(QStringLiteral("notes.txt")));
-        if (fault.empty() && (!other.open(QIODevice::ReadOnly) || other.readAll() != notes)) {
-          fault = "the linked file was written";
-        }
+      if (fault.empty() && c.left) {
+        const std::string left = c.left(folder + '/' + QFile::encodeName(names[0]));
+        if (!left.empty()) fault = "under the lock's name: " + left;
       }
+      QStringList expected{names[0]};
+      if (c.place > 0) expected << names[static_cast<std::size_t>(c.place)];
+      if (user) expected << QStringLiteral("runtime-") + QString::fromStdString(user->name);
+      if (QFile::exists(QFile::decodeName(folder) + QStringLiteral("/notes.txt"))) expected << QStringLiteral("notes.txt");
       expected.sort();
-      const QStringList present = QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                 QDir::NoDotAndDotDot, QDir::Name);
+      const QStringList present = QDir(QFile::decodeName(folder))
+                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                 QDir::Name);
       if (fault.empty() && present != expected) fault = "the folder holds " + present.join(' ').toStdString();
 
-      ::close(answers[0]);
-      ::close(end[1]);  // the copies end
-      for (const pid_t copy : copies) {
-        int status = 0;
-        while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (fault.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) fault = "a copy did not end well";
-      }
+      const bool endedWell = answers.EndAll();
+      if (fault.empty() && !endedWell) fault = "a copy did not end well";
       if (!fault.empty() && failedRounds++ == 0) firstFailure = "round " + std::to_string(round) + ": " + fault;
     }
+    EXPECT_EQ(roundsNotOneTaken, 0) << "rounds in which not exactly one copy took the lock, of " << rounds;
     EXPECT_EQ(failedRounds, 0) << firstFailure;
   }
 }
 
+TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneTakesTheLock) {
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::Runtime, 50);
+}
+
+// No lock of the folder is waited for: copies started while another process
+// holds it (for longer than any of them would wait) still give exactly one
+// running copy.
+TEST(SingleInstance, OfCopiesStartedTogetherWhileTheFolderIsLockedExactlyOneTakesTheLock) {
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::RuntimeHeld, 30);
+}
+
+// A user without a runtime folder gets the temporary folder; one that the
+// user may write into and search but not read (mode 0333) cannot be locked
+// or listed, and still exactly one copy takes the lock.
+TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactlyOneTakesTheLock) {
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, 30);
+}
+
+// A wreck that comes and goes at the lock's name just while copies start
+// (a FIFO made and removed over and over by another process, which stops
+// once a lock file is there): the copies may see different first places,
+// and still no two of them run.
+TEST(SingleInstance, AWreckComingAndGoingWhileCopiesStartNeverLetsTwoRun) {
+  constexpr int kCopies = 8;
+  constexpr int kRounds = 200;
+  const QByteArray name = QFile::encodeName(QFileInfo(qra::platform::SingleInstanceLockPath()).fileName());
+  int roundsSeveralTaken = 0;
+  std::string firstFailure;
+  for (int round = 0; round < kRounds; ++round) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray folder = QFile::encodeName(runtime.path());
+    const QByteArray wreck = folder + '/' + name;
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    ASSERT_EQ(fcntl(stop[0], F_SETFL, O_NONBLOCK), 0);
+    const pid_t toggler = fork();
+    if (toggler == 0) {
+      ::close(stop[1]);
+      alarm(20);
+      char byte;
+      // Only a FIFO it has just made is removed: never a lock file.
+      while (::read(stop[0], &byte, 1) < 0 && errno == EAGAIN) {
+        if (mkfifo(wreck.constData(), 0600) != 0) {
+          if (errno == EEXIST) break;
+          continue;
+        }
+        ::unlink(wreck.constData());
+      }
+      _exit(0);
+    }
+    ::close(stop[0]);
+    CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
+      ::close(stop[1]);
+      setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
+    });
+    ::close(stop[1]);
+    int status = 0;
+    while (waitpid(toggler, &status, 0) < 0 && errno == EINTR) {
+    }
+    const bool endedWell = answers.EndAll();
+    const auto taken = std::count(answers.answers.begin(), answers.answers.end(), 'T');
+    std::string fault;
+    if (taken > 1 || answers.answers.find_first_not_of("TH") != std::string::npos) {
+      fault = "copies answered " + answers.answers;
+      ++roundsSeveralTaken;
+    }
+    if (fault.empty() && !endedWell) fault = "a copy did not end well";
+    if (!fault.empty() && firstFailure.empty()) firstFailure = "round " + std::to_string(round) + ": " + fault;
+  }
+  EXPECT_EQ(roundsSeveralTaken, 0) << "rounds in which several copies took the lock, of " << kRounds;
+  EXPECT_TRUE(firstFailure.empty()) << firstFailure;
+}
+
+// The program as built, four copies started together, again and again: one
+// shows its main window and the others only say that the application is
+// already running (and wait for their OK), whether the lock's name is free
+// or holds a FIFO while another process holds the folder's lock. The windows
+// are told by a style plugin loaded into the program.
+TEST(SingleInstance, OfProgramsStartedTogetherOneShowsTheMainWindowAndTheOthersSayItIsAlreadyRunning) {
+  constexpr int kPrograms = 4;
+  const QString mainWindow = QStringLiteral("shown: MDI | Quarvel Revoz Astrology v1.95");
+  const QString refused = QStringLiteral("shown:  | Quarvel Revoz Astrology | Application is already running");
+  const std::vector<QString> names = LockFileNames(std::nullopt, QStringLiteral(QRA_PROGRAM_PATH));
+  ASSERT_FALSE(names.empty());
+  struct Case {
+    const char* what;
+    bool fifoAndHeldFolder;
+    int starts;
+  };
+  const std::vector<Case> cases = {{"nothing under the lock's name", false, 5},
+                                   {"a FIFO under it, the folder's lock held", true, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int start = 0; start < c.starts; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      QTemporaryDir runtime;
+      QTemporaryDir settings;
+      ASSERT_TRUE(runtime.isValid() && settings.isValid());
+      std::optional<FolderLockHolder> holder;
+      if (c.fifoAndHeldFolder) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(runtime.filePath(names[0])).constData(), 0600), 0);
+        holder.emplace(QFile::encodeName(runtime.path()));
+        ASSERT_TRUE(holder->Holds());
+      }
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+      environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+      environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+      environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QRA_TEST_PLUGIN_PATH));
+      environment.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("qra-window-reporter"));
+      QProcess programs[kPrograms];
+      for (QProcess& program : programs) {
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+      }
+      for (QProcess& program : programs) program.start(QStringLiteral(QRA_PROGRAM_PATH), QStringList());
+      // Each copy's first window: the main window or the message box.
+      QString errors[kPrograms];
+      for (int i = 0; i < kPrograms; ++i) {
+        ASSERT_TRUE(programs[i].waitForStarted(10000));
+        while (!errors[i].contains(QStringLiteral("shown: ")) && programs[i].waitForReadyRead(30000)) {
+          errors[i] += QString::fromLocal8Bit(programs[i].readAllStandardError());
+        }
+      }
+      QStringList shown;
+      for (const QString& text : errors) {
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+          if (line.startsWith(QStringLiteral("shown: "))) shown << line;
+        }
+      }
+      shown.sort();
+      QStringList expected{mainWindow};
+      while (expected.size() < kPrograms) expected << refused;
+      expected.sort();
+      EXPECT_EQ(shown, expected) << QStringList(std::begin(errors), std::end(errors)).join(QLatin1Char('\n')).toStdString();
+      if (c.fifoAndHeldFolder) {
+        struct stat entry {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(runtime.filePath(names[0])).constData(), &entry) == 0 &&
+                    S_ISFIFO(entry.st_mode));
+        EXPECT_TRUE(QFileInfo(runtime.filePath(names[1])).isFile());
+      }
+      for (QProcess& program : programs) {
+        program.kill();
+        program.waitForFinished(20000);
+      }
+    }
+  }
+}
 }  // namespace

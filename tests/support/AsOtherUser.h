@@ -36,6 +36,12 @@ inline std::optional<OtherUser> Nobody() {
   return OtherUser{entry->pw_uid, entry->pw_gid, entry->pw_name};
 }
 
+// Makes the calling process `user` for good: only for a child process the
+// test forked itself.
+inline bool Become(const OtherUser& user) {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0;
+}
+
 struct ChildAnswer {
   bool finished = false;  // false: the child was ended, by the time limit or otherwise
   std::string text;       // what `work` returned
@@ -56,7 +62,7 @@ inline ChildAnswer RunAs(const OtherUser& user, unsigned seconds, const std::fun
   }
   if (child == 0) {
     ::close(pipeEnds[0]);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) ::_exit(120);
+    if (!Become(user)) ::_exit(120);
     std::signal(SIGALRM, SIG_DFL);
     sigset_t alarmOnly;
     sigemptyset(&alarmOnly);
