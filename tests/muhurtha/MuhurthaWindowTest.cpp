@@ -878,21 +878,18 @@ TEST_F(MuhurthaWindow, APageComesToTheFrontWithTheFocusOnItsFirstField) {
     w = qra::test::muhurtha::OpenMuhurthaWindow();
     qra::test::ActivateWindowOf(w);
     ToggleCheck(w->lstOptions, 1);
-    way.press(w->cmdNext[0]);
-    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
-    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
-    FillChosenPage(w);
-    way.press(w->cmdNext[1]);
-    ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
-
-    way.press(w->cmdBack[2]);
-    ASSERT_EQ(w->PageInFront(), w->picSearchMode);
-    EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
-    FillChosenPage(w);
-    way.press(w->cmdNext[1]);
-    ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
+    // The chosen-moment page comes (from the activity page, then back from
+    // the birth page) on its first list; filled and left by Next, the birth
+    // page comes on its name.
+    for (QPushButton* toChosenPage : {w->cmdNext[0], w->cmdBack[2]}) {
+      way.press(toChosenPage);
+      ASSERT_EQ(w->PageInFront(), w->picSearchMode);
+      EXPECT_EQ(QApplication::focusWidget(), w->chosenPage.month) << FocusName().toStdString();
+      FillChosenPage(w);
+      way.press(w->cmdNext[1]);
+      ASSERT_EQ(w->PageInFront(), w->picBirthDetails);
+      EXPECT_EQ(QApplication::focusWidget(), w->txtBirthName) << FocusName().toStdString();
+    }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Asha Rao"));
     EXPECT_EQ(w->txtBirthName->text(), QStringLiteral("Asha Rao"));
     EXPECT_EQ(w->PageInFront(), w->picBirthDetails);

@@ -1,11 +1,15 @@
-// A calculator window opened from the launcher is ready for typing, on its
-// name box. A calculator window that hands on to the next window (an input
-// window to its result or chart) leaves the keyboard in the window it opens,
-// not in the main window: Enter on the calculate button, then Tab, goes on
-// inside the new window.
+// The program from the keyboard alone, across its windows: a calculator
+// window opened from the launcher is ready for typing, on its name box; a
+// calculator window that hands on to the next window (an input window to its
+// result or chart) leaves the keyboard in the window it opens, not in the
+// main window; and Alt with a menu's underlined letter opens the menu of the
+// window in use: a calculator window's own File, View and Help while the
+// focus is in it, the main window's while it is on the launcher page.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,9 +77,17 @@ T* Child(const QObject* form, const char* name) {
   return child;
 }
 
+// The menu bar that holds `menu`.
+QMenuBar* BarOf(QMenu* menu) {
+  for (QObject* o : menu->menuAction()->associatedObjects()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(o)) return bar;
+  }
+  return nullptr;
+}
+
 std::string Name(QWidget* w) { return w ? w->objectName().toStdString() : std::string("(nothing)"); }
 
-class HandOnFocus : public ::testing::Test {
+class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
     qra::test::UnloadAllForms();
@@ -85,13 +97,23 @@ class HandOnFocus : public ::testing::Test {
     qra::test::ActivateWindowOf(mdi);
   }
   void TearDown() override {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     qra::test::UnloadAllForms();
     qra::platform::SetScreenOverride(std::nullopt);
   }
+
+  // Alt+letter on the focused control; the menu that opened, closed again.
+  static QMenu* OpenedBy(Qt::Key letter) {
+    QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu) menu->close();
+    return menu;
+  }
+
   MDI* mdi = nullptr;
 };
 
-TEST_F(HandOnFocus, TheWindowOpenedTakesTheKeyboard) {
+TEST_F(Keyboard, TheWindowOpenedTakesTheKeyboard) {
   for (const HandOn& c : kHandOns) {
     SCOPED_TRACE(c.input);
     mdi->cmdCallMainForm[static_cast<std::size_t>(c.launcher)]->setFocus(Qt::TabFocusReason);
@@ -124,6 +146,46 @@ TEST_F(HandOnFocus, TheWindowOpenedTakesTheKeyboard) {
     mdi = &Forms::Get<MDI>();
     mdi->Show();
     qra::test::ActivateWindowOf(mdi);
+  }
+}
+
+
+TEST_F(Keyboard, AltAndALetterOpenTheMenuOfTheWindowInUse) {
+  const struct {
+    const char* window;
+    Qt::Key letter;
+    const char* menu;
+  } cases[] = {
+      {"frmMainJanam", Qt::Key_F, "&File"},       {"frmMainJanam", Qt::Key_H, "&Help"},
+      {"frmDisplayJanam", Qt::Key_F, "&File"},    {"frmDisplayJanam", Qt::Key_V, "&View"},
+      {"frmDisplayJanam", Qt::Key_H, "&Help"},    {"frmDivisionalMain", Qt::Key_F, "&File"},
+      {"frmMainLagna", Qt::Key_H, "&Help"},       {"frmResultNakshatra", Qt::Key_F, "&File"},
+      {"frmMuhurthaMain", Qt::Key_F, "&File"},    {"frmMuhurthaMain", Qt::Key_H, "&Help"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.menu);
+    Form* form = Forms::Load(c.window);
+    ASSERT_NE(form, nullptr);
+    form->Show();
+    qra::platform::FocusFirstField(form);
+    ASSERT_TRUE(form->isAncestorOf(QApplication::focusWidget()));
+    QMenu* menu = OpenedBy(c.letter);
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_EQ(menu->title(), QString::fromLatin1(c.menu));
+    QMenuBar* bar = BarOf(menu);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(form->isAncestorOf(bar)) << "the menu of another window opened";
+    Forms::Unload(*form);
+    qra::test::FlushDeletes();
+  }
+  // On the launcher page: the main window's own menus.
+  mdi->SetPicMainVisible(true);
+  qra::platform::FocusFirstField(mdi->picMain);
+  for (const auto& [letter, title] : {std::pair{Qt::Key_F, "&File"}, std::pair{Qt::Key_H, "&Help"}}) {
+    QMenu* menu = OpenedBy(letter);
+    ASSERT_NE(menu, nullptr) << title;
+    EXPECT_EQ(menu->title(), QString::fromLatin1(title));
+    EXPECT_EQ(BarOf(menu), mdi->findChild<QMenuBar*>()) << title;
   }
 }
 
