@@ -110,7 +110,11 @@ frmAbout::frmAbout() : Form(platform::FormKind::TopLevel) {
   connect(lblCoBrand, &LinkLabel::clicked, this, [this] { lblCobrand_Click(); });
 }
 
-void frmAbout::Form_Load() { CentreOnScreen(); }
+void frmAbout::Form_Load() {
+  CentreOnScreen();
+  // Opens on OK, so that Enter closes it; the links are reached by Tab.
+  cmdOK->setFocus(Qt::OtherFocusReason);
+}
 
 // OK is the default and the cancel button: Enter and Esc press it.
 void frmAbout::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
@@ -215,8 +216,13 @@ TEST(About, ShowsNameAndLinksAndClosesOnEnterOrEsc) {
     EXPECT_EQ(UrlLog::Urls(), (QStringList{"http://www.quarvel-revoz.example",
                                            "http://help.quarvel-revoz.example/fully-branded.html"}));
     EXPECT_EQ(about.lblHomePage->text(), QStringLiteral("Click here to visit http://www.quarvel-revoz.example"));
-    QTest::keyClick(&about, key);
+    // The key as the user presses it, on the control that has the focus:
+    // it closes the window and opens no link.
+    qra::test::ActivateWindowOf(&about);
+    UrlLog::Clear();
+    QTest::keyClick(QApplication::focusWidget(), key);
     EXPECT_FALSE(Forms::IsLoaded<frmAbout>());
+    EXPECT_TRUE(UrlLog::Urls().isEmpty()) << UrlLog::Urls().join(' ').toStdString();
   }
 }
 
