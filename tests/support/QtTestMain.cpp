@@ -8,8 +8,7 @@
 #include "DialogHooks.h"
 #include "TestHooks.h"
 #include "platform/ProcessSetUp.h"
-#include "shell/ui/EnterKey.h"
-#include "shell/ui/MenuKeys.h"
+#include "shell/ui/StartUp.h"
 
 namespace {
 
@@ -43,11 +42,10 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile.toStdString()).c_str(), 1);
   QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  // As the program's main() does: Enter presses the focused button, Alt and a
-  // letter open the menus of the window the user is in.
-  qra::shell::InstallEnterKeyForButtons();
-  qra::shell::InstallMenuKeys();
+  // As the program's main() does: it quits through the exit screen, Enter
+  // presses the focused button, Alt and a letter open the menus of the
+  // window in use.
+  qra::shell::SetUpApplication();
   ::testing::InitGoogleTest(&argc, argv);
   qra::test::InstallTestHooks();
   qra::test::InstallDialogHooks();

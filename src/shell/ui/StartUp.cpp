@@ -1,12 +1,24 @@
 #include "shell/ui/StartUp.h"
 
+#include <QApplication>
+
 #include "platform/MsgBox.h"
 #include "platform/SingleInstance.h"
 #include "shell/MDI.h"
+#include "shell/ui/EnterKey.h"
+#include "shell/ui/Icons.h"
+#include "shell/ui/MenuKeys.h"
 #include "shell/ui/Quit.h"
 #include "shell/ui/UpdateReminder.h"
 
 namespace qra::shell {
+
+void SetUpApplication() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(ProgramIcon());
+  InstallEnterKeyForButtons();
+  InstallMenuKeys();
+}
 
 bool StartUp(QDate today) {
   // Only a running copy keeps this one from starting; where no lock can be
