@@ -16,7 +16,6 @@
 #include <QTextDocument>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -45,9 +44,6 @@ PrinterCheckHook& CheckHook() {
   return hook;
 }
 
-// The system's own words for what went wrong, as "Cannot allocate memory".
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // Reads the whole file `fd` from its start; false (errno set) when that failed.
 bool ReadWhole(int fd, QByteArray& bytes) {
   struct stat file {};
@@ -73,7 +69,7 @@ bool ReadWhole(int fd, QByteArray& bytes) {
 // it under /proc.
 bool DrawPdf(const PrintJob& job, const PrintRenderer& render, QByteArray& pdf, QString& error) {
   const auto memoryFailed = [&error](int reason) {
-    error = QStringLiteral("The pages could not be drawn in memory: %1").arg(Reason(reason));
+    error = QStringLiteral("The pages could not be drawn in memory: %1").arg(SystemReason(reason));
     return false;
   };
   const int memory = ::memfd_create("pages.pdf", MFD_CLOEXEC);

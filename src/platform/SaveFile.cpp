@@ -19,8 +19,6 @@ SaveFileCalls& Calls() {
   return calls;
 }
 
-// The system's own words for what went wrong, as "File too large".
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The file a save of `path` replaces: through symbolic links, the file they
 // lead to (which need not exist yet), so that the link itself stays.
@@ -104,6 +102,8 @@ bool SyncFolder(const QByteArray& folder) {
 
 }  // namespace
 
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls) {
   const SaveFileCalls previous = Calls();
   Calls() = calls;
@@ -115,7 +115,7 @@ SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls) {
 // one, leaves Qt's file classes without any).
 SaveResult SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
   const auto fail = [error](int reason, SaveResult result = SaveResult::NotSaved) {
-    if (error) *error = Reason(reason);
+    if (error) *error = SystemReason(reason);
     return result;
   };
   if (path.isEmpty()) return fail(ENOENT);

@@ -38,6 +38,9 @@ enum class SaveResult {
 // system".
 SaveResult SaveFileWhole(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 
+// The system's own words for the error number `error`, as "File too large".
+QString SystemReason(int error);
+
 // What every save tells the user of a SavedUnconfirmed result: the file at
 // `path` is saved, but the system could not confirm that it is safely on the
 // disk, for `reason`.
