@@ -130,8 +130,9 @@ bool ComputeMoments(const MuhurthaPages& pages, MuhurthaState& state) {
   const std::optional<MomentInputs> birth = ReadMomentPage(pages.birth);
   const std::optional<MomentInputs> chosen = ReadMomentPage(pages.chosen);
   if (!birth || !chosen) return false;
-  // The birth moment first: the engine copy and the panchanga then keep the
-  // chosen moment's values.
+  // Everything the judgement reads comes from each call's own result; the
+  // order (birth moment first) only leaves the engine copy and the panchanga
+  // holding the chosen moment afterwards, as the module's values are meant to.
   const std::optional<ComputedMoment> birthMoment = ComputeMomentAndPanchanga(*birth);
   if (!birthMoment) return false;
   const std::optional<ComputedMoment> chosenMoment = ComputeMomentAndPanchanga(*chosen);

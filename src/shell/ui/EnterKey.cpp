@@ -11,8 +11,7 @@ constexpr char kFilterName[] = "EnterKeyForButtons";
 
 // The push button an Enter key press should click, or nullptr.
 QPushButton* ButtonToPress(QObject* watched, const QKeyEvent& key) {
-  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return nullptr;
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return nullptr;
+  if (!IsPlainEnter(key)) return nullptr;
   auto* button = qobject_cast<QPushButton*>(watched);
   if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible()) return nullptr;
   return button;
@@ -34,6 +33,11 @@ class EnterKeyFilter : public QObject {
 };
 
 }  // namespace
+
+bool IsPlainEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 void InstallEnterKeyForButtons() {
   QCoreApplication* app = QCoreApplication::instance();

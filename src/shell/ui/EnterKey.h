@@ -12,7 +12,13 @@
 // a dialog's default button when the focus is not on a button. Link labels
 // take Enter themselves by the same rules (shell/ui/LinkLabel.h), so a
 // focused link is clicked once as well.
+class QKeyEvent;
+
 namespace qra::shell {
+
+// Return or keypad Enter without Ctrl, Alt or Shift: the Enter that presses
+// a focused button or link.
+bool IsPlainEnter(const QKeyEvent& key);
 
 // Installs the filter on the application; a second call changes nothing.
 void InstallEnterKeyForButtons();

@@ -5,15 +5,10 @@
 #include <QPainter>
 #include <utility>
 
+#include "shell/ui/EnterKey.h"
+
 namespace qra::shell {
 namespace {
-
-// Return or keypad Enter without Ctrl, Alt or Shift, as the program's Enter
-// filter takes it for a button.
-bool IsEnter(const QKeyEvent& key) {
-  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 bool IsSpace(const QKeyEvent& key) { return key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier; }
 
@@ -54,7 +49,7 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-  if (IsEnter(*event)) {
+  if (IsPlainEnter(*event)) {
     event->accept();
     if (!event->isAutoRepeat()) emit clicked();
     return;
