@@ -577,23 +577,8 @@ bool frmDisplayJanam::WriteChartFile(const QString& path) {
             .arg(list);
     if (MsgBox(question, MsgIcon::Information, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
   }
-  return WriteFileAtomically(path, ChartFileBytes(chartInput_), QStringLiteral("The chart could not be saved"));
-}
-
-bool frmDisplayJanam::WriteFileAtomically(const QString& path, const std::string& bytes, const QString& what) {
   // The old file stays as it was unless the new one is complete.
-  QString reason;
-  switch (platform::SaveFileWhole(path, bytes, &reason)) {
-    case platform::SaveResult::Saved:
-      return true;
-    case platform::SaveResult::SavedUnconfirmed:
-      MsgBox(platform::SavedUnconfirmedMessage(path, reason), MsgIcon::Exclamation);
-      return true;
-    case platform::SaveResult::NotSaved:
-      break;
-  }
-  MsgBox(QStringLiteral("%1 to \"%2\".\n\n%3").arg(what, path, reason), MsgIcon::Critical);
-  return false;
+  return platform::SaveFileTellingUser(path, ChartFileBytes(chartInput_), QStringLiteral("The chart could not be saved to"));
 }
 
 // ---- export and print ---------------------------------------------------------
@@ -636,7 +621,7 @@ void frmDisplayJanam::mnuExportChart_Click() {
             .arg(QString::fromUcs4(unmappable.data(), static_cast<qsizetype>(unmappable.size())));
     if (MsgBox(question, MsgIcon::Information, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   }
-  WriteFileAtomically(path, bytes, QStringLiteral("The chart could not be exported"));
+  platform::SaveFileTellingUser(path, bytes, QStringLiteral("The chart could not be exported to"));
 }
 
 void frmDisplayJanam::mnuPrint_Click() {

@@ -131,7 +131,6 @@ class frmDisplayJanam : public platform::Form {
   void ShowHeader();
   // Writes the chart file; asks first when the file would lose characters.
   bool WriteChartFile(const QString& path);
-  bool WriteFileAtomically(const QString& path, const std::string& bytes, const QString& what);
 
   BirthChartInput chartInput_;
   BirthChartHeader header_;

@@ -1,7 +1,6 @@
 #include "platform/Dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
@@ -113,21 +112,14 @@ PrintOutcome SaveAsPdf(QWidget* parent, const PrintJob& job, const PrintRenderer
   const QString path = ShowFileDialog(request, parent);
   if (path.isEmpty()) return PrintOutcome::Cancelled;
 
+  const QString failure = QStringLiteral("The pages could not be saved as");
   QByteArray pdf;
   QString error;
-  if (DrawPdf(job, render, pdf, error)) {
-    switch (SaveFileWhole(path, pdf, &error)) {
-      case SaveResult::Saved:
-        return PrintOutcome::SavedAsPdf;
-      case SaveResult::SavedUnconfirmed:
-        MsgBox(SavedUnconfirmedMessage(path, error), MsgIcon::Exclamation);
-        return PrintOutcome::SavedAsPdf;
-      case SaveResult::NotSaved:
-        break;
-    }
+  if (!DrawPdf(job, render, pdf, error)) {
+    TellSaveOutcome(SaveResult::NotSaved, path, error, failure);
+  } else if (SaveFileTellingUser(path, pdf, failure)) {
+    return PrintOutcome::SavedAsPdf;
   }
-  MsgBox(QStringLiteral("The pages could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
-         MsgIcon::Critical);
   return PrintOutcome::PdfNotSaved;
 }
 

@@ -7,22 +7,26 @@
 // file-size limit, a folder that cannot be written) leaves an existing file
 // exactly as it was and removes the new one.
 //
-// Saved over, a file keeps its group (where the user may give it that group)
-// and its permissions, set-group-id included, so that a file shared in a
-// folder of a group stays shared; the new file's owner is the user.
+// Saved over, a file keeps who may use it: its ACL and its user attributes
+// (`user.*`), its group where the user may give it that group, its owner
+// where the user may give it (the superuser), and its permissions, set-id
+// bits included, so that a file shared with a group or a person stays
+// shared, and nobody gains access. Where the owner cannot be kept the new
+// file is the user's.
 //
-//   QString error;
-//   switch (qra::platform::SaveFileWhole(path, bytes, &error)) {
-//     case SaveResult::Saved: break;
-//     case SaveResult::SavedUnconfirmed:
-//       MsgBox(SavedUnconfirmedMessage(path, error), MsgIcon::Exclamation);
-//       break;
-//     case SaveResult::NotSaved:
-//       MsgBox(QStringLiteral("The chart could not be saved to \"%1\".\n\n%2").arg(path, error), MsgIcon::Critical);
-//       break;
-//   }
+// A save through a symbolic link writes the file the link leads to and
+// leaves the link; a link that cannot be followed (a loop) fails the save
+// with the system's reason. A file with other hard links is replaced by a
+// file of its own: the other names keep the old content, as with every
+// save that replaces a file whole.
+//
+// Every window saves with SaveFileTellingUser, which tells the user the
+// outcome in the program's one way:
+//
+//   if (!qra::platform::SaveFileTellingUser(path, bytes, QStringLiteral("The chart could not be saved to"))) return;
 #include <QByteArrayView>
 #include <QString>
+#include <cstddef>
 
 namespace qra::platform {
 
@@ -46,6 +50,19 @@ QString SystemReason(int error);
 // disk, for `reason`.
 QString SavedUnconfirmedMessage(const QString& path, const QString& reason);
 
+// What every save tells the user when nothing was saved: `failure` (the
+// window's own words, as "The chart could not be saved to"), the path in
+// quotes, and `reason`.
+QString NotSavedMessage(const QString& failure, const QString& path, const QString& reason);
+
+// Tells the user the outcome of a save of `path`: nothing when it is Saved,
+// a warning when it is SavedUnconfirmed, and NotSavedMessage when it is
+// NotSaved. True when the file holds the bytes (Saved or SavedUnconfirmed).
+bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reason, const QString& failure);
+
+// SaveFileWhole, then TellSaveOutcome.
+bool SaveFileTellingUser(const QString& path, QByteArrayView bytes, const QString& failure);
+
 // The system calls that finish a save. Only tests replace them, to make one
 // fail with a reason of their choosing.
 struct SaveFileCalls {
@@ -53,7 +70,11 @@ struct SaveFileCalls {
   int (*close)(int fd);                            // the new file
   int (*rename)(const char* from, const char* to);  // the new file over the target
   int (*syncFolder)(int folder);                   // the folder's entries to the disk
+  int (*setAttribute)(int fd, const char* name, const void* value, size_t size, int flags);  // an ACL or attribute
 };
+
+// The system's own calls, those in place until a test replaces them.
+SaveFileCalls SystemSaveFileCalls();
 
 // Puts `calls` in place and gives back those used until then.
 SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls);

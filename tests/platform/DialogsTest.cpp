@@ -156,7 +156,7 @@ TEST(Dialogs, APdfFileThatCannotBeSavedLeavesTheOldFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(old);
   }
-  const QString saying = QStringLiteral("The pages could not be saved as \"%1\".\n").arg(QDir::toNativeSeparators(path));
+  const QString saying = QStringLiteral("The pages could not be saved as \"%1\".\n\n").arg(QDir::toNativeSeparators(path));
   const struct {
     const char* what;
     rlim_t fullAt;  // 0: room enough
@@ -220,7 +220,7 @@ TEST(Dialogs, APdfFileInAFolderWithoutWritePermission) {
   });
   EXPECT_TRUE(answer.finished);
   EXPECT_EQ(answer.text,
-            QStringLiteral("The pages could not be saved as \"%1\".\nPermission denied").arg(path).toStdString());
+            QStringLiteral("The pages could not be saved as \"%1\".\n\nPermission denied").arg(path).toStdString());
   EXPECT_EQ(Bytes(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
 }

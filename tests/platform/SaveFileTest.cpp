@@ -7,15 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
+#include <fcntl.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <unistd.h>
 
 #include "AsOtherUser.h"
@@ -226,7 +234,7 @@ TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
        "Operation not supported"},
       {"a file system that cannot flush folders", Call::SyncFolder, EINVAL, SaveResult::Saved, ""},
   };
-  const SaveFileCalls real{::fsync, ::close, ::rename, ::fsync};
+  const SaveFileCalls real = SystemSaveFileCalls();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
@@ -328,60 +336,115 @@ std::optional<gid_t> SecondGroup() {
   return std::nullopt;
 }
 
+// Who saves: the superuser running the tests, or an ordinary user in a child
+// process of its own (nobody, with `shared` as a further group), for whom the
+// system clears the set-id bits of a file it writes or gives to another
+// group.
+struct Saver {
+  const char* what;
+  std::optional<test::OtherUser> user;  // none: this process, the superuser
+  uid_t uid;
+  gid_t gid;
+};
+
+// The savers the tests can be: the superuser and an ordinary user, where the
+// tests run as the superuser (as CI runs them); otherwise this process's own
+// user alone.
+std::vector<Saver> Savers(gid_t shared) {
+  std::vector<Saver> savers{{"as this process's user", std::nullopt, geteuid(), getegid()}};
+  if (std::optional<test::OtherUser> nobody = test::Nobody()) {
+    savers[0].what = "as the superuser";
+    nobody->groups = {shared};
+    savers.push_back({"as an ordinary user", nobody, nobody->uid, nobody->gid});
+  }
+  return savers;
+}
+
+// The text of what `save` answered, run by `saver`: "saved", or the reason.
+std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& bytes) {
+  const auto save = [&] {
+    QString error;
+    switch (SaveFileWhole(path, bytes, &error)) {
+      case SaveResult::Saved: return std::string("saved");
+      case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
+      case SaveResult::NotSaved: break;
+    }
+    return error.toStdString();
+  };
+  if (!saver.user) return save();
+  const test::ChildAnswer answer = test::RunAs(*saver.user, 10, save);
+  return answer.finished ? answer.text : std::string("the child did not finish");
+}
+
 // A file shared in the folder of a group keeps its group and its mode, the
 // set-id bits included, whatever group the new file is first given (the
-// user's own, or the folder's in a set-group-id folder). A set-user-id
-// program of another user's is the user's once saved over, and does not run
+// user's own, or the folder's in a set-group-id folder), and whoever saves:
+// for an ordinary user the system clears set-id bits on every write. The
+// superuser keeps another user's file that user's, set-user-id bit and all;
+// an ordinary user cannot give a file away, and a set-user-id program of
+// another user's becomes the user's without the bit, so that it does not run
 // as the user.
-TEST(SaveFileWhole, KeepsTheOldFilesGroupAndSetIdBits) {
-  const std::optional<gid_t> shared = SecondGroup();
-  if (!shared) GTEST_SKIP() << "needs a second group the user may give a file";
-  const gid_t own = getegid();
-  const std::optional<test::OtherUser> nobody = test::Nobody();
+TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
+  // Without a second group, the cases of the user's own group alone.
+  const std::optional<gid_t> second = SecondGroup();
+  const gid_t* shared = second ? &*second : nullptr;
   struct Case {
     const char* what;
     mode_t folderMode;  // with S_ISGID the folder belongs to the shared group
-    gid_t group;        // of the old file
+    bool ownGroup;      // the old file has the saver's own group, else the shared one
     mode_t old;
-    bool theirs;        // the old file belongs to the user nobody
+    bool theirs;        // the old file belongs to another user (nobody, or for nobody the superuser)
     mode_t saved;       // the file's mode after the save; its group stays
+    mode_t savedByOrdinaryUser;
   };
   const Case cases[] = {
-      {"readable by the group", 0755, *shared, 0640, false, 0640},
-      {"writable by the group", 0755, *shared, 0660, false, 0660},
-      {"a set-group-id program of the group", 0755, *shared, 02770, false, 02770},
-      {"of the group, in a set-group-id folder of the group", 02770, *shared, 02660, false, 02660},
-      {"of the user's own group, in a set-group-id folder of another", 02770, own, 0640, false, 0640},
-      {"the user's own set-user-id program", 0755, own, 04755, false, 04755},
-      {"another user's set-user-id program", 0755, *shared, 06755, true, 02755},
+      {"readable by the group", 0755, false, 0640, false, 0640, 0640},
+      {"writable by the group", 0755, false, 0660, false, 0660, 0660},
+      {"a set-group-id program of the group", 0755, false, 02770, false, 02770, 02770},
+      {"of the group, in a set-group-id folder of the group", 02770, false, 02660, false, 02660, 02660},
+      {"of the user's own group, in a set-group-id folder of another", 02770, true, 0640, false, 0640, 0640},
+      {"a set-group-id program of the user's own group", 0755, true, 02770, false, 02770, 02770},
+      {"the user's own set-user-id program", 0755, true, 04750, false, 04750, 04750},
+      {"the user's own set-user-id and set-group-id program", 0755, true, 06770, false, 06770, 06770},
+      {"another user's file, writable by the group", 0755, false, 0664, true, 0664, 0664},
+      {"another user's set-user-id program", 0755, false, 06775, true, 06775, 02775},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.theirs && !nobody) {
-      std::cout << "note: skipped \"" << c.what << "\": needs the superuser and the user nobody\n";
-      continue;
+  for (const Saver& saver : Savers(shared ? *shared : getegid())) {
+    // The user the old file belongs to in a "theirs" case.
+    const uid_t other = saver.user ? 0 : (test::Nobody() ? test::Nobody()->uid : geteuid());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      if (c.theirs && other == saver.uid) {
+        std::cout << "note: skipped \"" << c.what << "\": needs the superuser and the user nobody\n";
+        continue;
+      }
+      if (!shared && (!c.ownGroup || (c.folderMode & S_ISGID))) {
+        std::cout << "note: skipped \"" << c.what << "\": needs a second group the user may give a file\n";
+        continue;
+      }
+      const gid_t group = c.ownGroup ? saver.gid : *shared;
+      QTemporaryDir dir;
+      const QByteArray folder = QFile::encodeName(dir.path());
+      ASSERT_EQ(chown(folder.constData(), saver.uid, (c.folderMode & S_ISGID) ? *shared : saver.gid), 0);
+      ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
+      const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+      const QByteArray file = QFile::encodeName(path);
+      Write(path, "old");
+      ASSERT_EQ(chown(file.constData(), c.theirs ? other : saver.uid, group), 0);
+      ASSERT_EQ(chmod(file.constData(), c.old), 0);
+      ASSERT_EQ(Entry(path).st_mode & 07777, c.old);
+      const mode_t previous = umask(077);
+      const std::string answer = SaveAs(saver, path, "new");
+      umask(previous);
+      EXPECT_EQ(answer, "saved");
+      EXPECT_EQ(Read(path), QByteArray("new"));
+      const struct stat entry = Entry(path);
+      const mode_t saved = saver.user ? c.savedByOrdinaryUser : c.saved;
+      EXPECT_EQ(entry.st_gid, group);
+      EXPECT_EQ(entry.st_uid, c.theirs && !saver.user ? other : saver.uid);
+      EXPECT_EQ(entry.st_mode & 07777, saved) << std::oct << (entry.st_mode & 07777);
+      EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
     }
-    QTemporaryDir dir;
-    const QByteArray folder = QFile::encodeName(dir.path());
-    ASSERT_EQ(chown(folder.constData(), static_cast<uid_t>(-1), (c.folderMode & S_ISGID) ? *shared : own), 0);
-    ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
-    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
-    const QByteArray file = QFile::encodeName(path);
-    Write(path, "old");
-    ASSERT_EQ(chown(file.constData(), c.theirs ? nobody->uid : static_cast<uid_t>(-1), c.group), 0);
-    ASSERT_EQ(chmod(file.constData(), c.old), 0);
-    ASSERT_EQ(Entry(path).st_mode & 07777, c.old);
-    const mode_t previous = umask(077);
-    QString error;
-    const SaveResult saved = SaveFileWhole(path, QByteArray("new"), &error);
-    umask(previous);
-    EXPECT_EQ(saved, SaveResult::Saved) << error.toStdString();
-    EXPECT_EQ(Read(path), QByteArray("new"));
-    const struct stat entry = Entry(path);
-    EXPECT_EQ(entry.st_gid, c.group);
-    EXPECT_EQ(entry.st_uid, geteuid());
-    EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
   }
 }
 
@@ -435,6 +498,220 @@ TEST(SaveFileWhole, WhereTheGroupCannotBeKeptTheFileIsSavedWithItsPermissions) {
   }
   EXPECT_EQ(FilesIn(dir.path()),
             (QStringList{QStringLiteral("readable.vkd"), QStringLiteral("shared.vkd"), QStringLiteral("writable.vkd")}));
+}
+
+// An access or default ACL in the system's form: the version, then each entry
+// as tag, permissions and id, little-endian, in the order the system wants.
+struct AclEntry {
+  std::uint16_t tag;
+  std::uint16_t permissions;
+  std::uint32_t id;
+};
+constexpr std::uint32_t kNoId = 0xffffffffu;  // the id of the entries that name nobody
+QByteArray Acl(std::initializer_list<AclEntry> entries) {
+  QByteArray bytes;
+  const auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
+  };
+  put(POSIX_ACL_XATTR_VERSION, 4);
+  for (const AclEntry& entry : entries) {
+    put(entry.tag, 2);
+    put(entry.permissions, 2);
+    put(entry.id, 4);
+  }
+  return bytes;
+}
+
+// The value of the extended attribute `name` of `path`; empty where it has
+// none.
+QByteArray Attribute(const QString& path, const char* name) {
+  QByteArray value(65536, '\0');
+  const ssize_t size = getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+  return size < 0 ? QByteArray() : value.left(size);
+}
+
+bool SetAttribute(const QString& path, const char* name, const QByteArray& value) {
+  return setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0) == 0;
+}
+
+// What `person` may do with the file `path`: "r" and "w" where they may read
+// and write it.
+std::string Access(const test::OtherUser& person, const QString& path) {
+  const test::ChildAnswer answer = test::RunAs(person, 10, [&] {
+    const QByteArray file = QFile::encodeName(path);
+    std::string may;
+    for (const auto& [flags, letter] : {std::pair{O_RDONLY, "r"}, std::pair{O_WRONLY, "w"}}) {
+      const int fd = open(file.constData(), flags | O_CLOEXEC);
+      if (fd >= 0) may += letter;
+      if (fd >= 0) close(fd);
+    }
+    return may;
+  });
+  return answer.finished ? answer.text : std::string("the child did not finish");
+}
+
+namespace noattributes {
+int Refuse(int /*fd*/, const char* /*name*/, const void* /*value*/, size_t /*size*/, int /*flags*/) {
+  errno = ENOTSUP;
+  return -1;
+}
+}  // namespace noattributes
+
+// A file shared with one more person by an ACL entry, and carrying a note of
+// the user's in an extended attribute, keeps both through a save, so that
+// the person keeps access and the owning group gains none: with an ACL the
+// group's permission bits show the ACL's mask (here rw-), not what the group
+// may do (r--). Where the new file cannot take them, the save goes through
+// and gives nobody more than before: the group keeps r--. A folder whose
+// default ACL gives the person access does not give it to a file saved over
+// one without an ACL.
+TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
+  const std::optional<gid_t> shared = SecondGroup().value_or(getegid());
+  constexpr std::uint32_t kPartner = 54321;  // the person the file is shared with
+  const test::OtherUser partner{kPartner, kPartner, "partner", {}};
+  const test::OtherUser member{54322, 54322, "member", {*shared}};  // of the owning group
+  const QByteArray sharedAcl = Acl({{ACL_USER_OBJ, 6, kNoId},
+                                    {ACL_USER, 6, kPartner},
+                                    {ACL_GROUP_OBJ, 4, kNoId},
+                                    {ACL_MASK, 6, kNoId},
+                                    {ACL_OTHER, 0, kNoId}});
+  const QByteArray folderAcl = Acl({{ACL_USER_OBJ, 7, kNoId},
+                                    {ACL_USER, 7, kPartner},
+                                    {ACL_GROUP_OBJ, 5, kNoId},
+                                    {ACL_MASK, 7, kNoId},
+                                    {ACL_OTHER, 0, kNoId}});
+  const QByteArray note("shared with a partner");
+
+  // What this file system keeps.
+  QTemporaryDir probe;
+  const QString probeFile = probe.filePath(QStringLiteral("probe"));
+  Write(probeFile, "probe");
+  const bool acls = SetAttribute(probeFile, "system.posix_acl_access", sharedAcl);
+  const bool attributes = SetAttribute(probeFile, "user.note", note);
+  if (!acls && !attributes) GTEST_SKIP() << "the test folder's file system keeps neither ACLs nor user attributes";
+  if (!acls) std::cout << "note: the test folder's file system keeps no ACLs; only user attributes are tested\n";
+  if (!attributes) std::cout << "note: the test folder's file system keeps no user attributes; only ACLs are tested\n";
+  const bool people = test::Nobody().has_value();  // taking others' places needs the superuser
+
+  struct Case {
+    const char* what;
+    bool oldAcl;         // the old file carries the ACL and the note
+    bool folderDefault;  // the folder's default ACL gives the partner access to new files
+    bool copies;         // the new file can take attributes
+    mode_t mode;         // the file's permission bits after the save
+    const char* partnerMay;
+    const char* memberMay;
+  };
+  const Case cases[] = {
+      {"shared by an ACL", true, false, true, 0660, "rw", "r"},
+      {"shared by an ACL, on a file system that cannot take it", true, false, false, 0640, "", "r"},
+      {"without an ACL, in a folder that gives one", false, true, true, 0640, "", "r"},
+  };
+  for (const Saver& saver : Savers(*shared)) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      QTemporaryDir dir;
+      const QByteArray folder = QFile::encodeName(dir.path());
+      ASSERT_EQ(chown(folder.constData(), saver.uid, saver.gid), 0);
+      ASSERT_EQ(chmod(folder.constData(), 0755), 0);
+      const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+      Write(path, "old");
+      const QByteArray file = QFile::encodeName(path);
+      ASSERT_EQ(chown(file.constData(), saver.uid, *shared), 0);
+      ASSERT_EQ(chmod(file.constData(), 0640), 0);
+      if (c.oldAcl && acls) {
+        ASSERT_TRUE(SetAttribute(path, "system.posix_acl_access", sharedAcl));
+      }
+      if (c.oldAcl && attributes) {
+        ASSERT_TRUE(SetAttribute(path, "user.note", note));
+      }
+      if (c.folderDefault && acls) {
+        ASSERT_TRUE(SetAttribute(dir.path(), "system.posix_acl_default", folderAcl));
+      }
+      const QByteArray oldAcl = Attribute(path, "system.posix_acl_access");
+      if (people && c.oldAcl && acls) {
+        ASSERT_EQ(Access(partner, path), "rw");
+      }
+
+      SaveFileCalls calls = SystemSaveFileCalls();
+      if (!c.copies) calls.setAttribute = noattributes::Refuse;
+      const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
+      const std::string answer = SaveAs(saver, path, "new");
+      SetSaveFileCallsForTests(previous);
+
+      EXPECT_EQ(answer, "saved");
+      EXPECT_EQ(Read(path), QByteArray("new"));
+      const struct stat entry = Entry(path);
+      EXPECT_EQ(entry.st_uid, saver.uid);
+      EXPECT_EQ(entry.st_gid, *shared);
+      if (acls) {
+        EXPECT_EQ(entry.st_mode & 07777, c.mode) << std::oct << (entry.st_mode & 07777);
+        EXPECT_EQ(Attribute(path, "system.posix_acl_access"), c.copies ? oldAcl : QByteArray());
+      } else {
+        EXPECT_EQ(entry.st_mode & 07777, 0640u) << std::oct << (entry.st_mode & 07777);
+      }
+      if (attributes) {
+        EXPECT_EQ(Attribute(path, "user.note"), c.oldAcl && c.copies ? note : QByteArray());
+      }
+      if (people && acls) {
+        EXPECT_EQ(Access(partner, path), c.partnerMay);
+        EXPECT_EQ(Access(member, path), c.memberMay);
+      }
+      EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+    }
+  }
+}
+
+// A save through symbolic links writes the file they lead to, however many
+// and however written (absolute, relative, through a linked folder); links
+// that cannot be followed fail the save with the system's reason and stay as
+// they are, with no regular file put in their place.
+TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
+  struct Link {
+    const char* name;
+    const char* target;  // relative to the link's folder, or absolute after "@"
+  };
+  struct Case {
+    const char* what;
+    std::vector<Link> links;
+    const char* save;    // the name saved to
+    const char* target;  // the file written; nullptr: the save fails
+  };
+  const Case cases[] = {
+      {"a link to a link to a file", {{"a.vkd", "b.vkd"}, {"b.vkd", "sub/chart.vkd"}}, "a.vkd", "sub/chart.vkd"},
+      {"a relative link in a subfolder", {{"sub/a.vkd", "../chart.vkd"}}, "sub/a.vkd", "chart.vkd"},
+      {"an absolute link", {{"a.vkd", "@sub/chart.vkd"}}, "a.vkd", "sub/chart.vkd"},
+      {"a link through a linked folder", {{"linked", "sub"}, {"sub/a.vkd", "chart.vkd"}}, "linked/a.vkd",
+       "sub/chart.vkd"},
+      {"a link to itself", {{"a.vkd", "a.vkd"}}, "a.vkd", nullptr},
+      {"two links to each other", {{"a.vkd", "b.vkd"}, {"b.vkd", "a.vkd"}}, "a.vkd", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    for (const Link& link : c.links) {
+      const QByteArray target =
+          link.target[0] == '@' ? QFile::encodeName(dir.filePath(QString::fromLatin1(link.target + 1)))
+                                : QByteArray(link.target);
+      ASSERT_EQ(symlink(target.constData(), QFile::encodeName(dir.filePath(QString::fromLatin1(link.name))).constData()),
+                0);
+    }
+    QString error;
+    const SaveResult saved = SaveFileWhole(dir.filePath(QString::fromLatin1(c.save)), QByteArray("new"), &error);
+    if (c.target) {
+      EXPECT_EQ(saved, SaveResult::Saved) << error.toStdString();
+      EXPECT_EQ(Read(dir.filePath(QString::fromLatin1(c.target))), QByteArray("new"));
+    } else {
+      EXPECT_EQ(saved, SaveResult::NotSaved);
+      EXPECT_EQ(error.toStdString(), "Too many levels of symbolic links");
+    }
+    for (const Link& link : c.links) {
+      EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromLatin1(link.name))).isSymLink()) << link.name;
+    }
+    EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
+    EXPECT_EQ(FilesIn(dir.filePath(QStringLiteral("sub"))).filter(QStringLiteral(".qra-")), QStringList());
+  }
 }
 
 TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {

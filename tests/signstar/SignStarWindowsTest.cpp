@@ -675,7 +675,7 @@ TEST_F(SignStarWindows, FailedSaveIsReported) {
   ASSERT_EQ(MessageLog::Boxes().size(), 1u);
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
   EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
-            QStringLiteral("The report could not be saved as \"%1\".\nNo such file or directory")
+            QStringLiteral("The report could not be saved as \"%1\".\n\nNo such file or directory")
                 .arg(QDir::toNativeSeparators(path))
                 .toStdString());
   EXPECT_FALSE(QFile::exists(path));
@@ -696,7 +696,7 @@ TEST_F(SignStarWindows, FailedSaveIsReported) {
   ASSERT_EQ(MessageLog::Boxes().size(), 1u);
   EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
   EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
-            QStringLiteral("The report could not be saved as \"%1\".\nFile too large")
+            QStringLiteral("The report could not be saved as \"%1\".\n\nFile too large")
                 .arg(QDir::toNativeSeparators(existing))
                 .toStdString());
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qra::test {
 
@@ -26,6 +27,7 @@ struct OtherUser {
   uid_t uid = 0;
   gid_t gid = 0;
   std::string name;
+  std::vector<gid_t> groups;  // further groups the user is a member of
 };
 
 // The user `nobody`, when the tests can become it: only the superuser can.
@@ -33,13 +35,14 @@ inline std::optional<OtherUser> Nobody() {
   if (::geteuid() != 0) return std::nullopt;
   const passwd* entry = ::getpwnam("nobody");
   if (!entry || entry->pw_uid == 0) return std::nullopt;
-  return OtherUser{entry->pw_uid, entry->pw_gid, entry->pw_name};
+  return OtherUser{entry->pw_uid, entry->pw_gid, entry->pw_name, {}};
 }
 
 // Makes the calling process `user` for good: only for a child process the
 // test forked itself.
 inline bool Become(const OtherUser& user) {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0;
+  return ::setgroups(user.groups.size(), user.groups.data()) == 0 && ::setgid(user.gid) == 0 &&
+         ::setuid(user.uid) == 0;
 }
 
 struct ChildAnswer {

@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cerrno>
-#include <unistd.h>
 
 #include "platform/SaveFile.h"
 
@@ -43,10 +42,9 @@ class FolderFlushFails {
  public:
   explicit FolderFlushFails(int reason) {
     Reason() = reason;
-    previous_ = platform::SetSaveFileCallsForTests({::fsync, ::close, ::rename, ::fsync});
-    platform::SaveFileCalls calls = previous_;
+    platform::SaveFileCalls calls = platform::SystemSaveFileCalls();
     calls.syncFolder = &Fail;
-    platform::SetSaveFileCallsForTests(calls);
+    previous_ = platform::SetSaveFileCallsForTests(calls);
   }
   ~FolderFlushFails() { platform::SetSaveFileCallsForTests(previous_); }
   FolderFlushFails(const FolderFlushFails&) = delete;

@@ -1,6 +1,5 @@
 #include "signstar/ui/SignStarReportForm.h"
 
-#include <QDir>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -81,18 +80,7 @@ void SignStarReportForm::cmdSave_Click() {
   const QString path = platform::ShowFileDialog(request, this);
   if (path.isEmpty()) return;  // cancelled: nothing written, no message
 
-  QString error;
-  switch (platform::SaveFileWhole(path, platform::WriteRtf(report_), &error)) {
-    case platform::SaveResult::Saved:
-      break;
-    case platform::SaveResult::SavedUnconfirmed:
-      MsgBox(platform::SavedUnconfirmedMessage(path, error), MsgIcon::Exclamation);
-      break;
-    case platform::SaveResult::NotSaved:
-      MsgBox(QStringLiteral("The report could not be saved as \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
-             MsgIcon::Critical);
-      break;
-  }
+  platform::SaveFileTellingUser(path, platform::WriteRtf(report_), QStringLiteral("The report could not be saved as"));
 }
 
 void SignStarReportForm::cmdPrint_Click() {
