@@ -20,6 +20,20 @@ void FocusFirstField(QWidget* page) {
   if (QWidget* field = FirstField(page)) field->setFocus(Qt::OtherFocusReason);
 }
 
+void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls) {
+  if (!window) return;
+  // setTabOrder moves only widgets that take the focus: the window takes it
+  // for the moment, to stand right before the first control.
+  const Qt::FocusPolicy policy = window->focusPolicy();
+  window->setFocusPolicy(Qt::TabFocus);
+  QWidget* previous = window;
+  for (QWidget* control : controls) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+  window->setFocusPolicy(policy);
+}
+
 void ReturnFocusTo(QWidget* control) {
   if (!control || !control->isVisible() || !control->isEnabled()) return;
   control->window()->activateWindow();

@@ -22,6 +22,7 @@
 //   }                                          // gives it the focus again
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace qra::platform {
 
@@ -32,6 +33,14 @@ QWidget* FirstField(QWidget* page);
 // Gives the focus to the page's first field; a page without one leaves the
 // focus where it is.
 void FocusFirstField(QWidget* page);
+
+// Puts `controls` (children of `window`) in this order in the window's Tab
+// order, the first of them where the order begins. Qt's own setTabOrder
+// moves the controls within the window's ring, wherever in it the window
+// itself happens to stand; a window that is later placed inside another (a
+// child window of the main window) brings its ring in cut at that place, so
+// that the first field of a page could come after the page's buttons.
+void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls);
 
 // Makes the window of `control` active and gives `control` the focus, when
 // it is still there, visible and enabled; does nothing for none.
