@@ -638,6 +638,7 @@ void frmMuhurthaMain::BuildResultPages() {
   RTB->setOpenLinks(false);
   RTB->setOpenExternalLinks(false);
   RTB->setUndoRedoEnabled(false);
+  qra::platform::ShowFocusFrame(RTB);
   cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 276, 90, 30));
   cmdBack[4] =
       MakeButton(picResultMuhurtha, QStringLiteral("cmdBack_4"), QStringLiteral("Back"), PxRect(102, 276, 90, 30));
