@@ -310,7 +310,12 @@ QSize MDI::ChildAreaSize() {
   return room;
 }
 
-void MDI::Form_Load() { PlaceBarItems(); }
+void MDI::Form_Load() {
+  PlaceBarItems();
+  // The program starts on its first program button, not on the forum link
+  // above the buttons, the first stop of the Tab order.
+  cmdCallMainForm[0]->setFocus(Qt::OtherFocusReason);
+}
 
 void MDI::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);

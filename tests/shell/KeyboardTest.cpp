@@ -1,4 +1,5 @@
-// The program from the keyboard alone, across its windows: a calculator
+// The program from the keyboard alone, across its windows: the program
+// starts on its first program button; a calculator
 // window opened from the launcher is ready for typing, on its name box; a
 // calculator window that hands on to the next window (an input window to its
 // result or chart) leaves the keyboard in the window it opens, not in the
@@ -7,11 +8,14 @@
 // focus is in it, the main window's while it is on the launcher page.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -23,6 +27,7 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/MDI.h"
+#include "shell/ui/StartUp.h"
 
 namespace {
 
@@ -186,6 +191,36 @@ TEST_F(Keyboard, AltAndALetterOpenTheMenuOfTheWindowInUse) {
     ASSERT_NE(menu, nullptr) << title;
     EXPECT_EQ(menu->title(), QString::fromLatin1(title));
     EXPECT_EQ(BarOf(menu), mdi->findChild<QMenuBar*>()) << title;
+  }
+}
+
+// The program as main() starts it: the main window opens with the keyboard on
+// its first program button, showing it, so that a first Enter opens the
+// birth-chart input window, not the forum's web page.
+TEST(StartUp, TheMainWindowOpensOnItsFirstProgramButton) {
+  qra::test::UnloadAllForms();
+  // The single-instance lock of this test alone, apart from any other copy
+  // of the test programs that runs at the same time.
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+  ASSERT_TRUE(qra::shell::StartUp(QDate(2009, 11, 10)));
+  MDI* mdi = Forms::Find<MDI>();
+  ASSERT_NE(mdi, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  QWidget* first = mdi->cmdCallMainForm[0];
+  EXPECT_TRUE(QTest::qWaitFor([first] { return QApplication::focusWidget() == first; }))
+      << "the keyboard is on " << Name(QApplication::focusWidget());
+  EXPECT_TRUE(qra::test::ShowsItsFocus(first, mdi->cmdCallMainForm[1]));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(Forms::IsLoaded("frmMainJanam"));
+  EXPECT_TRUE(qra::test::UrlLog::Urls().isEmpty()) << qra::test::UrlLog::Urls().join(u' ').toStdString();
+  qra::test::UnloadAllForms();
+  if (oldRuntime.isNull()) {
+    unsetenv("XDG_RUNTIME_DIR");
+  } else {
+    setenv("XDG_RUNTIME_DIR", oldRuntime.constData(), 1);
   }
 }
 
