@@ -840,7 +840,7 @@ void frmMuhurthaMain::cmdNext_Click(int Index) {
     case 2:
       if (!ValidateBirthDetails(pages)) return;
       qra::engine::modMuhurthaEphemeris().strBirthName = std::string(qra::engine::TrimBlanks(pages.birthName));
-      Context().strNativeSex = optSex[0]->isChecked() ? "Male" : "Female";
+      Context().strNativeSex = pages.birthSex;
       Display(pages);
       break;
     default:
@@ -879,6 +879,7 @@ qra::muhurtha::MuhurthaPages frmMuhurthaMain::CurrentPages() const {
   pages.chosen = ReadPage(chosenPage);
   pages.birth = ReadPage(birthPage);
   pages.birthName = Utf8(txtBirthName->text());
+  pages.birthSex = optSex[0]->isChecked() ? "Male" : "Female";
   return pages;
 }
 
