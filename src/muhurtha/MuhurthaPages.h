@@ -42,11 +42,13 @@ struct MomentPageTexts {
   bool south = false;           // "South" chosen
 };
 
-// What a check or a judgement reads of the window.
+// What a check or a judgement reads of the window: the two moment pages and
+// the native's name and sex on the birth page.
 struct MuhurthaPages {
   MomentPageTexts chosen;  // picSearchMode
   MomentPageTexts birth;   // picBirthDetails
   std::string birthName;   // txtBirthName, untrimmed
+  std::string birthSex = "Male";  // optSex: "Male" with its first option chosen, else "Female"
 };
 
 }  // namespace qra::muhurtha

@@ -638,6 +638,7 @@ void frmMuhurthaMain::BuildResultPages() {
   RTB->setOpenLinks(false);
   RTB->setOpenExternalLinks(false);
   RTB->setUndoRedoEnabled(false);
+  qra::platform::ShowFocusFrame(RTB);
   cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 276, 90, 30));
   cmdBack[4] =
       MakeButton(picResultMuhurtha, QStringLiteral("cmdBack_4"), QStringLiteral("Back"), PxRect(102, 276, 90, 30));
@@ -839,7 +840,7 @@ void frmMuhurthaMain::cmdNext_Click(int Index) {
     case 2:
       if (!ValidateBirthDetails(pages)) return;
       qra::engine::modMuhurthaEphemeris().strBirthName = std::string(qra::engine::TrimBlanks(pages.birthName));
-      Context().strNativeSex = optSex[0]->isChecked() ? "Male" : "Female";
+      Context().strNativeSex = pages.birthSex;
       Display(pages);
       break;
     default:
@@ -878,6 +879,7 @@ qra::muhurtha::MuhurthaPages frmMuhurthaMain::CurrentPages() const {
   pages.chosen = ReadPage(chosenPage);
   pages.birth = ReadPage(birthPage);
   pages.birthName = Utf8(txtBirthName->text());
+  pages.birthSex = optSex[0]->isChecked() ? "Male" : "Female";
   return pages;
 }
 

@@ -191,7 +191,7 @@ class frmMuhurthaMain : public qra::platform::Form {
   void BuildAdverts(QWidget* body);
   QWidget* NewPage(const QString& name, bool withParagraphs);
 
-  // Both input pages and the native's name as the controls hold them.
+  // Both input pages and the native's name and sex as the controls hold them.
   qra::muhurtha::MuhurthaPages CurrentPages() const;
   // Shows a check's message and moves the focus where it says; false when
   // there was a message.

@@ -1,8 +1,59 @@
 #include "platform/Focus.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPainter>
 
 namespace qra::platform {
+namespace {
+
+// A widget over the whole control that paints only its edge, shown while the
+// control has the focus.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* control) : QWidget(control), control_(control) {
+    setObjectName(control->objectName() + QStringLiteral("_FocusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != control_) return false;
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        // Raised each time: a scroll bar made meanwhile stays beneath.
+        setGeometry(control_->rect());
+        raise();
+        show();
+        break;
+      case QEvent::FocusOut:
+        hide();
+        break;
+      case QEvent::Resize:
+        setGeometry(control_->rect());
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    const qreal half = kFocusFrameWidth / 2.0;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+
+ private:
+  QWidget* control_;
+};
+
+}  // namespace
 
 QWidget* FirstField(QWidget* page) {
   if (!page) return nullptr;
@@ -18,6 +69,30 @@ QWidget* FirstField(QWidget* page) {
 
 void FocusFirstField(QWidget* page) {
   if (QWidget* field = FirstField(page)) field->setFocus(Qt::OtherFocusReason);
+}
+
+void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls) {
+  if (!window) return;
+  // setTabOrder moves only widgets that take the focus: the window takes it
+  // for the moment, to stand right before the first control.
+  const Qt::FocusPolicy policy = window->focusPolicy();
+  window->setFocusPolicy(Qt::TabFocus);
+  QWidget* previous = window;
+  for (QWidget* control : controls) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+  window->setFocusPolicy(policy);
+}
+
+void ShowFocusFrame(QWidget* control) {
+  if (control) new FocusFrame(control);
+}
+
+// The style draws the focus of buttons, check boxes and tabs only in a
+// window where the keyboard has moved the focus since it was shown.
+void ShowFocusAtOnce(QWidget* window) {
+  if (window) window->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void ReturnFocusTo(QWidget* control) {

@@ -20,8 +20,20 @@
 //     const qra::platform::FocusReturn back;  // remembers the focused control
 //     dialog.exec();
 //   }                                          // gives it the focus again
+//
+// Every control that holds the keyboard shows it. Buttons, check boxes,
+// options and tab strips have the style's focus look, which every window of
+// the program shows from the moment it opens (the style would show it only
+// once the keyboard has moved the focus in the window); text boxes of one
+// line light up their frame; link labels draw a dotted frame of their own.
+// A control whose look does not change with the focus (a box of several
+// lines that cannot be edited, a text panel, a rich-text box, a button that
+// already looks like the focused one) is given a focus frame:
+//
+//   qra::platform::ShowFocusFrame(RTB);  // a frame over its edge while it has the focus
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace qra::platform {
 
@@ -32,6 +44,24 @@ QWidget* FirstField(QWidget* page);
 // Gives the focus to the page's first field; a page without one leaves the
 // focus where it is.
 void FocusFirstField(QWidget* page);
+
+// Puts `controls` (children of `window`) in this order in the window's Tab
+// order, the first of them where the order begins. Qt's own setTabOrder
+// moves the controls within the window's ring, wherever in it the window
+// itself happens to stand; a window that is later placed inside another (a
+// child window of the main window) brings its ring in cut at that place, so
+// that the first field of a page could come after the page's buttons.
+void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls);
+
+// While `control` has the focus, a frame in the highlight colour, this many
+// pixels wide, is drawn over its edge (its own frame and scroll bars
+// included); it lets the pointer through.
+inline constexpr int kFocusFrameWidth = 2;
+void ShowFocusFrame(QWidget* control);
+
+// Has `window`, once shown, show the focus of its controls from the start,
+// as after a Tab (Form::Show does it for every window of the program).
+void ShowFocusAtOnce(QWidget* window);
 
 // Makes the window of `control` active and gives `control` the focus, when
 // it is still there, visible and enabled; does nothing for none.

@@ -163,6 +163,9 @@ void Form::Show() {
     return;
   }
   show();
+  // Where the keyboard is shows from the start, in this window and in its
+  // child windows (showing a window forgets it).
+  ShowFocusAtOnce(this);
   raise();
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }

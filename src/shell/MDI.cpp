@@ -1,6 +1,5 @@
 #include "shell/MDI.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -285,15 +284,17 @@ void MDI::BuildBottomBar() {
 // The launcher page that comes back has the focus on its first link; when
 // it goes again before the user could use it, the focus goes back to where it
 // was (the calculator window just opened), not on to the main window's next
-// control.
+// control. The focus meant is this window's own, the control that has or
+// gets the keyboard when the window is active: a window closed just before
+// (a file dialog) leaves the main window inactive for a while, with no
+// focus in the application at all.
 void MDI::SetPicMainVisible(bool visible) {
   const bool comesBack = visible && picMain->isHidden();
   const bool goes = !visible && !picMain->isHidden();
-  if (goes && picMain->isAncestorOf(QApplication::focusWidget()) && focusBeforeLauncher_ &&
-      focusBeforeLauncher_->isVisible()) {
+  if (goes && picMain->isAncestorOf(focusWidget()) && focusBeforeLauncher_ && focusBeforeLauncher_->isVisible()) {
     focusBeforeLauncher_->setFocus(Qt::OtherFocusReason);
   }
-  if (comesBack) focusBeforeLauncher_ = QApplication::focusWidget();
+  if (comesBack) focusBeforeLauncher_ = focusWidget();
   picMain->setVisible(visible);
   if (comesBack) platform::FocusFirstField(picMain);
 }
@@ -310,7 +311,12 @@ QSize MDI::ChildAreaSize() {
   return room;
 }
 
-void MDI::Form_Load() { PlaceBarItems(); }
+void MDI::Form_Load() {
+  PlaceBarItems();
+  // The program starts on its first program button, not on the forum link
+  // above the buttons, the first stop of the Tab order.
+  cmdCallMainForm[0]->setFocus(Qt::OtherFocusReason);
+}
 
 void MDI::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "platform/Focus.h"
 #include "shell/Sites.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/Openers.h"
@@ -81,6 +82,9 @@ frmAbout::frmAbout() : Form(platform::FormKind::TopLevel) {
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   cmdOK->setFixedWidth(84);
+  // The default button looks as a focused one does; the frame tells when it
+  // has the focus.
+  platform::ShowFocusFrame(cmdOK);
 
   Line1 = DividingLine(QStringLiteral("Line1"), this);
   Line2 = DividingLine(QStringLiteral("Line2"), this);

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
+#include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "shell/Referral.h"
 #include "shell/ui/Icons.h"
@@ -75,6 +76,7 @@ frmNagScreen2::frmNagScreen2() : Form(platform::FormKind::TopLevel) {
   txtMessage->setObjectName(QStringLiteral("txtMessage"));
   txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMessage->setTabChangesFocus(true);
+  platform::ShowFocusFrame(txtMessage);  // its frame does not light up as a line's does
   cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
   cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
   auto* grid = new QGridLayout(Frame2);

@@ -79,6 +79,8 @@ TEST_F(ExitScreenTest, TakesTheKeyboardWhenShownOverTheMainWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(nag));
   EXPECT_EQ(QApplication::activeWindow(), nag);
   EXPECT_EQ(QApplication::focusWidget(), nag->cmdClose);
+  // The Exit button shows that it has the keyboard before any key is pressed.
+  EXPECT_TRUE(qra::test::ShowsItsFocus(nag->cmdClose, nag->Check1));
   EXPECT_TRUE(nag->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   // The boxes keep their placeholders until the user enters one.
   EXPECT_EQ(nag->txtName->text(), QStringLiteral("Your Name"));

@@ -1,4 +1,5 @@
-// The program from the keyboard alone, across its windows: a calculator
+// The program from the keyboard alone, across its windows: the program
+// starts on its first program button; a calculator
 // window opened from the launcher is ready for typing, on its name box; a
 // calculator window that hands on to the next window (an input window to its
 // result or chart) leaves the keyboard in the window it opens, not in the
@@ -6,12 +7,18 @@
 // window in use: a calculator window's own File, View and Help while the
 // focus is in it, the main window's while it is on the launcher page.
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -19,10 +26,12 @@
 
 #include "TabSteps.h"
 #include "TestHooks.h"
+#include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/MDI.h"
+#include "shell/ui/StartUp.h"
 
 namespace {
 
@@ -150,6 +159,70 @@ TEST_F(Keyboard, TheWindowOpenedTakesTheKeyboard) {
 }
 
 
+// A chart opened from a file in the chart window (File, Open, a saved chart,
+// Enter) leaves the keyboard in the window that shows it: Alt+F then opens
+// that window's File menu, not the main window's. The file dialog is a
+// window of its own, as the program's is: it takes the activation from the
+// main window and, once closed, gives the focus back to where it was; the
+// main window is active again only when the system says so, after the chart
+// has been opened.
+TEST_F(Keyboard, AChartOpenedFromAFileKeepsTheKeyboard) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString saved = folder.filePath(QStringLiteral("ravi.vkd"));
+  std::vector<qra::platform::FileDialogKind> dialogs;
+  const qra::platform::FileDialogHook testHook = qra::platform::SetFileDialogHook(
+      [&](const qra::platform::FileDialogRequest& request) {
+        dialogs.push_back(request.kind);
+        const qra::platform::FocusReturn back;
+        QWidget dialog;
+        dialog.setWindowTitle(request.title);
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.hide();
+        return saved;
+      });
+  const auto restoreHook = qScopeGuard([&testHook] { qra::platform::SetFileDialogHook(testHook); });
+
+  const HandOn& janam = kHandOns[0];
+  mdi->cmdCallMainForm[0]->click();
+  Form* input = Forms::Find(janam.input);
+  ASSERT_NE(input, nullptr);
+  for (const auto& [box, text] : janam.typed) QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
+  for (const auto& [list, entry] : janam.picked) {
+    auto* box = Child<QComboBox>(input, list);
+    box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
+  }
+  Child<QPushButton>(input, janam.calculate)->click();
+  qra::test::FlushDeletes();
+  Form* chart = Forms::Find(janam.next);
+  ASSERT_NE(chart, nullptr);
+  Child<QAction>(chart, "mnuSaveAs")->trigger();
+  ASSERT_TRUE(QFile::exists(saved));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  ASSERT_TRUE(chart->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+
+  // Opened again from the File menu by its keys.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(file, nullptr);
+  QTest::keyClick(file, Qt::Key_O);
+  EXPECT_EQ(dialogs, (std::vector{qra::platform::FileDialogKind::Save, qra::platform::FileDialogKind::Open}));
+  EXPECT_TRUE(qra::test::MessageLog::Texts().isEmpty()) << qra::test::MessageLog::Texts().join(u'|').toStdString();
+  qra::test::FlushDeletes();
+  chart = Forms::Find(janam.next);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_FALSE(Forms::IsLoaded(janam.input));
+  EXPECT_FALSE(mdi->PicMainVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(chart->isAncestorOf(focus)) << "the keyboard is on " << Name(focus);
+  QMenu* menu = OpenedBy(Qt::Key_F);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(chart->isAncestorOf(BarOf(menu))) << "the menu of another window opened";
+}
+
 TEST_F(Keyboard, AltAndALetterOpenTheMenuOfTheWindowInUse) {
   const struct {
     const char* window;
@@ -186,6 +259,36 @@ TEST_F(Keyboard, AltAndALetterOpenTheMenuOfTheWindowInUse) {
     ASSERT_NE(menu, nullptr) << title;
     EXPECT_EQ(menu->title(), QString::fromLatin1(title));
     EXPECT_EQ(BarOf(menu), mdi->findChild<QMenuBar*>()) << title;
+  }
+}
+
+// The program as main() starts it: the main window opens with the keyboard on
+// its first program button, showing it, so that a first Enter opens the
+// birth-chart input window, not the forum's web page.
+TEST(StartUp, TheMainWindowOpensOnItsFirstProgramButton) {
+  qra::test::UnloadAllForms();
+  // The single-instance lock of this test alone, apart from any other copy
+  // of the test programs that runs at the same time.
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+  ASSERT_TRUE(qra::shell::StartUp(QDate(2009, 11, 10)));
+  MDI* mdi = Forms::Find<MDI>();
+  ASSERT_NE(mdi, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  QWidget* first = mdi->cmdCallMainForm[0];
+  EXPECT_TRUE(QTest::qWaitFor([first] { return QApplication::focusWidget() == first; }))
+      << "the keyboard is on " << Name(QApplication::focusWidget());
+  EXPECT_TRUE(qra::test::ShowsItsFocus(first, mdi->cmdCallMainForm[1]));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(Forms::IsLoaded("frmMainJanam"));
+  EXPECT_TRUE(qra::test::UrlLog::Urls().isEmpty()) << qra::test::UrlLog::Urls().join(u' ').toStdString();
+  qra::test::UnloadAllForms();
+  if (oldRuntime.isNull()) {
+    unsetenv("XDG_RUNTIME_DIR");
+  } else {
+    setenv("XDG_RUNTIME_DIR", oldRuntime.constData(), 1);
   }
 }
 

@@ -17,11 +17,14 @@
 #include <QTest>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "DialogHooks.h"
@@ -33,6 +36,7 @@
 #include "engine/Instances.h"
 #include "platform/Form.h"
 #include "platform/RtfWriter.h"
+#include "platform/Screen.h"
 #include "shell/ui/PlaceSearch.h"
 #include "signstar/NakshatraInformation.h"
 #include "signstar/SignInformation.h"
@@ -83,6 +87,8 @@ QString Text(const Form* form, const char* box) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(nothing)"); }
 
 class SignStarWindows : public ::testing::Test {
  protected:
@@ -461,39 +467,74 @@ TEST_F(SignStarWindows, ResultPagesTurnWithNextBackAndTheAboutMenu) {
   EXPECT_FALSE(Forms::IsLoaded("frmAbout"));
 }
 
-// A page brought by its neighbour's Next or Back has the focus on its first
-// field, with the mouse and with the keyboard, so that a key pressed next does
-// not turn the page again; a page chosen on the tab strip keeps the focus on
-// the strip.
+// Every page brought by its neighbour's Next or Back, in every result window,
+// has the focus on its first field, with the mouse and with the keyboard (Tab
+// to the button, then Enter), so that a key pressed next does not turn the
+// page again; a page chosen on the tab strip keeps the focus on the strip.
 TEST_F(SignStarWindows, TurnedPagesTakeTheFocusOnTheirFirstField) {
-  Form* result = Calculate(kLagna);
-  ASSERT_NE(result, nullptr);
-  test::ActivateWindowOf(result);
-  auto* TS = Child<ui::TabStrip>(result, "TS");
-  QWidget* const firstOfPage1 = Child<QWidget>(result, "txtTypeOfSign");
-  QWidget* const firstOfPage2 = Child<QWidget>(result, "txtPhysique");
-  const std::function<void(QPushButton*)> ways[] = {
-      [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); },
-      [](QPushButton* button) {
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Space);
-      }};
-  for (const auto& press : ways) {
-    press(Child<QPushButton>(result, "cmdNext1"));
-    ASSERT_EQ(TS->currentIndex(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), firstOfPage2);
-    press(Child<QPushButton>(result, "cmdBack2"));
-    ASSERT_EQ(TS->currentIndex(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), firstOfPage1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(TS->currentIndex(), 0);
+  // The first field of each page, left column first, top down; the About
+  // page starts with its link.
+  const std::vector<const char*> signPages = {"txtTypeOfSign", "txtPhysique",  "txtNature",
+                                              "txtCareerAndFinance", "txtLoveAndDomesticLife", "txtHealth",
+                                              "txtLuckyDays", "Label24"};
+  const std::vector<const char*> starPages = {"txtNature", "txtGeneralAndPhysicalFeatures", "txtPositiveHumanTraits",
+                                              "txtNegativeHumanTraits", "txtBestCareerOptions", "Label24"};
+  const std::pair<const Calculator*, const std::vector<const char*>*> windows[] = {
+      {&kLagna, &signPages}, {&kRashi, &signPages}, {&kNakshatra, &starPages}};
+  enum class Way { Mouse, TabAndEnter };
+  const auto noOverride = qScopeGuard([] { platform::SetScreenOverride(std::nullopt); });
+  for (const int width : {1366, 1024}) {
+    platform::SetScreenOverride(platform::ScreenMetrics{width, 768, 96.0, 96.0});
+    for (const auto& [calculator, firstFields] : windows) {
+      // The main window maximised under a title bar and above a task bar.
+      QWidget* main = platform::MainWindow().MainWidget();
+      main->setWindowState(Qt::WindowNoState);
+      main->resize(width, 768 - 70);
+      Form* result = Calculate(*calculator);
+      ASSERT_NE(result, nullptr);
+      test::ActivateWindowOf(result);
+      auto* TS = Child<ui::TabStrip>(result, "TS");
+      const int pages = static_cast<int>(firstFields->size());
+      ASSERT_EQ(TS->count(), pages);
+      const auto turn = [&](QPushButton* button, Way way) {
+        if (way == Way::Mouse) {
+          QTest::mouseClick(button, Qt::LeftButton);
+          return;
+        }
+        // Tab from the page's first field until the button has the focus.
+        for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != button; ++tabs) test::PressTab();
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      };
+      for (const Way way : {Way::Mouse, Way::TabAndEnter}) {
+        SCOPED_TRACE(std::string(calculator->result) + " " + std::to_string(width) + "x768" +
+                     (way == Way::Mouse ? " mouse" : " Tab and Enter"));
+        Child<QWidget>(result, (*firstFields)[0])->setFocus(Qt::OtherFocusReason);
+        for (int page = 2; page <= pages; ++page) {
+          SCOPED_TRACE("Next to page " + std::to_string(page));
+          turn(Child<QPushButton>(result, QStringLiteral("cmdNext%1").arg(page - 1).toLatin1().constData()), way);
+          ASSERT_EQ(TS->currentIndex(), page - 1);
+          EXPECT_EQ(Name(QApplication::focusWidget()), (*firstFields)[static_cast<std::size_t>(page - 1)]);
+        }
+        for (int page = pages - 1; page >= 1; --page) {
+          SCOPED_TRACE("Back to page " + std::to_string(page));
+          turn(Child<QPushButton>(result, QStringLiteral("cmdBack%1").arg(page + 1).toLatin1().constData()), way);
+          ASSERT_EQ(TS->currentIndex(), page - 1);
+          EXPECT_EQ(Name(QApplication::focusWidget()), (*firstFields)[static_cast<std::size_t>(page - 1)]);
+          // A Space that follows stays on the page.
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+          EXPECT_EQ(TS->currentIndex(), page - 1);
+        }
+      }
+      Child<QAction>(result, "mnuAbout")->trigger();
+      EXPECT_EQ(Name(QApplication::focusWidget()), "Label24");
+      TS->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(TS, Qt::Key_Left);
+      EXPECT_EQ(TS->currentIndex(), pages - 2);
+      EXPECT_EQ(QApplication::focusWidget(), TS);
+      test::UnloadAllForms();
+    }
   }
-  Child<QAction>(result, "mnuAbout")->trigger();
-  EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(result, "Label24"));
-  TS->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(TS, Qt::Key_Left);
-  EXPECT_EQ(TS->currentIndex(), 6);
-  EXPECT_EQ(QApplication::focusWidget(), TS);
 }
 
 TEST_F(SignStarWindows, NakshatraFromInputToResultPages) {

@@ -1,9 +1,11 @@
 #pragma once
 // Keyboard focus steps for window tests: a window shown and made active (the
-// focus moves only inside the active window) and Tab pressed on the focused
-// widget, as a user walks through a window's fields.
+// focus moves only inside the active window), Tab pressed on the focused
+// widget, as a user walks through a window's fields, and whether a focused
+// control shows that it has the focus.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -25,6 +27,22 @@ inline QWidget* PressTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   EXPECT_NE(focus, nullptr);
   if (focus) QTest::keyClick(focus, Qt::Key_Tab, modifiers);
   return QApplication::focusWidget();
+}
+
+// The control drawn as it looks now.
+inline QImage Look(QWidget* control) { return control->grab().toImage(); }
+
+// `control` (focused now) is drawn otherwise than while `other` has the focus;
+// the focus is left on `control`. The focus moves as code moves it, without
+// a key, as a window or page that opens puts it.
+inline bool ShowsItsFocus(QWidget* control, QWidget* other) {
+  EXPECT_EQ(QApplication::focusWidget(), control);
+  const QImage focused = Look(control);
+  other->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), other);
+  const QImage unfocused = Look(control);
+  control->setFocus(Qt::OtherFocusReason);
+  return focused != unfocused;
 }
 
 // How a test chooses one option of a pair: with the mouse, or as the window

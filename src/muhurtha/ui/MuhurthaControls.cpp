@@ -9,18 +9,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "platform/Focus.h"
 #include "platform/Screen.h"
 
 namespace qra::muhurtha::ui {
 namespace {
 
 constexpr double kTwipsPerPixelAt96Dpi = 15.0;
-constexpr int kFocusFrameWidth = 2;  // pixels
 
 template <class T>
 T* Place(T* widget, const QString& name, const QRect& rect) {
@@ -28,27 +27,6 @@ T* Place(T* widget, const QString& name, const QRect& rect) {
   widget->setGeometry(rect);
   return widget;
 }
-
-// The focus frame: a widget over the whole panel, its scroll bar included,
-// that paints only its edge and lets the pointer through.
-class FocusFrame : public QWidget {
- public:
-  explicit FocusFrame(QWidget* panel) : QWidget(panel) {
-    setObjectName(panel->objectName() + QStringLiteral("_FocusFrame"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    const qreal half = kFocusFrameWidth / 2.0;
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-  }
-};
 
 }  // namespace
 
@@ -128,8 +106,9 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   // Room round the text for the focus frame.
-  setViewportMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
-  focusFrame_ = new FocusFrame(this);
+  constexpr int room = platform::kFocusFrameWidth;
+  setViewportMargins(room, room, room, room);
+  platform::ShowFocusFrame(this);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   label_->setObjectName(labelName);
@@ -142,26 +121,6 @@ ScrollingParagraph::ScrollingParagraph(QWidget* parent, const QString& name, con
 void ScrollingParagraph::ShowText(const QString& text) {
   label_->setText(text);
   verticalScrollBar()->setValue(0);
-}
-
-bool ScrollingParagraph::event(QEvent* event) {
-  const bool handled = QScrollArea::event(event);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      focusFrame_->setGeometry(rect());
-      focusFrame_->raise();
-      focusFrame_->show();
-      break;
-    case QEvent::FocusOut:
-      focusFrame_->hide();
-      break;
-    case QEvent::Resize:
-      focusFrame_->setGeometry(rect());
-      break;
-    default:
-      break;
-  }
-  return handled;
 }
 
 void ScrollingParagraph::keyPressEvent(QKeyEvent* event) {

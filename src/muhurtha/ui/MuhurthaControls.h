@@ -61,13 +61,11 @@ class ScrollingParagraph : public QScrollArea {
   void ShowText(const QString& text);
 
  protected:
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* label_;
-  QWidget* focusFrame_;  // shown while the panel has the focus
 };
 
 // The text colour of a label.

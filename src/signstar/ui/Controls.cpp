@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Focus.h"
 #include "platform/Screen.h"
 #include "shell/Sites.h"
 
@@ -122,6 +123,7 @@ QPlainTextEdit* MakeReadOnlyWrappedBox(QWidget* parent, const QString& name, int
   const int height = lines * box->fontMetrics().lineSpacing() +
                      2 * static_cast<int>(std::ceil(box->document()->documentMargin())) + 2 * box->frameWidth() + 2;
   box->setFixedHeight(std::max(height, rect.isNull() ? 0 : rect.height()));
+  platform::ShowFocusFrame(box);
   return box;
 }
 
@@ -132,6 +134,7 @@ QPlainTextEdit* MakeReadOnlyMultiLineBox(QWidget* parent, const QString& name, c
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Place(box, name, rect);
+  platform::ShowFocusFrame(box);
   return box;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/RtfWriter.h"
@@ -42,6 +43,7 @@ SignStarReportForm::SignStarReportForm(const ReportWindowDesign& design)
   RTB->setOpenLinks(false);
   RTB->setOpenExternalLinks(false);
   RTB->setUndoRedoEnabled(false);
+  platform::ShowFocusFrame(RTB);
 
   cmdSave = MakeButton(body, QStringLiteral("cmdSave"), QStringLiteral("&Save"), PxRect(10, 466, 110, 30));
   cmdPrint = MakeButton(body, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), PxRect(128, 466, 110, 30));

@@ -200,7 +200,7 @@ void SignStarResultForm::OrderTabStops(bool backAndSaveUnderPages) {
   }
   if (backAndSaveUnderPages) order.insert(order.end(), {cmdBack, cmdSave});
   order.push_back(advert);
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::SetTabOrder(this, order);
 }
 
 int SignStarResultForm::CurrentPage() const { return TS->currentIndex() + 1; }
