@@ -960,16 +960,20 @@ TEST_F(MuhurthaWindow, TabReachesTimeZoneHelpAndTheKeyboardOpensThePicker) {
     QTest::keyClick(page.zone.help, c.key);
     auto* picker = Forms::Find<frmMuhurthaTimeZone>();
     ASSERT_NE(picker, nullptr);
+    // The picker has the keyboard (on an X server only once the server says
+    // so), so that the Muhurtha window has to be given it back.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
+    ASSERT_EQ(QApplication::focusWidget(), picker->lstTimeZone) << FocusName().toStdString();
     picker->lstTimeZone->setCurrentRow(34);
     switch (c.close) {
       case Close::DoubleClick:
         emit picker->lstTimeZone->itemDoubleClicked(picker->lstTimeZone->item(34));
         break;
       case Close::Enter:
-        QTest::keyClick(picker->lstTimeZone, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
       case Close::Escape:
-        QTest::keyClick(picker->lstTimeZone, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         break;
     }
     EXPECT_FALSE(Forms::IsLoaded<frmMuhurthaTimeZone>());

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs a window test program on an X server of its own (Xvfb), without a
+# window manager, as some desktops are: there nothing makes a window active
+# again when another one closes, and windows become active only when the
+# server says so, later. A test run here sees whether the program gives the
+# keyboard back itself, as a user without a window manager would.
+#
+#   tests/support/on_x_display.sh build/tests/platform/test_platform_dialogs --gtest_filter='BoxesAndDialogs.*'
+#
+# Xvfb picks a free display number and tells it on a pipe once it takes
+# connections, so several of these run side by side. The server is stopped
+# when the test program ends, however it ends. Exits with the test program's
+# status (1 when no server could be started).
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 test-program [arguments...]" >&2
+  exit 2
+fi
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is missing (Debian package xvfb; scripts/bootstrap.sh installs it)" >&2
+  exit 1
+fi
+
+runtime="$(mktemp -d)"
+xvfb=""
+stop() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
+}
+trap stop EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+# The pipe is opened for reading and writing, so that a server that dies
+# before it tells its number leaves the read to time out instead of hanging.
+exec {display_pipe}<> <(:)
+Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+xvfb=$!
+number=""
+if ! read -r -t 30 -u "$display_pipe" number || [ -z "$number" ]; then
+  echo "Xvfb did not start:" >&2
+  cat "$runtime/xvfb.log" >&2
+  exit 1
+fi
+exec {display_pipe}<&-
+
+export DISPLAY=":$number"
+export QRA_TEST_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$runtime"
+# Nothing of a desktop the tests may be started from: no session manager,
+# no desktop's own file dialogs, no scaling, and no session bus (not the
+# desktop's, and none started for this display: a bus address that leads
+# nowhere keeps the D-Bus library from launching one).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-session-bus"
+unset XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME \
+  QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+status=0
+"$@" || status=$?
+exit "$status"
