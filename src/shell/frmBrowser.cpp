@@ -153,6 +153,9 @@ frmBrowser::frmBrowser() : Form(platform::FormKind::TopLevel) {
                           lblAddress->sizeHint().width(), labelHeight);
   const int boxLeft = std::max(platform::TwipsToPixelsX(kAddressBoxLeft), lblAddress->geometry().right() + 7);
   cboAddress->setGeometry(boxLeft, (barHeight - boxHeight) / 2, 300, boxHeight);
+  // The keys typed into the address box go to the box, which hands them to
+  // its line edit past the line edit's filters: Enter is taken from both.
+  cboAddress->installEventFilter(this);
   cboAddress->lineEdit()->installEventFilter(this);
   connect(cboAddress, &QComboBox::activated, this, [this](int) { cboAddress_Click(); });
 
@@ -474,7 +477,7 @@ void frmBrowser::ShowBrowserMessage(const QString& text) {
 }
 
 bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == cboAddress || watched == cboAddress->lineEdit()) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       int keyAscii = 13;

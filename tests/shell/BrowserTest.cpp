@@ -1,6 +1,7 @@
 // The place-search window against a small web site on 127.0.0.1 that stands
 // in for the search engine. No page of the tests leaves this machine.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -294,11 +296,32 @@ class Browser : public ::testing::Test {
     return window;
   }
 
+  // Types an address into the address box as a user does: Alt+A (the box's
+  // label "&Address:") takes the keyboard to the box, Ctrl+A selects what it
+  // holds, the address is typed over it and Delete drops what the box offers
+  // to complete it with from its history. Every key goes to the widget that
+  // has the focus.
+  static void Type(frmBrowser& window, const QString& address) {
+    qra::test::ActivateWindowOf(&window);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Focused(), window.cboAddress);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focused(), address);
+    QTest::keyClick(Focused(), Qt::Key_Delete);
+    EXPECT_EQ(window.cboAddress->currentText(), address);
+  }
+
   // Types an address into the address box and presses Enter.
   static void Go(frmBrowser& window, const QString& address) {
-    QLineEdit* edit = window.cboAddress->lineEdit();
-    edit->setText(address);
-    QTest::keyClick(edit, Qt::Key_Return);
+    Type(window, address);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+  }
+
+  // The widget a user's keys go to.
+  static QWidget* Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr);
+    return focus;
   }
 
   static bool Shows(frmBrowser& window, const QString& title) {
@@ -435,6 +458,34 @@ TEST_F(Browser, HistoryListsEachAddressOnceMostRecentFirst) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(b).center());
   ASSERT_TRUE(Shows(*window, "Page b")) << window->Caption().toStdString();
   EXPECT_EQ(History(*window), (QStringList{Page("b"), Page("A"), Page("a"), results}));
+}
+
+// Enter in the address box goes to the typed address, once: Enter or the
+// keypad's Enter on the focused box, and Enter that reaches its line edit
+// itself.
+TEST_F(Browser, EnterInTheAddressBoxGoesToTheTypedAddress) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const struct {
+    const char* what;
+    std::function<QWidget*()> receiver;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } enters[] = {
+      {"Return", Focused, Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter", Focused, Qt::Key_Enter, Qt::KeypadModifier},
+      {"Return to the line edit", [&] { return window->cboAddress->lineEdit(); }, Qt::Key_Return, Qt::NoModifier},
+  };
+  int n = 0;
+  for (const auto& enter : enters) {
+    SCOPED_TRACE(enter.what);
+    const QString name = QString::number(++n);
+    Type(*window, Page(name));
+    QTest::keyClick(enter.receiver(), enter.key, enter.modifiers);
+    ASSERT_TRUE(Shows(*window, "Page " + name)) << window->Caption().toStdString();
+    EXPECT_EQ(History(*window).value(0), Page(name));
+    EXPECT_EQ(site_->RequestsFor("/page/" + name).size(), 1);
+  }
 }
 
 TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
