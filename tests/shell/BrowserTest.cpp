@@ -324,6 +324,22 @@ class Browser : public ::testing::Test {
     return focus;
   }
 
+  // The button of the toolbar's command `key`.
+  static QWidget* ToolButton(frmBrowser& window, const char* key) {
+    QWidget* button = window.tbToolBar->widgetForAction(window.findChild<QAction*>(QLatin1String(key)));
+    EXPECT_NE(button, nullptr) << key;
+    return button;
+  }
+
+  // Gives the keyboard to the page, as a click on it does.
+  static void FocusPage(frmBrowser& window) {
+    qra::test::ActivateWindowOf(&window);
+    QWidget* page = window.brwWebBrowser->focusProxy();
+    ASSERT_NE(page, nullptr);
+    page->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == page; }, 5000));
+  }
+
   static bool Shows(frmBrowser& window, const QString& title) {
     return WaitFor([&] { return window.Caption() == title && !window.Busy() && !window.timTimer->isActive(); });
   }
@@ -488,65 +504,112 @@ TEST_F(Browser, EnterInTheAddressBoxGoesToTheTypedAddress) {
   }
 }
 
+// Stop, by its button or by Escape wherever the focus is in the window.
 TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
   const QString results = window->LocationName();
   const QStringList history = History(*window);
 
-  Go(*window, site_->Address(QStringLiteral("/slow")));
-  // While the page is on its way the timer shows the busy caption.
-  ASSERT_TRUE(WaitFor([&] { return window->Caption() == QLatin1String("Working..."); }));
-  ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/slow")).size() == 1; }));
-  EXPECT_TRUE(window->timTimer->isActive());
+  const struct {
+    const char* what;
+    std::function<void()> stop;
+  } ways[] = {
+      {"button", [&] { QTest::mouseClick(ToolButton(*window, "Stop"), Qt::LeftButton); }},
+      {"Escape in the address box", [&] { QTest::keyClick(Focused(), Qt::Key_Escape); }},
+      {"Escape in the page",
+       [&] {
+         FocusPage(*window);
+         QTest::keyClick(Focused(), Qt::Key_Escape);
+       }},
+  };
+  int slow = 0;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    Go(*window, site_->Address(QStringLiteral("/slow")));
+    // While the page is on its way the timer shows the busy caption.
+    ASSERT_TRUE(WaitFor([&] { return window->Caption() == QLatin1String("Working..."); }));
+    ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/slow")).size() == slow + 1; }));
+    ++slow;
+    EXPECT_TRUE(window->timTimer->isActive());
 
-  window->findChild<QAction*>(QStringLiteral("Stop"))->trigger();
-  EXPECT_EQ(window->Caption(), results);
-  EXPECT_FALSE(window->timTimer->isActive());
-  EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
-  // Nothing the stopped loading still reports changes the window.
-  const qsizetype requests = site_->Requests().size();
-  const QString mark = Mark(*window);
-  ASSERT_FALSE(mark.isEmpty());
-  EXPECT_EQ(PathsSince(requests), QStringList{mark});
-  EXPECT_FALSE(window->Browser()->IsLoading());
-  EXPECT_EQ(window->Caption(), results);
-  EXPECT_FALSE(window->Busy());
-  EXPECT_FALSE(window->timTimer->isActive());
-  EXPECT_EQ(History(*window), history);
+    way.stop();
+    EXPECT_EQ(window->Caption(), results);
+    EXPECT_FALSE(window->timTimer->isActive());
+    EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
+    // Nothing the stopped loading still reports changes the window.
+    const qsizetype requests = site_->Requests().size();
+    const QString mark = Mark(*window);
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_EQ(PathsSince(requests), QStringList{mark});
+    EXPECT_FALSE(window->Browser()->IsLoading());
+    EXPECT_EQ(window->Caption(), results);
+    EXPECT_FALSE(window->Busy());
+    EXPECT_FALSE(window->timTimer->isActive());
+    EXPECT_EQ(History(*window), history);
+  }
 }
 
-TEST_F(Browser, ToolbarButtonsBrowse) {
+// Each toolbar button, clicked, and the key that presses it (Search: the Tab
+// stop after the address box), sent to the widget that has the focus, in
+// the address box and in the page.
+TEST_F(Browser, ToolbarButtonsAndTheirKeysBrowse) {
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
-  const QString results = window->LocationName();
-  Go(*window, Page("a"));
-  ASSERT_TRUE(Shows(*window, "Page a"));
 
   struct Press {
-    const char* key;
+    const char* button;
+    QKeyCombination key;  // none: Search, reached by Tab from the address box
     QString title;
     QString requested;  // the path the site must have been asked for, when any
   };
-  const Press presses[] = {
-      {"Back", results, {}},
-      {"Forward", "Page a", {}},
-      {"Home", "Engine Home", Latin1(qra::shell::kBrowserHomePath)},
-      {"Search", "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
-      {"Refresh", "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
-  };
-  for (const Press& press : presses) {
-    SCOPED_TRACE(press.key);
-    const qsizetype asked = press.requested.isEmpty() ? 0 : site_->RequestsFor(press.requested).size();
-    QAction* button = window->findChild<QAction*>(QLatin1String(press.key));
-    ASSERT_NE(button, nullptr);
-    button->trigger();
-    EXPECT_TRUE(window->timTimer->isActive());
-    ASSERT_TRUE(Shows(*window, press.title)) << window->Caption().toStdString();
-    if (!press.requested.isEmpty()) {
-      EXPECT_TRUE(WaitFor([&] { return site_->RequestsFor(press.requested).size() == asked + 1; }));
+  enum class Way { Click, KeyInAddressBox, KeyInPage };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::Click, "clicked"}, {Way::KeyInAddressBox, "key in the address box"}, {Way::KeyInPage, "key in the page"}};
+  for (const auto& [way, what] : ways) {
+    SCOPED_TRACE(what);
+    // Two pages of this round's own, to go back and forth between.
+    const QString first = QStringLiteral("a") + QString::number(static_cast<int>(way));
+    const QString second = QStringLiteral("b") + QString::number(static_cast<int>(way));
+    Go(*window, Page(first));
+    ASSERT_TRUE(Shows(*window, "Page " + first));
+    Go(*window, Page(second));
+    ASSERT_TRUE(Shows(*window, "Page " + second));
+
+    const Press presses[] = {
+        {"Back", Qt::ALT | Qt::Key_Left, "Page " + first, {}},
+        {"Forward", Qt::ALT | Qt::Key_Right, "Page " + second, {}},
+        {"Home", Qt::ALT | Qt::Key_Home, "Engine Home", Latin1(qra::shell::kBrowserHomePath)},
+        {"Search", QKeyCombination(), "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
+        {"Refresh", QKeyCombination(Qt::Key_F5), "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
+    };
+    for (const Press& press : presses) {
+      SCOPED_TRACE(press.button);
+      const qsizetype asked = press.requested.isEmpty() ? 0 : site_->RequestsFor(press.requested).size();
+      if (way == Way::Click) {
+        QTest::mouseClick(ToolButton(*window, press.button), Qt::LeftButton);
+      } else if (press.key.key() == Qt::Key_unknown) {
+        // Alt+A to the address box, Tab to the button, and Enter or Space.
+        QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        ASSERT_EQ(Focused(), ToolButton(*window, press.button));
+        QTest::keyClick(Focused(), way == Way::KeyInAddressBox ? Qt::Key_Return : Qt::Key_Space);
+      } else {
+        if (way == Way::KeyInPage) {
+          FocusPage(*window);
+        } else {
+          QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+          ASSERT_EQ(Focused(), window->cboAddress);
+        }
+        QTest::keyClick(Focused(), press.key.key(), press.key.keyboardModifiers());
+      }
+      EXPECT_TRUE(window->timTimer->isActive());
+      ASSERT_TRUE(Shows(*window, press.title)) << window->Caption().toStdString();
+      if (!press.requested.isEmpty()) {
+        EXPECT_TRUE(WaitFor([&] { return site_->RequestsFor(press.requested).size() == asked + 1; }));
+      }
+      EXPECT_EQ(History(*window).value(0), window->LocationURL());
     }
-    EXPECT_EQ(History(*window).value(0), window->LocationURL());
   }
 }
 
