@@ -13,6 +13,7 @@
 #include <QTextFrameFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -123,6 +124,27 @@ PrintOutcome SaveAsPdf(QWidget* parent, const PrintJob& job, const PrintRenderer
   return PrintOutcome::PdfNotSaved;
 }
 
+// Draws the lines of the laid-out `document` that belong to the page `view`
+// (document coordinates), each where the layout placed it: those whose
+// middle lies on the page. The layout's own drawing would also draw the
+// line just above the page, and one starting right at its bottom edge, out
+// of sight but not out of the PDF's text, so a line at a page break would be
+// copied, found and read out twice.
+void DrawLinesOfPage(QPainter& painter, const QTextDocument& document, const QRectF& view) {
+  const QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* lines = block.layout();
+    if (!block.isVisible() || !lines || lines->lineCount() == 0) continue;
+    const QRectF box = layout->blockBoundingRect(block);  // its top left is where the block's lines start
+    if (box.bottom() < view.top() || box.top() > view.bottom()) continue;
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      const double middle = box.top() + line.y() + line.height() / 2;
+      if (middle >= view.top() && middle < view.bottom()) line.draw(&painter, box.topLeft());
+    }
+  }
+}
+
 }  // namespace
 
 QString ShowFileDialog(const FileDialogRequest& request, QWidget* parent) {
@@ -212,10 +234,8 @@ bool PrintTextDocument(const QTextDocument& document, QPrinter& printer) {
     painter.save();
     painter.translate(area.left(), area.top() - view.top());
     painter.setClipRect(view);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);  // never the screen's own text colour
-    copy->documentLayout()->draw(&painter, context);
+    painter.setPen(Qt::black);  // never the screen's own text colour
+    DrawLinesOfPage(painter, *copy, view);
     painter.restore();
     painter.setFont(numberFont);
     const QString number = QString::number(page);

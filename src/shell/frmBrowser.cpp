@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyCombination>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -33,8 +35,22 @@ namespace {
 const QString kProgramCaption = QStringLiteral("Quarvel Revoz Astrology v1.95");
 const QString kBlankPage = QStringLiteral("about:blank");
 
-// Toolbar buttons in order, by key.
-constexpr std::array<const char*, 6> kToolKeys = {"Back", "Forward", "Stop", "Refresh", "Home", "Search"};
+// Toolbar buttons in order, by key, with the keyboard keys that press them
+// anywhere in the window: the usual keys of web browsers. Search has no such
+// key (Ctrl+E and Ctrl+K edit the address box); it is a Tab stop after the
+// address box instead.
+struct ToolButton {
+  const char* key;
+  QKeyCombination keyboard;
+};
+const std::array<ToolButton, 6> kToolButtons = {{
+    {"Back", Qt::ALT | Qt::Key_Left},
+    {"Forward", Qt::ALT | Qt::Key_Right},
+    {"Stop", QKeyCombination(Qt::Key_Escape)},
+    {"Refresh", QKeyCombination(Qt::Key_F5)},
+    {"Home", Qt::ALT | Qt::Key_Home},
+    {"Search", QKeyCombination()},
+}};
 
 // Layout in twips.
 constexpr double kAddressBarHeight = 420;
@@ -153,8 +169,17 @@ frmBrowser::frmBrowser() : Form(platform::FormKind::TopLevel) {
                           lblAddress->sizeHint().width(), labelHeight);
   const int boxLeft = std::max(platform::TwipsToPixelsX(kAddressBoxLeft), lblAddress->geometry().right() + 7);
   cboAddress->setGeometry(boxLeft, (barHeight - boxHeight) / 2, 300, boxHeight);
+  // The keys typed into the address box go to the box, which hands them to
+  // its line edit past the line edit's filters: Enter is taken from both.
+  cboAddress->installEventFilter(this);
   cboAddress->lineEdit()->installEventFilter(this);
   connect(cboAddress, &QComboBox::activated, this, [this](int) { cboAddress_Click(); });
+  // Search, the one toolbar button without a key, is the Tab stop after the
+  // address box.
+  if (QWidget* search = tbToolBar->widgetForAction(tbToolBar->findChild<QAction*>(QStringLiteral("Search")))) {
+    search->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(cboAddress, search);
+  }
 
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -184,11 +209,12 @@ void frmBrowser::BuildToolBar() {
   tbToolBar->setFloatable(false);
   tbToolBar->setIconSize(QSize(kPictureSize, kPictureSize));
   tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  for (std::size_t i = 0; i < kToolKeys.size(); ++i) {
-    const QString key = QString::fromLatin1(kToolKeys[i]);
+  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
+    const QString key = QString::fromLatin1(kToolButtons[i].key);
     QAction* button = tbToolBar->addAction(ToolPicture(i), key);
     button->setObjectName(key);
     button->setToolTip(key);
+    if (kToolButtons[i].keyboard.key() != Qt::Key_unknown) button->setShortcut(QKeySequence(kToolButtons[i].keyboard));
     connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
   }
   toolSeparator_ = tbToolBar->addSeparator();
@@ -474,7 +500,7 @@ void frmBrowser::ShowBrowserMessage(const QString& text) {
 }
 
 bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == cboAddress || watched == cboAddress->lineEdit()) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       int keyAscii = 13;

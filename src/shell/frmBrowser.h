@@ -7,6 +7,11 @@
 // is a plain browser with an address box, a history of visited addresses and
 // a toolbar (Back, Forward, Stop, Refresh, Home, Search).
 //
+// From the keyboard: Enter in the address box goes to the typed address;
+// Alt+Left, Alt+Right, Escape, F5 and Alt+Home press Back, Forward, Stop,
+// Refresh and Home wherever the focus is in the window; Search is the Tab
+// stop after the address box.
+//
 // Callers open it through ShowPlaceSearch(); it is a top-level window that may
 // outlive the main window. The engine's addresses are in shell/SearchEngine.h.
 //

@@ -36,6 +36,7 @@
 
 #include "DialogHooks.h"
 #include "MuhurthaWindowSteps.h"
+#include "PageRecorder.h"
 #include "TestHooks.h"
 #include "muhurtha/frmMuhurthaMain.h"
 #include "muhurtha/rules/MuhurthaState.h"
@@ -421,6 +422,12 @@ void KeepForLooking(QWidget* window, const QString& pdf, int category) {
   QFile::copy(pdf, kept);
 }
 
+// The text without its blanks and line ends: printed lines that break after
+// a hyphen join without a blank.
+std::string WithoutSpaces(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("\\s"))).toStdString();
+}
+
 TEST(MuhurthaWindowCategories, EveryCategoryFromItsLabelToAPrintedReport) {
   int category = 0;
   for (const CategoryRun& run : kRuns) {
@@ -524,6 +531,15 @@ TEST(MuhurthaWindowCategories, EveryCategoryFromItsLabelToAPrintedReport) {
     EXPECT_TRUE(printed.contains("/Subtype /Image"));  // the picture went to the printer
     EXPECT_TRUE(MessageLog::Texts().isEmpty());
     KeepForLooking(w, PrintLog::PdfFiles()[0], run.category);
+
+    // Every report runs over pages; each of its lines is printed once, on the
+    // page that shows it (a PDF file would keep a line drawn out of sight too).
+    const qra::test::RecordedPage pages = qra::test::RecordPrintJob([&] { w->cmdSave->click(); });
+    ASSERT_TRUE(pages.rendered);
+    EXPECT_GE(pages.lines.size(), 2u);
+    for (const QStringList& hidden : pages.hiddenLines) EXPECT_EQ(hidden.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_EQ(WithoutSpaces(qra::test::LinesWithoutPageNumbers(pages).join(QString())),
+              WithoutSpaces(QString(report).remove(QChar(QChar::ObjectReplacementCharacter))));  // the picture holds no text
   }
   qra::test::UnloadAllForms();
 }

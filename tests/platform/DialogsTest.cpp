@@ -442,5 +442,43 @@ TEST(Dialogs, TextDocumentsPrintAsQtLaysThemOut) {
   }
 }
 
+// A report that runs over pages prints each of its lines once, on the page
+// where it shows. A PDF file keeps the text drawn outside a page's clip as
+// well: a line drawn on both sides of a page break would be copied, found
+// and read out twice.
+TEST(Dialogs, EveryLineOfAReportPrintsOnceOnThePageThatShowsIt) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat heading;
+  heading.setFontWeight(QFont::Bold);
+  heading.setFontPointSize(14);
+  QTextCharFormat value;
+  value.setFontPointSize(10);
+  for (int section = 1; section <= 24; ++section) {
+    cursor.insertText(QStringLiteral("Section %1: ").arg(section), heading);
+    cursor.insertText(QStringLiteral("\n"), value);
+    for (int word = 1; word <= 8 * section; ++word) {
+      cursor.insertText(QStringLiteral("s%1w%2 ").arg(section).arg(word), value);
+    }
+    cursor.insertText(QStringLiteral("\n\n"), value);
+  }
+  cursor.insertText(QStringLiteral("The last line."), value);
+
+  const test::RecordedPage printed =
+      test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  ASSERT_TRUE(printed.rendered);
+  ASSERT_GE(printed.lines.size(), 5u);
+  QStringList text;
+  for (std::size_t page = 0; page < printed.lines.size(); ++page) {
+    SCOPED_TRACE(page + 1);
+    EXPECT_EQ(printed.hiddenLines[page].join(QLatin1Char('|')).toStdString(), "");
+    QStringList lines = printed.lines[page];
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeLast().toStdString(), std::to_string(page + 1));  // the page's number, under its text
+    text += lines;
+  }
+  EXPECT_EQ(text.join(QLatin1Char(' ')).simplified().toStdString(), document.toPlainText().simplified().toStdString());
+}
+
 }  // namespace
 }  // namespace qra::platform

@@ -1,6 +1,7 @@
 // The place-search window against a small web site on 127.0.0.1 that stands
 // in for the search engine. No page of the tests leaves this machine.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TabSteps.h"
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -294,11 +296,48 @@ class Browser : public ::testing::Test {
     return window;
   }
 
+  // Types an address into the address box as a user does: Alt+A (the box's
+  // label "&Address:") takes the keyboard to the box, Ctrl+A selects what it
+  // holds, the address is typed over it and Delete drops what the box offers
+  // to complete it with from its history. Every key goes to the widget that
+  // has the focus.
+  static void Type(frmBrowser& window, const QString& address) {
+    qra::test::ActivateWindowOf(&window);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Focused(), window.cboAddress);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focused(), address);
+    QTest::keyClick(Focused(), Qt::Key_Delete);
+    EXPECT_EQ(window.cboAddress->currentText(), address);
+  }
+
   // Types an address into the address box and presses Enter.
   static void Go(frmBrowser& window, const QString& address) {
-    QLineEdit* edit = window.cboAddress->lineEdit();
-    edit->setText(address);
-    QTest::keyClick(edit, Qt::Key_Return);
+    Type(window, address);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+  }
+
+  // The widget a user's keys go to.
+  static QWidget* Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr);
+    return focus;
+  }
+
+  // The button of the toolbar's command `key`.
+  static QWidget* ToolButton(frmBrowser& window, const char* key) {
+    QWidget* button = window.tbToolBar->widgetForAction(window.findChild<QAction*>(QLatin1String(key)));
+    EXPECT_NE(button, nullptr) << key;
+    return button;
+  }
+
+  // Gives the keyboard to the page, as a click on it does.
+  static void FocusPage(frmBrowser& window) {
+    qra::test::ActivateWindowOf(&window);
+    QWidget* page = window.brwWebBrowser->focusProxy();
+    ASSERT_NE(page, nullptr);
+    page->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == page; }, 5000));
   }
 
   static bool Shows(frmBrowser& window, const QString& title) {
@@ -437,65 +476,140 @@ TEST_F(Browser, HistoryListsEachAddressOnceMostRecentFirst) {
   EXPECT_EQ(History(*window), (QStringList{Page("b"), Page("A"), Page("a"), results}));
 }
 
+// Enter in the address box goes to the typed address, once: Enter or the
+// keypad's Enter on the focused box, and Enter that reaches its line edit
+// itself.
+TEST_F(Browser, EnterInTheAddressBoxGoesToTheTypedAddress) {
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const struct {
+    const char* what;
+    std::function<QWidget*()> receiver;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } enters[] = {
+      {"Return", Focused, Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter", Focused, Qt::Key_Enter, Qt::KeypadModifier},
+      {"Return to the line edit", [&] { return window->cboAddress->lineEdit(); }, Qt::Key_Return, Qt::NoModifier},
+  };
+  int n = 0;
+  for (const auto& enter : enters) {
+    SCOPED_TRACE(enter.what);
+    const QString name = QString::number(++n);
+    Type(*window, Page(name));
+    QTest::keyClick(enter.receiver(), enter.key, enter.modifiers);
+    ASSERT_TRUE(Shows(*window, "Page " + name)) << window->Caption().toStdString();
+    EXPECT_EQ(History(*window).value(0), Page(name));
+    EXPECT_EQ(site_->RequestsFor("/page/" + name).size(), 1);
+  }
+}
+
+// Stop, by its button or by Escape wherever the focus is in the window.
 TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
   const QString results = window->LocationName();
   const QStringList history = History(*window);
 
-  Go(*window, site_->Address(QStringLiteral("/slow")));
-  // While the page is on its way the timer shows the busy caption.
-  ASSERT_TRUE(WaitFor([&] { return window->Caption() == QLatin1String("Working..."); }));
-  ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/slow")).size() == 1; }));
-  EXPECT_TRUE(window->timTimer->isActive());
+  const struct {
+    const char* what;
+    std::function<void()> stop;
+  } ways[] = {
+      {"button", [&] { QTest::mouseClick(ToolButton(*window, "Stop"), Qt::LeftButton); }},
+      {"Escape in the address box", [&] { QTest::keyClick(Focused(), Qt::Key_Escape); }},
+      {"Escape in the page",
+       [&] {
+         FocusPage(*window);
+         QTest::keyClick(Focused(), Qt::Key_Escape);
+       }},
+  };
+  int slow = 0;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    Go(*window, site_->Address(QStringLiteral("/slow")));
+    // While the page is on its way the timer shows the busy caption.
+    ASSERT_TRUE(WaitFor([&] { return window->Caption() == QLatin1String("Working..."); }));
+    ASSERT_TRUE(WaitFor([&] { return site_->RequestsFor(QStringLiteral("/slow")).size() == slow + 1; }));
+    ++slow;
+    EXPECT_TRUE(window->timTimer->isActive());
 
-  window->findChild<QAction*>(QStringLiteral("Stop"))->trigger();
-  EXPECT_EQ(window->Caption(), results);
-  EXPECT_FALSE(window->timTimer->isActive());
-  EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
-  // Nothing the stopped loading still reports changes the window.
-  const qsizetype requests = site_->Requests().size();
-  const QString mark = Mark(*window);
-  ASSERT_FALSE(mark.isEmpty());
-  EXPECT_EQ(PathsSince(requests), QStringList{mark});
-  EXPECT_FALSE(window->Browser()->IsLoading());
-  EXPECT_EQ(window->Caption(), results);
-  EXPECT_FALSE(window->Busy());
-  EXPECT_FALSE(window->timTimer->isActive());
-  EXPECT_EQ(History(*window), history);
+    way.stop();
+    EXPECT_EQ(window->Caption(), results);
+    EXPECT_FALSE(window->timTimer->isActive());
+    EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
+    // Nothing the stopped loading still reports changes the window.
+    const qsizetype requests = site_->Requests().size();
+    const QString mark = Mark(*window);
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_EQ(PathsSince(requests), QStringList{mark});
+    EXPECT_FALSE(window->Browser()->IsLoading());
+    EXPECT_EQ(window->Caption(), results);
+    EXPECT_FALSE(window->Busy());
+    EXPECT_FALSE(window->timTimer->isActive());
+    EXPECT_EQ(History(*window), history);
+  }
 }
 
-TEST_F(Browser, ToolbarButtonsBrowse) {
+// Each toolbar button, clicked, and the key that presses it (Search: the Tab
+// stop after the address box), sent to the widget that has the focus, in
+// the address box and in the page.
+TEST_F(Browser, ToolbarButtonsAndTheirKeysBrowse) {
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
-  const QString results = window->LocationName();
-  Go(*window, Page("a"));
-  ASSERT_TRUE(Shows(*window, "Page a"));
 
   struct Press {
-    const char* key;
+    const char* button;
+    QKeyCombination key;  // none: Search, reached by Tab from the address box
     QString title;
     QString requested;  // the path the site must have been asked for, when any
   };
-  const Press presses[] = {
-      {"Back", results, {}},
-      {"Forward", "Page a", {}},
-      {"Home", "Engine Home", Latin1(qra::shell::kBrowserHomePath)},
-      {"Search", "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
-      {"Refresh", "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
-  };
-  for (const Press& press : presses) {
-    SCOPED_TRACE(press.key);
-    const qsizetype asked = press.requested.isEmpty() ? 0 : site_->RequestsFor(press.requested).size();
-    QAction* button = window->findChild<QAction*>(QLatin1String(press.key));
-    ASSERT_NE(button, nullptr);
-    button->trigger();
-    EXPECT_TRUE(window->timTimer->isActive());
-    ASSERT_TRUE(Shows(*window, press.title)) << window->Caption().toStdString();
-    if (!press.requested.isEmpty()) {
-      EXPECT_TRUE(WaitFor([&] { return site_->RequestsFor(press.requested).size() == asked + 1; }));
+  enum class Way { Click, KeyInAddressBox, KeyInPage };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::Click, "clicked"}, {Way::KeyInAddressBox, "key in the address box"}, {Way::KeyInPage, "key in the page"}};
+  for (const auto& [way, what] : ways) {
+    SCOPED_TRACE(what);
+    // Two pages of this round's own, to go back and forth between.
+    const QString first = QStringLiteral("a") + QString::number(static_cast<int>(way));
+    const QString second = QStringLiteral("b") + QString::number(static_cast<int>(way));
+    Go(*window, Page(first));
+    ASSERT_TRUE(Shows(*window, "Page " + first));
+    Go(*window, Page(second));
+    ASSERT_TRUE(Shows(*window, "Page " + second));
+
+    const Press presses[] = {
+        {"Back", Qt::ALT | Qt::Key_Left, "Page " + first, {}},
+        {"Forward", Qt::ALT | Qt::Key_Right, "Page " + second, {}},
+        {"Home", Qt::ALT | Qt::Key_Home, "Engine Home", Latin1(qra::shell::kBrowserHomePath)},
+        {"Search", QKeyCombination(), "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
+        {"Refresh", QKeyCombination(Qt::Key_F5), "Engine Search", Latin1(qra::shell::kBrowserSearchPath)},
+    };
+    for (const Press& press : presses) {
+      SCOPED_TRACE(press.button);
+      const qsizetype asked = press.requested.isEmpty() ? 0 : site_->RequestsFor(press.requested).size();
+      if (way == Way::Click) {
+        QTest::mouseClick(ToolButton(*window, press.button), Qt::LeftButton);
+      } else if (press.key.key() == Qt::Key_unknown) {
+        // Alt+A to the address box, Tab to the button, and Enter or Space.
+        QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        ASSERT_EQ(Focused(), ToolButton(*window, press.button));
+        QTest::keyClick(Focused(), way == Way::KeyInAddressBox ? Qt::Key_Return : Qt::Key_Space);
+      } else {
+        if (way == Way::KeyInPage) {
+          FocusPage(*window);
+        } else {
+          QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+          ASSERT_EQ(Focused(), window->cboAddress);
+        }
+        QTest::keyClick(Focused(), press.key.key(), press.key.keyboardModifiers());
+      }
+      EXPECT_TRUE(window->timTimer->isActive());
+      ASSERT_TRUE(Shows(*window, press.title)) << window->Caption().toStdString();
+      if (!press.requested.isEmpty()) {
+        EXPECT_TRUE(WaitFor([&] { return site_->RequestsFor(press.requested).size() == asked + 1; }));
+      }
+      EXPECT_EQ(History(*window).value(0), window->LocationURL());
     }
-    EXPECT_EQ(History(*window).value(0), window->LocationURL());
   }
 }
 

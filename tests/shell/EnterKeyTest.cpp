@@ -4,10 +4,13 @@
 // default button.
 #include "shell/ui/EnterKey.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -155,6 +158,49 @@ TEST_F(EnterKeyTest, DialogButtonsArePressedOnce) {
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(otherClicks, 1);
   EXPECT_EQ(firstClicks_ + secondClicks_, 0);
+}
+
+// A toolbar button that takes the focus (the place search's Search) is
+// pressed by Enter as a push button is: once, and never with a modifier. A
+// tool button off a toolbar (a file dialog's folder buttons) leaves Enter to
+// the window, as before.
+TEST_F(EnterKeyTest, EnterPressesAFocusedToolbarButton) {
+  auto* bar = new QToolBar(window_.get());
+  window_->layout()->addWidget(bar);
+  QAction* command = bar->addAction(QStringLiteral("Search"));
+  QWidget* onBar = bar->widgetForAction(command);
+  ASSERT_NE(onBar, nullptr);
+  onBar->setFocusPolicy(Qt::TabFocus);
+  auto* offBar = new QToolButton(window_.get());
+  window_->layout()->addWidget(offBar);
+  bar->show();
+  offBar->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return onBar->isVisible() && offBar->isVisible(); }));
+  int commands = 0;
+  int offBarClicks = 0;
+  QObject::connect(command, &QAction::triggered, [&] { ++commands; });
+  QObject::connect(offBar, &QToolButton::clicked, [&] { ++offBarClicks; });
+
+  onBar->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), onBar);
+  int expected = 0;
+  for (const Press& press : kEnterKeys) {
+    SCOPED_TRACE(press.what);
+    QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers | Qt::ShiftModifier);
+    EXPECT_EQ(commands, expected);
+    // Held down, the key presses once.
+    QTest::keyPress(QApplication::focusWidget(), press.key, press.modifiers);
+    QKeyEvent repeat(QEvent::KeyPress, press.key, press.modifiers, QString(), true);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QTest::keyRelease(QApplication::focusWidget(), press.key, press.modifiers);
+    EXPECT_EQ(commands, ++expected);
+  }
+
+  offBar->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), offBar);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(offBarClicks, 0);
+  EXPECT_EQ(commands, expected);
 }
 
 // Installing it again does not make Enter press twice.

@@ -30,6 +30,7 @@
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
 #include "FolderFlushFailure.h"
+#include "PageRecorder.h"
 #include "TabSteps.h"
 #include "TestHooks.h"
 #include "engine/Engine.h"
@@ -927,6 +928,29 @@ TEST_F(SignStarWindows, PrintedReportsEndWithTheirLastLine) {
       EXPECT_EQ(printed, needed) << r.window << " " << key;
     }
   }
+}
+
+// A report that runs over two pages prints each of its lines once, on the
+// page that shows it. The Leo report's last line, "Best Period of Activity:
+// Day", stands alone on its second page; it is not drawn a second time, out
+// of sight under the first page's text, where a PDF file would still hold
+// it for copying, searching and reading out.
+TEST_F(SignStarWindows, APrintedReportHoldsEachLineOnce) {
+  LoadLagnaInformation("Leo");
+  Form* report = Forms::Load("frmSaveLagna");
+  const test::RecordedPage printed = test::RecordPrintJob([&] { Child<QPushButton>(report, "cmdPrint")->click(); });
+  ASSERT_TRUE(printed.rendered);
+  ASSERT_EQ(printed.lines.size(), 2u);
+  const auto joined = [](const QStringList& lines) { return lines.join(QLatin1Char('|')).toStdString(); };
+  EXPECT_EQ(joined(printed.lines[0].filter(QStringLiteral("Best Period"))), "");
+  EXPECT_EQ(joined(printed.lines[1]), "Best Period of Activity: Day|2");
+  EXPECT_EQ(joined(printed.hiddenLines[0]) + joined(printed.hiddenLines[1]), "");
+  // The whole report, once (lines that break after a hyphen join without a blank).
+  const auto withoutSpaces = [](QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s"))).toStdString();
+  };
+  EXPECT_EQ(withoutSpaces(test::LinesWithoutPageNumbers(printed).join(QString())),
+            withoutSpaces(Child<QTextBrowser>(report, "RTB")->toPlainText()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTextItem>
 #include <QTransform>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 
 // Paints nothing; adds up the box of everything painted on each page, in
 // device pixels (text by the boxes of its runs: their advance, ascent and
-// descent).
+// descent), and keeps each page's text by its baselines.
 class MeasuringEngine : public QPaintEngine {
  public:
   MeasuringEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -51,7 +52,18 @@ class MeasuringEngine : public QPaintEngine {
     Add(rect);
   }
   void drawTextItem(const QPointF& origin, const QTextItem& item) override {
-    Add(QRectF(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+    const bool shown = Add(QRectF(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+    // The runs of one baseline, drawn one after the other, make a line; it
+    // is hidden when none of its runs shows.
+    const double baseline = transform_.map(origin).y();
+    PageText& page = texts.back();
+    if (page.lines.isEmpty() || std::abs(baseline - lastBaseline_) > 0.5) {
+      page.lines.append(QString());
+      page.shown.push_back(false);
+    }
+    page.lines.last() += item.text();
+    page.shown.back() = page.shown.back() || shown;
+    lastBaseline_ = baseline;
   }
   void drawPath(const QPainterPath& path) override { Add(path.boundingRect()); }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode /*mode*/) override {
@@ -63,23 +75,33 @@ class MeasuringEngine : public QPaintEngine {
     Add(polygon.boundingRect());
   }
 
-  void NewPage() { pages.emplace_back(); }
+  void NewPage() {
+    pages.emplace_back();
+    texts.emplace_back();
+  }
 
+  struct PageText {
+    QStringList lines;
+    std::vector<bool> shown;
+  };
   std::vector<QRectF> pages{1};
+  std::vector<PageText> texts{1};
 
  private:
   // What falls outside the clip is not on the page. (A line kept whole by
   // the clip has no height and is lost; nothing measured here is a lone line.)
-  void Add(const QRectF& rect) {
+  bool Add(const QRectF& rect) {
     QRectF placed = transform_.mapRect(rect);
     if (clip_) {
       placed &= *clip_;
-      if (placed.isEmpty()) return;
+      if (placed.isEmpty()) return false;
     }
     pages.back() |= placed;
+    return true;
   }
   QTransform transform_;
   std::optional<QRectF> clip_;
+  double lastBaseline_ = 0;
 };
 
 // Answers for the paper, margins and resolution as `model` does, and lets
@@ -132,7 +154,36 @@ RecordedPage RecordPrint(const platform::PrintRenderer& render, const std::funct
   // The painter's origin is the top left of the page inside the margins.
   for (const QRectF& drawn : engine.pages) page.pages.push_back(drawn.translated(page.page.topLeft()));
   for (const QRectF& drawn : page.pages) page.drawn |= drawn;
+  for (const MeasuringEngine::PageText& text : engine.texts) {
+    page.lines.push_back(text.lines);
+    page.hiddenLines.emplace_back();
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+      if (!text.shown[static_cast<std::size_t>(i)]) page.hiddenLines.back() << text.lines[i];
+    }
+  }
   return page;
+}
+
+RecordedPage RecordPrintJob(const std::function<void()>& print) {
+  RecordedPage printed;
+  const platform::PrintHook previous =
+      platform::SetPrintHook([&printed](const platform::PrintJob& /*job*/, const platform::PrintRenderer& render) {
+        printed = RecordPrint(render);
+        return printed.rendered ? platform::PrintOutcome::Printed : platform::PrintOutcome::Failed;
+      });
+  print();
+  platform::SetPrintHook(previous);
+  return printed;
+}
+
+QStringList LinesWithoutPageNumbers(const RecordedPage& printed) {
+  QStringList lines;
+  for (std::size_t page = 0; page < printed.lines.size(); ++page) {
+    QStringList own = printed.lines[page];
+    if (!own.isEmpty() && own.last() == QString::number(page + 1)) own.removeLast();
+    lines += own;
+  }
+  return lines;
 }
 
 }  // namespace qra::test

@@ -3,17 +3,28 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace qra::shell {
 namespace {
 
 constexpr char kFilterName[] = "EnterKeyForButtons";
 
-// The push button an Enter key press should click, or nullptr.
-QPushButton* ButtonToPress(QObject* watched, const QKeyEvent& key) {
+// A button on a toolbar; the tool buttons of dialogs (a file dialog's
+// folder buttons) leave Enter to the dialog's default button, as they did.
+bool IsToolbarButton(QObject* watched) {
+  auto* button = qobject_cast<QToolButton*>(watched);
+  return button && qobject_cast<QToolBar*>(button->parentWidget());
+}
+
+// The command button (a push button or a toolbar button) an Enter key press
+// should click, or nullptr.
+QAbstractButton* ButtonToPress(QObject* watched, const QKeyEvent& key) {
   if (!IsPlainEnter(key)) return nullptr;
-  auto* button = qobject_cast<QPushButton*>(watched);
-  if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible()) return nullptr;
+  if (!qobject_cast<QPushButton*>(watched) && !IsToolbarButton(watched)) return nullptr;
+  auto* button = static_cast<QAbstractButton*>(watched);
+  if (!button->hasFocus() || !button->isEnabled() || !button->isVisible()) return nullptr;
   return button;
 }
 
@@ -25,7 +36,7 @@ class EnterKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    QPushButton* button = ButtonToPress(watched, key);
+    QAbstractButton* button = ButtonToPress(watched, key);
     if (!button) return false;
     if (!key.isAutoRepeat()) button->click();
     return true;

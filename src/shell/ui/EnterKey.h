@@ -1,11 +1,12 @@
 #pragma once
-// Enter presses the focused command button, as Space does. One filter for
-// the whole program, installed once at start-up:
+// Enter presses the focused command button (a push button, or a toolbar
+// button that takes the focus), as Space does. One filter for the whole
+// program, installed once at start-up:
 //
 //   QApplication app(argc, argv);
 //   qra::shell::InstallEnterKeyForButtons();
 //
-// A Return or keypad-Enter key press (without Ctrl, Alt or Shift) on a push
+// A Return or keypad-Enter key press (without Ctrl, Alt or Shift) on such a
 // button that has the focus, is enabled and is shown clicks it once; a key
 // that repeats while held down clicks nothing more. Every other Enter goes
 // where it always went: into the text boxes and lists that handle it, and to
