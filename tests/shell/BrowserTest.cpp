@@ -845,7 +845,9 @@ TEST_F(Browser, PagesOpenOnlyWebPagesAndHandNothingToTheDesktop) {
       ASSERT_FALSE(mark.isEmpty());
       EXPECT_EQ(PathsSince(requests), QStringList{mark});  // the click asked for nothing before it
       EXPECT_EQ(addresses.size(), shown);
-      EXPECT_FALSE(window->Busy());
+      // The engine may report the refused link's loading as begun and ended
+      // a moment after the page saw the click: the window does not stay busy.
+      EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
       EXPECT_EQ(window->LocationURL(), way.links);
       EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
     }
@@ -931,7 +933,8 @@ TEST_F(Browser, NewWindowsOpenOnlyWhenClickedAndOnlyWebPagesInThisWindow) {
       EXPECT_EQ(PathsSince(requests), asked);
       EXPECT_EQ(window->LocationURL(), c.opens.isEmpty() ? opener : site_->Address(c.opens));
       EXPECT_EQ(History(*window).value(0), window->LocationURL());
-      EXPECT_FALSE(window->Busy());
+      // A refused link's loading may be reported as ended a moment later.
+      EXPECT_TRUE(WaitFor([&] { return !window->Busy(); }));
       EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
     }
   }
