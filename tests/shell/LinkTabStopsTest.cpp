@@ -13,29 +13,17 @@
 
 #include "TabSteps.h"
 #include "TestHooks.h"
-#include "muhurtha/frmMuhurthaMain.h"
+#include "WindowViews.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/MDI.h"
 #include "shell/ui/LinkLabel.h"
-#include "signstar/SignStarInput.h"
-#include "signstar/ui/SignStarResultForm.h"
 
 namespace {
 
 using qra::platform::Form;
 using qra::platform::Forms;
 using qra::shell::LinkLabel;
-
-// The window's Tab stops in the order of its Tab ring.
-std::vector<QWidget*> TabStops(Form& form) {
-  std::vector<QWidget*> stops;
-  for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain()) {
-    if (!form.isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy()) continue;
-    if (w->isEnabled() && w->isVisibleTo(&form)) stops.push_back(w);
-  }
-  return stops;
-}
 
 QRect Place(Form& form, QWidget* w) { return {w->mapTo(&form, QPoint(0, 0)), w->size()}; }
 
@@ -48,34 +36,16 @@ bool ReadsBefore(const QRect& a, const QRect& b) {
 
 std::string Name(QWidget* w) { return w ? w->objectName().toStdString() : std::string("(nothing)"); }
 
-struct View {
-  const char* window;
-  const char* what;
-  std::function<void(Form&)> show;  // brings the page to the front
-};
-
-void ResultPage(Form& form, int page) {
-  auto* result = qobject_cast<qra::signstar::ui::SignStarResultForm*>(&form);
-  ASSERT_NE(result, nullptr);
-  result->ShowPage(page < 0 ? result->PageCount() : page);
-}
-
-void MuhurthaPage(Form& form, const char* page) {
-  auto* w = qobject_cast<frmMuhurthaMain*>(&form);
-  ASSERT_NE(w, nullptr);
-  w->BringToFront(w->findChild<QWidget*>(QString::fromLatin1(page)));
-  if (std::string_view(page) == "picResultMuhurtha") w->BringToFront(w->picMuhurthaResult);
-}
+using qra::test::WindowView;
+using qra::test::ShowMuhurthaPage;
+using qra::test::ShowResultPage;
+using qra::test::TabStops;
 
 TEST(LinkTabStops, EveryLinkLabelIsATabStopWhereItStands) {
-  using qra::signstar::SignStarKind;
-  qra::signstar::BirthInputValues birth{8, 15, 1975, 10, 30, 5, 30, 77, 13, 28, 39, true, false, false};
-  for (SignStarKind kind : {SignStarKind::Lagna, SignStarKind::Rashi, SignStarKind::Nakshatra}) {
-    qra::signstar::RunSignStarCalculation(kind, birth);
-  }
+  qra::test::ComputeSignStarResults();
   qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
   const auto none = [](Form&) {};
-  const View views[] = {
+  const WindowView views[] = {
       {"MDI", "", none},
       {"frmAbout", "", none},
       {"frmNagScreen2", "", none},
@@ -84,21 +54,21 @@ TEST(LinkTabStops, EveryLinkLabelIsATabStopWhereItStands) {
       {"frmMainRashi", "", none},
       {"frmMainLagna", "", none},
       {"frmMainNakshatra", "", none},
-      {"frmResultLagna", "first page", [](Form& f) { ResultPage(f, 1); }},
-      {"frmResultLagna", "About page", [](Form& f) { ResultPage(f, -1); }},
-      {"frmResultRashi", "first page", [](Form& f) { ResultPage(f, 1); }},
-      {"frmResultRashi", "About page", [](Form& f) { ResultPage(f, -1); }},
-      {"frmResultNakshatra", "first page", [](Form& f) { ResultPage(f, 1); }},
-      {"frmResultNakshatra", "About page", [](Form& f) { ResultPage(f, -1); }},
+      {"frmResultLagna", "first page", [](Form& f) { ShowResultPage(f, 1); }},
+      {"frmResultLagna", "About page", [](Form& f) { ShowResultPage(f, -1); }},
+      {"frmResultRashi", "first page", [](Form& f) { ShowResultPage(f, 1); }},
+      {"frmResultRashi", "About page", [](Form& f) { ShowResultPage(f, -1); }},
+      {"frmResultNakshatra", "first page", [](Form& f) { ShowResultPage(f, 1); }},
+      {"frmResultNakshatra", "About page", [](Form& f) { ShowResultPage(f, -1); }},
       {"frmSaveLagna", "", none},
       {"frmSaveRashi", "", none},
       {"frmSaveNakshatra", "", none},
-      {"frmMuhurthaMain", "activity page", [](Form& f) { MuhurthaPage(f, "picMainScreen"); }},
-      {"frmMuhurthaMain", "chosen-moment page", [](Form& f) { MuhurthaPage(f, "picSearchMode"); }},
-      {"frmMuhurthaMain", "birth page", [](Form& f) { MuhurthaPage(f, "picBirthDetails"); }},
-      {"frmMuhurthaMain", "analysis page", [](Form& f) { MuhurthaPage(f, "picResultMuhurtha"); }},
+      {"frmMuhurthaMain", "activity page", [](Form& f) { ShowMuhurthaPage(f, "picMainScreen"); }},
+      {"frmMuhurthaMain", "chosen-moment page", [](Form& f) { ShowMuhurthaPage(f, "picSearchMode"); }},
+      {"frmMuhurthaMain", "birth page", [](Form& f) { ShowMuhurthaPage(f, "picBirthDetails"); }},
+      {"frmMuhurthaMain", "analysis page", [](Form& f) { ShowMuhurthaPage(f, "picResultMuhurtha"); }},
   };
-  for (const View& view : views) {
+  for (const WindowView& view : views) {
     SCOPED_TRACE(std::string(view.window) + " " + view.what);
     qra::test::UnloadAllForms();
     Form* form = Forms::Load(view.window);
