@@ -24,7 +24,7 @@
 
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
-#include "platform/SaveFile.h"
+#include "platform/SaveOutcome.h"
 
 namespace qra::platform {
 namespace {
@@ -69,7 +69,8 @@ bool ReadWhole(int fd, QByteArray& bytes) {
 // it under /proc.
 bool DrawPdf(const PrintJob& job, const PrintRenderer& render, QByteArray& pdf, QString& error) {
   const auto memoryFailed = [&error](int reason) {
-    error = QStringLiteral("The pages could not be drawn in memory: %1").arg(SystemReason(reason));
+    error = QStringLiteral("The pages could not be drawn in memory: %1")
+                .arg(QString::fromLocal8Bit(SystemReason(reason).c_str()));
     return false;
   };
   const int memory = ::memfd_create("pages.pdf", MFD_CLOEXEC);

@@ -12,12 +12,17 @@
 #include <utility>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <grp.h>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -32,6 +37,14 @@
 
 namespace qra::platform {
 namespace {
+
+// The save under test, with the tests' own texts.
+SaveResult Save(const QString& path, const QByteArray& bytes, QString* error = nullptr) {
+  std::string why;
+  const SaveResult result = SaveFileWhole(QFile::encodeName(path).toStdString(), bytes.toStdString(), &why);
+  if (error) *error = QString::fromStdString(why);
+  return result;
+}
 
 QByteArray Read(const QString& path) {
   QFile file(path);
@@ -59,12 +72,12 @@ mode_t Mode(const QString& path) {
 TEST(SaveFileWhole, WritesNewFilesAndReplacesOldOnes) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.vkd"));
-  EXPECT_EQ(SaveFileWhole(path, QByteArray("first")), SaveResult::Saved);
+  EXPECT_EQ(Save(path, QByteArray("first")), SaveResult::Saved);
   EXPECT_EQ(Read(path), QByteArray("first"));
   const QByteArray longer(100000, 'x');
-  EXPECT_EQ(SaveFileWhole(path, longer), SaveResult::Saved);
+  EXPECT_EQ(Save(path, longer), SaveResult::Saved);
   EXPECT_EQ(Read(path), longer);
-  EXPECT_EQ(SaveFileWhole(path, QByteArray()), SaveResult::Saved);
+  EXPECT_EQ(Save(path, QByteArray()), SaveResult::Saved);
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(Read(path), QByteArray());
 }
@@ -76,9 +89,9 @@ TEST(SaveFileWhole, ThroughASymbolicLinkTheFileItLeadsToIsSaved) {
   const QString target = dir.filePath(QStringLiteral("target.vkd"));
   const QString link = dir.filePath(QStringLiteral("link.vkd"));
   ASSERT_TRUE(QFile::link(target, link));
-  EXPECT_EQ(SaveFileWhole(link, QByteArray("first")), SaveResult::Saved);
+  EXPECT_EQ(Save(link, QByteArray("first")), SaveResult::Saved);
   EXPECT_EQ(Read(target), QByteArray("first"));
-  EXPECT_EQ(SaveFileWhole(link, QByteArray("second")), SaveResult::Saved);
+  EXPECT_EQ(Save(link, QByteArray("second")), SaveResult::Saved);
   EXPECT_EQ(Read(target), QByteArray("second"));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -109,7 +122,7 @@ TEST(SaveFileWhole, AFailedWriteLeavesTheOldFileAsItWas) {
     {
       test::FileSizeLimit full(c.limit);
       ASSERT_TRUE(full.Active()) << c.what;
-      saved = SaveFileWhole(path, QByteArray(c.size, 'n'), &error);
+      saved = Save(path, QByteArray(c.size, 'n'), &error);
     }
     EXPECT_EQ(saved, SaveResult::NotSaved) << c.what;
     EXPECT_EQ(error.toStdString(), "File too large") << c.what;
@@ -155,7 +168,7 @@ TEST(ProcessSetUp, ASavePastTheFileSizeLimitSaysFileTooLargeInsteadOfEndingThePr
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
       QString error;
       const std::string text =
-          SaveFileWhole(path, QByteArray(300, 'n'), &error) == SaveResult::Saved ? std::string("saved") : error.toStdString();
+          Save(path, QByteArray(300, 'n'), &error) == SaveResult::Saved ? std::string("saved") : error.toStdString();
       _exit(write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 122);
     }
     close(answer[1]);
@@ -251,7 +264,7 @@ TEST(SaveFileWhole, EveryFailureAfterTheWriteSaysWhy) {
     failing::reason = c.reason;
     const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
     QString error;
-    const SaveResult saved = SaveFileWhole(path, QByteArray("the new chart"), &error);
+    const SaveResult saved = Save(path, QByteArray("the new chart"), &error);
     SetSaveFileCallsForTests(previous);
     EXPECT_EQ(saved, c.result);
     if (c.result != SaveResult::Saved) {
@@ -274,7 +287,7 @@ TEST(SaveFileWhole, SavesUnderTheLongestNamesTheFileSystemAccepts) {
       const QString path = dir.filePath(name);
       if (existing) Write(path, "old");
       QString error;
-      EXPECT_EQ(SaveFileWhole(path, QByteArray("new"), &error), SaveResult::Saved) << error.toStdString();
+      EXPECT_EQ(Save(path, QByteArray("new"), &error), SaveResult::Saved) << error.toStdString();
       EXPECT_EQ(Read(path), QByteArray("new"));
       EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
     }
@@ -307,7 +320,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
       ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.old), 0);
     }
     const mode_t previous = umask(c.umask);
-    const SaveResult saved = SaveFileWhole(path, QByteArray("new"));
+    const SaveResult saved = Save(path, QByteArray("new"));
     umask(previous);
     EXPECT_EQ(saved, SaveResult::Saved);
     EXPECT_EQ(Read(path), QByteArray("new"));
@@ -364,7 +377,7 @@ std::vector<Saver> Savers(gid_t shared) {
 std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& bytes) {
   const auto save = [&] {
     QString error;
-    switch (SaveFileWhole(path, bytes, &error)) {
+    switch (Save(path, bytes, &error)) {
       case SaveResult::Saved: return std::string("saved");
       case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
       case SaveResult::NotSaved: break;
@@ -380,10 +393,10 @@ std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& by
 // set-id bits included, whatever group the new file is first given (the
 // user's own, or the folder's in a set-group-id folder), and whoever saves:
 // for an ordinary user the system clears set-id bits on every write. The
-// superuser keeps another user's file that user's, set-user-id bit and all;
-// an ordinary user cannot give a file away, and a set-user-id program of
-// another user's becomes the user's without the bit, so that it does not run
-// as the user.
+// superuser keeps another user's file that user's, set-user-id bit and all.
+// An ordinary user cannot give a file away: another user's file stays
+// theirs, written in place, and a program of another user's loses its
+// set-id bits to the write, so that new content does not run as its owner.
 TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
   // Without a second group, the cases of the user's own group alone.
   const std::optional<gid_t> second = SecondGroup();
@@ -407,7 +420,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
       {"the user's own set-user-id program", 0755, true, 04750, false, 04750, 04750},
       {"the user's own set-user-id and set-group-id program", 0755, true, 06770, false, 06770, 06770},
       {"another user's file, writable by the group", 0755, false, 0664, true, 0664, 0664},
-      {"another user's set-user-id program", 0755, false, 06775, true, 06775, 02775},
+      {"another user's set-user-id program", 0755, false, 06775, true, 06775, 0775},
   };
   for (const Saver& saver : Savers(shared ? *shared : getegid())) {
     // The user the old file belongs to in a "theirs" case.
@@ -441,7 +454,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
       const struct stat entry = Entry(path);
       const mode_t saved = saver.user ? c.savedByOrdinaryUser : c.saved;
       EXPECT_EQ(entry.st_gid, group);
-      EXPECT_EQ(entry.st_uid, c.theirs && !saver.user ? other : saver.uid);
+      EXPECT_EQ(entry.st_uid, c.theirs ? other : saver.uid);
       EXPECT_EQ(entry.st_mode & 07777, saved) << std::oct << (entry.st_mode & 07777);
       EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
     }
@@ -449,10 +462,11 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
 }
 
 // A user who saves over a file of a group the user does not belong to cannot
-// give the new file that group: the save goes through all the same, and the
-// file keeps its permissions. The set-group-id bit would be for the user's
-// own group now, which nobody asked for, and goes.
-TEST(SaveFileWhole, WhereTheGroupCannotBeKeptTheFileIsSavedWithItsPermissions) {
+// give a new file that group: the file is written in place and keeps its
+// group and permissions. The system takes the set-group-id bit from a file
+// of a group its writer does not belong to; that bit would not run anything
+// as anyone else.
+TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
   const std::optional<test::OtherUser> nobody = test::Nobody();
   if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
   const std::optional<gid_t> shared = SecondGroup();
@@ -479,21 +493,12 @@ TEST(SaveFileWhole, WhereTheGroupCannotBeKeptTheFileIsSavedWithItsPermissions) {
     Write(path, "old");
     ASSERT_EQ(chown(file.constData(), nobody->uid, *shared), 0);
     ASSERT_EQ(chmod(file.constData(), c.old), 0);
-    const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
-      QString error;
-      switch (SaveFileWhole(path, QByteArray("new"), &error)) {
-        case SaveResult::Saved: return std::string("saved");
-        case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
-        case SaveResult::NotSaved: break;
-      }
-      return error.toStdString();
-    });
-    EXPECT_TRUE(answer.finished);
-    EXPECT_EQ(answer.text, "saved");
+    const Saver saver{"nobody", nobody, nobody->uid, nobody->gid};
+    EXPECT_EQ(SaveAs(saver, path, "new"), "saved");
     EXPECT_EQ(Read(path), QByteArray("new"));
     const struct stat entry = Entry(path);
     EXPECT_EQ(entry.st_uid, nobody->uid);
-    EXPECT_EQ(entry.st_gid, nobody->gid);
+    EXPECT_EQ(entry.st_gid, *shared);
     EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
   }
   EXPECT_EQ(FilesIn(dir.path()),
@@ -550,33 +555,41 @@ std::string Access(const test::OtherUser& person, const QString& path) {
   return answer.finished ? answer.text : std::string("the child did not finish");
 }
 
-namespace noattributes {
-int Refuse(int /*fd*/, const char* /*name*/, const void* /*value*/, size_t /*size*/, int /*flags*/) {
-  errno = ENOTSUP;
-  return -1;
+// An ACL or attribute that a new file cannot take: the disk has no room left
+// for it.
+namespace noroom {
+const char* refused = nullptr;  // the attribute refused
+int SetAttribute(int fd, const char* name, const void* value, size_t size, int flags) {
+  if (refused && std::string_view(name) == refused) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return fsetxattr(fd, name, value, size, flags);
 }
-}  // namespace noattributes
+}  // namespace noroom
 
 // A file shared with one more person by an ACL entry, and carrying a note of
 // the user's in an extended attribute, keeps both through a save, so that
 // the person keeps access and the owning group gains none: with an ACL the
 // group's permission bits show the ACL's mask (here rw-), not what the group
-// may do (r--). Where the new file cannot take them, the save goes through
-// and gives nobody more than before: the group keeps r--. A folder whose
-// default ACL gives the person access does not give it to a file saved over
-// one without an ACL.
+// may do (r--). Where a new file has no room for the ACL or the note, the
+// file is written in place and keeps them. A folder whose default ACL gives
+// a stranger access gives it to no file saved over one, with an ACL of its
+// own or without one.
 TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
   const std::optional<gid_t> shared = SecondGroup().value_or(getegid());
-  constexpr std::uint32_t kPartner = 54321;  // the person the file is shared with
+  constexpr std::uint32_t kPartner = 54321;   // the person the file is shared with
+  constexpr std::uint32_t kStranger = 54323;  // the person the folder would share new files with
   const test::OtherUser partner{kPartner, kPartner, "partner", {}};
   const test::OtherUser member{54322, 54322, "member", {*shared}};  // of the owning group
+  const test::OtherUser stranger{kStranger, kStranger, "stranger", {}};
   const QByteArray sharedAcl = Acl({{ACL_USER_OBJ, 6, kNoId},
                                     {ACL_USER, 6, kPartner},
                                     {ACL_GROUP_OBJ, 4, kNoId},
                                     {ACL_MASK, 6, kNoId},
                                     {ACL_OTHER, 0, kNoId}});
   const QByteArray folderAcl = Acl({{ACL_USER_OBJ, 7, kNoId},
-                                    {ACL_USER, 7, kPartner},
+                                    {ACL_USER, 7, kStranger},
                                     {ACL_GROUP_OBJ, 5, kNoId},
                                     {ACL_MASK, 7, kNoId},
                                     {ACL_OTHER, 0, kNoId}});
@@ -595,17 +608,19 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
 
   struct Case {
     const char* what;
-    bool oldAcl;         // the old file carries the ACL and the note
-    bool folderDefault;  // the folder's default ACL gives the partner access to new files
-    bool copies;         // the new file can take attributes
-    mode_t mode;         // the file's permission bits after the save
+    bool oldAcl;          // the old file carries the ACL and the note
+    bool folderDefault;   // the folder's default ACL gives the stranger access to new files
+    const char* refused;  // the attribute a new file has no room for
+    mode_t mode;          // the file's permission bits after the save
     const char* partnerMay;
-    const char* memberMay;
   };
   const Case cases[] = {
-      {"shared by an ACL", true, false, true, 0660, "rw", "r"},
-      {"shared by an ACL, on a file system that cannot take it", true, false, false, 0640, "", "r"},
-      {"without an ACL, in a folder that gives one", false, true, true, 0640, "", "r"},
+      {"shared by an ACL", true, false, nullptr, 0660, "rw"},
+      {"shared by an ACL, in a folder that gives another", true, true, nullptr, 0660, "rw"},
+      {"shared by an ACL a new file has no room for, in a folder that gives another", true, true,
+       "system.posix_acl_access", 0660, "rw"},
+      {"with a note a new file has no room for", true, false, "user.note", 0660, "rw"},
+      {"without an ACL, in a folder that gives one", false, true, nullptr, 0640, ""},
   };
   for (const Saver& saver : Savers(*shared)) {
     for (const Case& c : cases) {
@@ -634,10 +649,12 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
       }
 
       SaveFileCalls calls = SystemSaveFileCalls();
-      if (!c.copies) calls.setAttribute = noattributes::Refuse;
+      calls.setAttribute = noroom::SetAttribute;
+      noroom::refused = c.refused;
       const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
       const std::string answer = SaveAs(saver, path, "new");
       SetSaveFileCallsForTests(previous);
+      noroom::refused = nullptr;
 
       EXPECT_EQ(answer, "saved");
       EXPECT_EQ(Read(path), QByteArray("new"));
@@ -646,20 +663,254 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
       EXPECT_EQ(entry.st_gid, *shared);
       if (acls) {
         EXPECT_EQ(entry.st_mode & 07777, c.mode) << std::oct << (entry.st_mode & 07777);
-        EXPECT_EQ(Attribute(path, "system.posix_acl_access"), c.copies ? oldAcl : QByteArray());
+        EXPECT_EQ(Attribute(path, "system.posix_acl_access"), oldAcl);
       } else {
         EXPECT_EQ(entry.st_mode & 07777, 0640u) << std::oct << (entry.st_mode & 07777);
       }
       if (attributes) {
-        EXPECT_EQ(Attribute(path, "user.note"), c.oldAcl && c.copies ? note : QByteArray());
+        EXPECT_EQ(Attribute(path, "user.note"), c.oldAcl ? note : QByteArray());
       }
       if (people && acls) {
         EXPECT_EQ(Access(partner, path), c.partnerMay);
-        EXPECT_EQ(Access(member, path), c.memberMay);
+        EXPECT_EQ(Access(member, path), "r");
+        EXPECT_EQ(Access(stranger, path), "");
       }
       EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
     }
   }
+}
+
+// The copies of old content a save of the file `name` left in the folders
+// where a save keeps them: the user's state folder and the temporary folder.
+QStringList CopiesLeftOf(const QString& name) {
+  QStringList copies;
+  const QByteArray state = qgetenv("XDG_STATE_HOME");
+  const QStringList folders{
+      (state.startsWith('/') ? QFile::decodeName(state) : QDir::homePath() + QStringLiteral("/.local/state")) +
+          QStringLiteral("/quarvel-revoz-astrology"),
+      QDir::tempPath()};
+  for (const QString& folder : folders) {
+    for (const QString& file : QDir(folder).entryList({name + QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden)) {
+      copies << QDir(folder).filePath(file);
+    }
+  }
+  return copies;
+}
+
+// A file name no other test run uses, for the copies a save may leave.
+QString UniqueName(const char* start) {
+  return QStringLiteral("%1-%2.vkd").arg(QString::fromLatin1(start)).arg(getpid());
+}
+
+// A file of another user's, shared with the user (the partner) by an ACL
+// entry or through its group, stays as it was shared when the partner saves
+// it, whether or not the partner may write its folder: it is written in
+// place and keeps its owner, group, permissions, ACL and attributes, so that
+// its owner and those it is shared with keep it and nobody else gains it. A
+// file the partner may write but not read cannot be kept safe while it is
+// written, and stays as it was. Each person's access is tried as that
+// person.
+TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) {
+  if (!test::Nobody()) GTEST_SKIP() << "taking other people's places needs the superuser";
+  constexpr gid_t kStaff = 54340;     // the owner's group
+  constexpr gid_t kPartners = 54350;  // the partner's own group
+  constexpr uid_t kPartner = 54321;
+  const test::OtherUser owner{54330, 54330, "owner", {}};
+  const test::OtherUser staff{54331, 54331, "member of the owner's group", {kStaff}};
+  const test::OtherUser partners{54332, 54332, "member of the partner's group", {kPartners}};
+  const auto acl = [](std::uint16_t group) {
+    return Acl({{ACL_USER_OBJ, 6, kNoId},
+                {ACL_USER, 6, kPartner},
+                {ACL_GROUP_OBJ, group, kNoId},
+                {ACL_MASK, 6, kNoId},
+                {ACL_OTHER, 0, kNoId}});
+  };
+  const QByteArray note("the owner's note");
+  struct Case {
+    const char* what;
+    bool partnerInStaff;  // the partner is a member of the owner's group
+    mode_t mode;          // of the file, owner:staff; with an ACL its group bits are the ACL's mask
+    QByteArray acl;       // empty: none
+    std::string answer;
+    const char* partnerMay;
+    const char* staffMay;
+  };
+  const Case cases[] = {
+      {"shared with the partner by an ACL entry", false, 0660, acl(6), "saved", "rw", "rw"},
+      {"writable by the partner through an ACL entry alone", false, 0660, acl(4), "saved", "rw", "r"},
+      {"shared through the owner's group", true, 0660, {}, "saved", "rw", "rw"},
+      {"writable but not readable through the owner's group", true, 0620, {},
+       "The file cannot be read, so its old content could not be kept safe while the new content is written: "
+       "Permission denied",
+       "w", "w"},
+  };
+  for (const mode_t folderMode : {0777, 0755}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (folderMode == 0777 ? ", in a folder the partner may write"
+                                                               : ", in a folder the partner may not write"));
+      QTemporaryDir dir;
+      const QByteArray folder = QFile::encodeName(dir.path());
+      ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
+      ASSERT_EQ(chmod(folder.constData(), folderMode), 0);
+      const QString name = UniqueName("shared");
+      const QString path = dir.filePath(name);
+      const QByteArray file = QFile::encodeName(path);
+      Write(path, "old");
+      ASSERT_EQ(chown(file.constData(), owner.uid, kStaff), 0);
+      ASSERT_EQ(chmod(file.constData(), c.mode), 0);
+      if (!c.acl.isEmpty()) {
+        ASSERT_TRUE(SetAttribute(path, "system.posix_acl_access", c.acl));
+      }
+      ASSERT_TRUE(SetAttribute(path, "user.note", note));
+      ASSERT_EQ(Entry(path).st_mode & 07777, c.mode);
+
+      test::OtherUser partner{kPartner, kPartners, "partner", {}};
+      if (c.partnerInStaff) partner.groups = {kStaff};
+      EXPECT_EQ(SaveAs(Saver{"the partner", partner, partner.uid, partner.gid}, path, "new"), c.answer);
+
+      EXPECT_EQ(Read(path), c.answer == "saved" ? QByteArray("new") : QByteArray("old"));
+      const struct stat entry = Entry(path);
+      EXPECT_EQ(entry.st_uid, owner.uid);
+      EXPECT_EQ(entry.st_gid, kStaff);
+      EXPECT_EQ(entry.st_mode & 07777, c.mode) << std::oct << (entry.st_mode & 07777);
+      EXPECT_EQ(Attribute(path, "system.posix_acl_access"), c.acl);
+      EXPECT_EQ(Attribute(path, "user.note"), note);
+      EXPECT_EQ(Access(owner, path), "rw");
+      EXPECT_EQ(Access(partner, path), c.partnerMay);
+      EXPECT_EQ(Access(staff, path), c.staffMay);
+      EXPECT_EQ(Access(partners, path), "");
+      EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+      EXPECT_EQ(CopiesLeftOf(name), QStringList());
+    }
+  }
+}
+
+// Writes that fail at the turns a test chooses: the reason for each write in
+// turn, 0 where it goes through.
+namespace scripted {
+std::vector<int> failures;
+size_t writes = 0;
+ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
+  const size_t turn = writes++;
+  if (turn < failures.size() && failures[turn] != 0) {
+    errno = failures[turn];
+    return -1;
+  }
+  return pwrite(fd, data, size, offset);
+}
+}  // namespace scripted
+
+// A file written in place that cannot take its whole new content (a
+// file-size limit, a disk that fills up) gets its old content back, and the
+// user learns why. Where even that fails, the reason says where the old
+// content is kept. Where no copy of the old content can be made first, the
+// file is not touched. The writes of a save in place come in this order:
+// the copy of the old content, the new content, the old content put back.
+TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
+  if (!test::Nobody()) GTEST_SKIP() << "taking other people's places needs the superuser";
+  constexpr gid_t kStaff = 54340;
+  const test::OtherUser owner{54330, 54330, "owner", {}};
+  const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
+  const QByteArray old(300, 'o');
+  struct Case {
+    const char* what;
+    rlim_t limit;             // the file-size limit; RLIM_INFINITY: none
+    std::vector<int> writes;  // the scripted failures
+    std::string reason;       // where the copy is kept, the reason up to the copy's name
+    bool copyKept;
+  };
+  const Case cases[] = {
+      {"past a file-size limit", 1000, {}, "File too large", false},
+      {"on a disk that fills up", RLIM_INFINITY, {0, ENOSPC}, "No space left on device", false},
+      {"where the old content cannot be put back either", RLIM_INFINITY, {0, ENOSPC, EIO},
+       "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"",
+       true},
+      {"where no copy of the old content can be made", RLIM_INFINITY, {ENOSPC, ENOSPC},
+       "No copy of the old content could be kept safe while the new content is written: No space left on device", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(chmod(folder.constData(), 0755), 0);
+    const QString name = UniqueName("written-in-place");
+    const QString path = dir.filePath(name);
+    const QByteArray file = QFile::encodeName(path);
+    Write(path, old);
+    ASSERT_EQ(chown(file.constData(), owner.uid, kStaff), 0);
+    ASSERT_EQ(chmod(file.constData(), 0660), 0);
+
+    SaveFileCalls calls = SystemSaveFileCalls();
+    calls.writeAt = scripted::WriteAt;
+    scripted::failures = c.writes;
+    scripted::writes = 0;
+    const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
+    const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
+      std::optional<test::FileSizeLimit> limit;
+      if (c.limit != RLIM_INFINITY && !limit.emplace(c.limit).Active()) return std::string("no file-size limit");
+      QString error;
+      return Save(path, QByteArray(2000, 'n'), &error) == SaveResult::Saved ? std::string("saved")
+                                                                              : error.toStdString();
+    });
+    SetSaveFileCallsForTests(previous);
+
+    EXPECT_TRUE(answer.finished);
+    if (c.copyKept) {
+      ASSERT_EQ(answer.text.substr(0, c.reason.size()), c.reason) << answer.text;
+      ASSERT_EQ(answer.text.substr(answer.text.size() - 2), "\".") << answer.text;
+      const QString copy = QString::fromStdString(answer.text.substr(c.reason.size(), answer.text.size() - c.reason.size() - 2));
+      EXPECT_EQ(CopiesLeftOf(name), QStringList{copy});
+      EXPECT_EQ(Read(copy), old);
+      EXPECT_EQ(Entry(copy).st_uid, partner.uid);
+      EXPECT_EQ(Mode(copy), 0600u);
+      QFile::remove(copy);
+    } else {
+      EXPECT_EQ(answer.text, c.reason);
+      EXPECT_EQ(Read(path), old);
+      EXPECT_EQ(CopiesLeftOf(name), QStringList());
+    }
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_uid, owner.uid);
+    EXPECT_EQ(entry.st_gid, kStaff);
+    EXPECT_EQ(entry.st_mode & 07777, 0660u);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+  }
+}
+
+namespace quota {
+int ChangeOwner(int /*fd*/, uid_t /*owner*/, gid_t /*group*/) {
+  errno = EDQUOT;
+  return -1;
+}
+}  // namespace quota
+
+// Where the superuser cannot give a new file to the old one's owner (the
+// owner's disk quota is full), the file is written in place instead and
+// stays its owner's, set-user-id bit and all.
+TEST(SaveFileWhole, WhereTheOwnerCannotBeGivenBackTheFileIsWrittenInPlace) {
+  const std::optional<test::OtherUser> nobody = test::Nobody();
+  if (!nobody) GTEST_SKIP() << "giving a file to another user needs the superuser";
+  QTemporaryDir dir;
+  const QString name = UniqueName("theirs");
+  const QString path = dir.filePath(name);
+  const QByteArray file = QFile::encodeName(path);
+  Write(path, "old");
+  ASSERT_EQ(chown(file.constData(), nobody->uid, nobody->gid), 0);
+  ASSERT_EQ(chmod(file.constData(), 04775), 0);
+  SaveFileCalls calls = SystemSaveFileCalls();
+  calls.changeOwner = quota::ChangeOwner;
+  const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
+  QString error;
+  EXPECT_EQ(Save(path, QByteArray("new"), &error), SaveResult::Saved) << error.toStdString();
+  SetSaveFileCallsForTests(previous);
+  EXPECT_EQ(Read(path), QByteArray("new"));
+  const struct stat entry = Entry(path);
+  EXPECT_EQ(entry.st_uid, nobody->uid);
+  EXPECT_EQ(entry.st_gid, nobody->gid);
+  EXPECT_EQ(entry.st_mode & 07777, 04775u);
+  EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+  EXPECT_EQ(CopiesLeftOf(name), QStringList());
 }
 
 // A save through symbolic links writes the file they lead to, however many
@@ -698,7 +949,7 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
                 0);
     }
     QString error;
-    const SaveResult saved = SaveFileWhole(dir.filePath(QString::fromLatin1(c.save)), QByteArray("new"), &error);
+    const SaveResult saved = Save(dir.filePath(QString::fromLatin1(c.save)), QByteArray("new"), &error);
     if (c.target) {
       EXPECT_EQ(saved, SaveResult::Saved) << error.toStdString();
       EXPECT_EQ(Read(dir.filePath(QString::fromLatin1(c.target))), QByteArray("new"));
@@ -714,31 +965,63 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
   }
 }
 
+// Only a regular file is saved to. A folder, a named pipe, a socket or a
+// device under the name, also behind a link, fails the save with a reason
+// and stays as it is; the save does not wait on a pipe that nobody reads
+// (it would hold the test up until its time runs out).
 TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
   QTemporaryDir dir;
+  const auto at = [&dir](const char* name) { return QFile::encodeName(dir.filePath(QString::fromLatin1(name))); };
   QDir(dir.path()).mkdir(QStringLiteral("folder"));
   Write(dir.filePath(QStringLiteral("plain.txt")), "plain");
+  ASSERT_EQ(mkfifo(at("pipe.vkd").constData(), 0666), 0);
+  ASSERT_EQ(symlink("pipe.vkd", at("link.vkd").constData()), 0);
+  const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = at("socket.vkd");
+  ASSERT_LT(static_cast<size_t>(socketPath.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.constData(), static_cast<size_t>(socketPath.size()));
+  ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // Only the superuser makes device nodes: the null device under a chart's name.
+  const bool device = mknod(at("null.vkd").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  if (!device) std::cout << "note: no device node: making one needs the superuser\n";
   struct Case {
-    QString path;
+    const char* name;
     std::string reason;
+    mode_t kind;  // of what stays under the name; 0: nothing
   };
   const Case cases[] = {
-      {dir.filePath(QStringLiteral("missing/chart.vkd")), "No such file or directory"},
-      {dir.filePath(QStringLiteral("folder")), "Is a directory"},
-      {dir.filePath(QStringLiteral("plain.txt/chart.vkd")), "Not a directory"},
-      {QStringLiteral("/proc/quarvel-save-test"), "No such file or directory"},
+      {"missing/chart.vkd", "No such file or directory", 0},
+      {"folder", "Is a directory", S_IFDIR},
+      {"plain.txt/chart.vkd", "Not a directory", 0},
+      {"pipe.vkd", "Is a named pipe, not a file", S_IFIFO},
+      {"link.vkd", "Is a named pipe, not a file", S_IFLNK},
+      {"socket.vkd", "Is a socket, not a file", S_IFSOCK},
+      {"null.vkd", "Is a device, not a file", S_IFCHR},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.kind == S_IFCHR && !device) continue;
     QString error;
-    EXPECT_EQ(SaveFileWhole(c.path, QByteArray("bytes"), &error), SaveResult::NotSaved) << c.path.toStdString();
-    EXPECT_EQ(error.toStdString(), c.reason) << c.path.toStdString();
+    EXPECT_EQ(Save(dir.filePath(QString::fromLatin1(c.name)), QByteArray("bytes"), &error), SaveResult::NotSaved);
+    EXPECT_EQ(error.toStdString(), c.reason);
+    struct stat entry {};
+    EXPECT_EQ(lstat(at(c.name).constData(), &entry) == 0 ? entry.st_mode & S_IFMT : 0, c.kind);
   }
-  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+  QString error;
+  EXPECT_EQ(Save(QStringLiteral("/proc/quarvel-save-test"), QByteArray("bytes"), &error), SaveResult::NotSaved);
+  EXPECT_EQ(error.toStdString(), "No such file or directory");
+  close(listening);
   EXPECT_EQ(Read(dir.filePath(QStringLiteral("plain.txt"))), QByteArray("plain"));
+  EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
 }
 
 // What the superuser running the tests would get past, an ordinary user
-// meets: a folder or a file without write permission.
+// meets: a folder or a file without write permission. A file the user may
+// write in a folder the user may not write is written in place, and keeps
+// its set-user-id bit, which the system takes from a written file.
 TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
   const std::optional<test::OtherUser> nobody = test::Nobody();
   if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
@@ -752,11 +1035,15 @@ TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
   struct Case {
     const char* what;
     QString path;
-    mode_t mode;  // of the old file, which belongs to the user
+    mode_t mode;  // of the old file, which belongs to the user; 0: none
     std::string reason;
   };
   const Case cases[] = {
-      {"a folder of another user", dir.filePath(QStringLiteral("theirs/chart.vkd")), 0644, "Permission denied"},
+      {"a new file in a folder of another user", dir.filePath(QStringLiteral("theirs/new.vkd")), 0,
+       "Permission denied"},
+      {"a file in a folder of another user", dir.filePath(QStringLiteral("theirs/chart.vkd")), 0644, "saved"},
+      {"a set-user-id program in a folder of another user", dir.filePath(QStringLiteral("theirs/program.vkd")), 04755,
+       "saved"},
       {"a read-only file in the user's folder", dir.filePath(QStringLiteral("mine/chart.vkd")), 0444,
        "Permission denied"},
       {"a file the user may write", dir.filePath(QStringLiteral("mine/other.vkd")), 0640, "saved"},
@@ -764,16 +1051,22 @@ TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QByteArray file = QFile::encodeName(c.path);
-    Write(c.path, old);
-    ASSERT_EQ(chown(file.constData(), nobody->uid, nobody->gid), 0);
-    ASSERT_EQ(chmod(file.constData(), c.mode), 0);
+    if (c.mode != 0) {
+      Write(c.path, old);
+      ASSERT_EQ(chown(file.constData(), nobody->uid, nobody->gid), 0);
+      ASSERT_EQ(chmod(file.constData(), c.mode), 0);
+    }
     const test::ChildAnswer answer = test::RunAs(*nobody, 10, [&] {
       QString error;
-      if (SaveFileWhole(c.path, QByteArray("new"), &error) == SaveResult::Saved) return std::string("saved");
+      if (Save(c.path, QByteArray("new"), &error) == SaveResult::Saved) return std::string("saved");
       return error.toStdString();
     });
     EXPECT_TRUE(answer.finished);
     EXPECT_EQ(answer.text, c.reason);
+    if (c.mode == 0) {
+      EXPECT_FALSE(QFileInfo::exists(c.path));
+      continue;
+    }
     EXPECT_EQ(Read(c.path), c.reason == "saved" ? QByteArray("new") : old);
     EXPECT_EQ(Mode(c.path), c.mode);
     // Nothing is left beside it: the folder holds the charts of the cases.

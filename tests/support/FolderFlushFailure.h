@@ -1,8 +1,8 @@
 #pragma once
-// While it lives, every save's last step, the flush of the folder that holds
-// the saved file, fails with one reason: the new file is in place by then,
-// and the user must hear that it is saved, but not confirmed to be on the
-// disk. Keep its scope to the one save under test.
+// While it lives, the last step of every save that replaces a file, the
+// flush of the folder that holds it, fails with one reason: the new file is
+// in place by then, and the user must hear that it is saved, but not
+// confirmed to be on the disk. Keep its scope to the one save under test.
 //
 //   for (const qra::test::FlushFailure& failure : qra::test::kFolderFlushFailures) {
 //     qra::test::FolderFlushFails failing(failure.reason);

@@ -12,7 +12,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/RtfWriter.h"
-#include "platform/SaveFile.h"
+#include "platform/SaveOutcome.h"
 #include "shell/ui/Openers.h"
 
 #include "shell/ui/RichTextLinks.h"

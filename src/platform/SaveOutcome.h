@@ -1,0 +1,36 @@
+#pragma once
+// What the user is told of a save. Every window saves with
+// SaveFileTellingUser, which saves the file whole (SaveFile.h) and tells the
+// outcome in the program's one way:
+//
+//   if (!qra::platform::SaveFileTellingUser(path, bytes, QStringLiteral("The chart could not be saved to"))) return;
+//
+// Nothing is shown for a file saved and on the disk; a warning for one
+// saved whose place the system could not confirm; for one not saved, the
+// window's own words, the path in quotes, a blank line and the reason.
+#include <QByteArrayView>
+#include <QString>
+
+#include "platform/SaveFile.h"
+
+namespace qra::platform {
+
+// What every save tells the user of a SavedUnconfirmed result: the file at
+// `path` is saved, but the system could not confirm that it is safely on the
+// disk, for `reason`.
+QString SavedUnconfirmedMessage(const QString& path, const QString& reason);
+
+// What every save tells the user when nothing was saved: `failure` (the
+// window's own words, as "The chart could not be saved to"), the path in
+// quotes, and `reason`.
+QString NotSavedMessage(const QString& failure, const QString& path, const QString& reason);
+
+// Tells the user the outcome of a save of `path`: nothing when it is Saved,
+// a warning when it is SavedUnconfirmed, and NotSavedMessage when it is
+// NotSaved. True when the file holds the bytes (Saved or SavedUnconfirmed).
+bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reason, const QString& failure);
+
+// SaveFileWhole, then TellSaveOutcome.
+bool SaveFileTellingUser(const QString& path, QByteArrayView bytes, const QString& failure);
+
+}  // namespace qra::platform
