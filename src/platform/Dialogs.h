@@ -100,11 +100,12 @@ inline constexpr double kPageMarginCm = 2.0;
 QRectF PageContentArea(const QPrinter& printer);
 
 // Prints a rich-text document in pages as QTextDocument::print lays them
-// out, its text inside PageContentArea and each page's number under the
-// text's bottom right corner, leaving out empty lines at its end so that no
-// page holds nothing but its number. Each line is drawn once, on the page
-// that shows it, so that the text of a PDF file holds every line once.
-// False when the printer failed.
+// out, inside PageContentArea, and each page's number under the content's
+// bottom right corner, leaving out empty lines at its end so that no page
+// holds nothing but its number. Each page shows all that its layout draws
+// there (text, pictures, list bullets, table borders, rules, backgrounds);
+// each line's text goes only onto the page that shows it, so that the text
+// of a PDF file holds every line once. False when the printer failed.
 bool PrintTextDocument(const QTextDocument& document, QPrinter& printer);
 
 // A test hook gets the job and the renderer and decides the outcome.

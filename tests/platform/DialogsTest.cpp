@@ -10,8 +10,12 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -478,6 +482,174 @@ TEST(Dialogs, EveryLineOfAReportPrintsOnceOnThePageThatShowsIt) {
     text += lines;
   }
   EXPECT_EQ(text.join(QLatin1Char(' ')).simplified().toStdString(), document.toPlainText().simplified().toStdString());
+}
+
+// A printed document shows all that its layout draws, not only its lines of
+// text: the borders of a table and the bullets of a list on every page they
+// run over, a rule, a shaded paragraph and an underline (once); and still
+// each line once, in its colour, and each page's number under its text.
+TEST(Dialogs, PrintedDocumentsKeepTheirTablesListsRulesAndBackgrounds) {
+  const QColor red(192, 0, 0);
+  const QColor yellow(255, 255, 0);
+  const QColor purple(128, 0, 128);
+  QTextCharFormat heading;
+  heading.setForeground(purple);
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  cursor.insertText(QStringLiteral("Towns:"), heading);
+  QTextTableFormat table;
+  table.setBorder(2);
+  table.setBorderBrush(red);
+  table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  table.setCellSpacing(0);
+  table.setCellPadding(4);
+  const int rows = 45;
+  QTextTable* towns = cursor.insertTable(rows, 2, table);
+  for (int row = 0; row < rows; ++row) {
+    towns->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Town %1").arg(row + 1));
+    towns->cellAt(row, 1).firstCursorPosition().insertText(QStringLiteral("County %1").arg(row + 1));
+  }
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QStringLiteral("Fruit:"), heading);
+  cursor.setCharFormat(QTextCharFormat());
+  QTextListFormat bullets;
+  bullets.setStyle(QTextListFormat::ListDisc);
+  const int items = 60;
+  cursor.insertList(bullets);
+  for (int item = 1; item <= items; ++item) {
+    if (item > 1) cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Fruit %1").arg(item));
+  }
+  QTextBlockFormat rule;
+  rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+  cursor.insertBlock(rule);
+  QTextBlockFormat shaded;
+  shaded.setBackground(yellow);
+  cursor.insertBlock(shaded);
+  cursor.insertText(QStringLiteral("A shaded paragraph."));
+  cursor.insertBlock(QTextBlockFormat());
+  QTextCharFormat underlined;
+  underlined.setFontUnderline(true);
+  cursor.insertText(QStringLiteral("The last line."), underlined);
+
+  QRectF area;
+  const test::RecordedPage printed = test::RecordPrint([&](QPrinter& printer) {
+    area = PageContentArea(printer);
+    return PrintTextDocument(document, printer);
+  });
+  ASSERT_TRUE(printed.rendered);
+  area.translate(printed.page.topLeft());
+
+  // Each line once, on the page that shows it, in its colour, and the
+  // page's number last.
+  ASSERT_EQ(printed.lines.size(), 3u);
+  for (std::size_t page = 0; page < printed.lines.size(); ++page) {
+    SCOPED_TRACE(page + 1);
+    EXPECT_EQ(printed.hiddenLines[page].join(QLatin1Char('|')).toStdString(), "");
+    ASSERT_FALSE(printed.lines[page].isEmpty());
+    EXPECT_EQ(printed.lines[page].last().toStdString(), std::to_string(page + 1));
+    for (qsizetype i = 0; i < printed.lines[page].size(); ++i) {
+      const QString& text = printed.lines[page][i];
+      EXPECT_EQ(printed.lineColours[page][static_cast<std::size_t>(i)].name().toStdString(),
+                (text.endsWith(QLatin1Char(':')) ? purple : QColor(Qt::black)).name().toStdString())
+          << text.toStdString();
+    }
+  }
+  const auto withoutSpaces = [](QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s"))).toStdString();
+  };
+  EXPECT_EQ(withoutSpaces(test::LinesWithoutPageNumbers(printed).join(QString())),
+            withoutSpaces(document.toPlainText()));
+
+  using Mark = test::RecordedPage::Mark;
+  // The marks of a page in a colour (any colour without one) and a place.
+  const auto marksWhere = [&](std::size_t page, const std::optional<QColor>& colour,
+                              const std::function<bool(const QRectF&)>& where) {
+    return std::count_if(printed.marks[page].begin(), printed.marks[page].end(),
+                         [&](const Mark& mark) { return (!colour || mark.colour == *colour) && where(mark.box); });
+  };
+  const auto covers = [](const QRectF& mark, const QRectF& line) {
+    return mark.top() <= line.top() && mark.bottom() >= line.bottom();
+  };
+  const auto spans = [](const QRectF& mark, const QRectF& line) {
+    return mark.right() > line.left() && mark.left() < line.right();
+  };
+  std::vector<std::vector<QRectF>> rowsOnPage(printed.lines.size());
+  std::vector<int> itemsOnPage(printed.lines.size());
+  for (std::size_t page = 0; page < printed.lines.size(); ++page) {
+    for (qsizetype i = 0; i < printed.lines[page].size(); ++i) {
+      const QString& text = printed.lines[page][i];
+      const QRectF line = printed.lineBoxes[page][static_cast<std::size_t>(i)];
+      SCOPED_TRACE(text.toStdString());
+      if (text.startsWith(QStringLiteral("Town "))) {
+        rowsOnPage[page].push_back(line);
+      } else if (text.startsWith(QStringLiteral("Fruit "))) {
+        // An item: one round bullet before it, half a line or less across.
+        ++itemsOnPage[page];
+        EXPECT_EQ(marksWhere(page, QColor(Qt::black),
+                             [&](const QRectF& m) {
+                               return m.right() <= line.left() && m.right() > line.left() - line.height() &&
+                                      m.center().y() > line.top() && m.center().y() < line.bottom() &&
+                                      m.width() <= line.height() / 2 && std::abs(m.width() - m.height()) < 1;
+                             }),
+                  1);
+      } else if (text == QStringLiteral("The last line.")) {
+        // Its underline, once.
+        EXPECT_EQ(marksWhere(page, QColor(Qt::black),
+                             [&](const QRectF& m) {
+                               return m.top() > line.center().y() && m.bottom() < line.bottom() && spans(m, line);
+                             }),
+                  1);
+      } else if (text == QStringLiteral("A shaded paragraph.")) {
+        // The shade under the paragraph, across the page.
+        EXPECT_EQ(marksWhere(page, yellow,
+                             [&](const QRectF& m) { return m.contains(line) && m.width() > 0.99 * area.width(); }),
+                  1);
+        // The rule above it, a thin line across the page below the last item.
+        const QRectF lastItem = printed.lineBoxes[page][static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(marksWhere(page, std::nullopt,
+                             [&](const QRectF& m) {
+                               return m.top() >= lastItem.bottom() && m.bottom() <= line.top() &&
+                                      m.height() < printed.resolution / 72 && m.width() > 0.99 * area.width();
+                             }),
+                  1);
+      }
+    }
+    // A row of the table: its two cells walled in on all sides, with a wall
+    // between them. (The last row of a page stretches to the page's foot.)
+    const std::vector<QRectF>& rowLines = rowsOnPage[page];
+    for (std::size_t row = 0; row < rowLines.size(); ++row) {
+      const QRectF& line = rowLines[row];
+      SCOPED_TRACE(row);
+      const double above = row > 0 ? rowLines[row - 1].bottom() : area.top();
+      const double below = row + 1 < rowLines.size() ? rowLines[row + 1].top() : area.bottom();
+      EXPECT_GE(marksWhere(page, red, [&](const QRectF& m) { return m.right() <= line.left() && covers(m, line); }), 1);
+      EXPECT_GE(marksWhere(page, red, [&](const QRectF& m) { return m.left() >= line.right() && covers(m, line); }), 1);
+      EXPECT_GE(marksWhere(page, red,
+                           [&](const QRectF& m) {
+                             return m.left() > line.left() && m.right() < line.right() && covers(m, line);
+                           }),
+                1);
+      EXPECT_GE(marksWhere(page, red,
+                           [&](const QRectF& m) {
+                             return m.top() >= above && m.bottom() <= line.top() && spans(m, line);
+                           }),
+                2);
+      EXPECT_GE(marksWhere(page, red,
+                           [&](const QRectF& m) {
+                             return m.top() >= line.bottom() && m.bottom() <= below && spans(m, line);
+                           }),
+                2);
+    }
+  }
+  // The table runs from the first page over to the second, the list from
+  // the second over to the third.
+  EXPECT_EQ(rowsOnPage[0].size() + rowsOnPage[1].size(), static_cast<std::size_t>(rows));
+  EXPECT_GT(rowsOnPage[0].size(), 0u);
+  EXPECT_GT(rowsOnPage[1].size(), 0u);
+  EXPECT_EQ(itemsOnPage[1] + itemsOnPage[2], items);
+  EXPECT_GT(itemsOnPage[1], 0);
+  EXPECT_GT(itemsOnPage[2], 0);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "PageRecorder.h"
 
+#include <QBrush>
 #include <QPaintEngine>
+#include <QPen>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTextItem>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -16,7 +19,8 @@ namespace {
 
 // Paints nothing; adds up the box of everything painted on each page, in
 // device pixels (text by the boxes of its runs: their advance, ascent and
-// descent), and keeps each page's text by its baselines.
+// descent), keeps each page's text by its baselines, and each shape's box
+// and colour.
 class MeasuringEngine : public QPaintEngine {
  public:
   MeasuringEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -45,6 +49,8 @@ class MeasuringEngine : public QPaintEngine {
       }
     }
     if ((state.state() & QPaintEngine::DirtyClipEnabled) && !state.isClipEnabled()) clip_.reset();
+    if (state.state() & QPaintEngine::DirtyPen) pen_ = state.pen();
+    if (state.state() & QPaintEngine::DirtyBrush) brush_ = state.brush();
   }
   void drawPixmap(const QRectF& rect, const QPixmap& /*pixmap*/, const QRectF& /*source*/) override { Add(rect); }
   void drawImage(const QRectF& rect, const QImage& /*image*/, const QRectF& /*source*/,
@@ -63,29 +69,39 @@ class MeasuringEngine : public QPaintEngine {
     }
     page.lines.last() += item.text();
     page.shown.back() = page.shown.back() || shown;
+    if (page.boxes.size() < static_cast<std::size_t>(page.lines.size())) {
+      page.boxes.emplace_back();
+      page.colours.push_back(pen_.color());
+    }
+    page.boxes.back() |= transform_.mapRect(QRectF(origin.x(), origin.y() - item.ascent(), item.width(),
+                                                   item.ascent() + item.descent()));
     lastBaseline_ = baseline;
   }
-  void drawPath(const QPainterPath& path) override { Add(path.boundingRect()); }
+  void drawPath(const QPainterPath& path) override { AddShape(path.boundingRect()); }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode /*mode*/) override {
-    Add(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+    AddShape(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
   }
   void drawPolygon(const QPoint* points, int count, PolygonDrawMode /*mode*/) override {
     QPolygonF polygon;
     for (int i = 0; i < count; ++i) polygon << QPointF(points[i]);
-    Add(polygon.boundingRect());
+    AddShape(polygon.boundingRect());
   }
 
   void NewPage() {
     pages.emplace_back();
     texts.emplace_back();
+    marks.emplace_back();
   }
 
   struct PageText {
     QStringList lines;
     std::vector<bool> shown;
+    std::vector<QRectF> boxes;
+    std::vector<QColor> colours;
   };
   std::vector<QRectF> pages{1};
   std::vector<PageText> texts{1};
+  std::vector<std::vector<RecordedPage::Mark>> marks{1};
 
  private:
   // What falls outside the clip is not on the page. (A line kept whole by
@@ -99,8 +115,27 @@ class MeasuringEngine : public QPaintEngine {
     pages.back() |= placed;
     return true;
   }
+  // A shape counts on the page, and as a mark, where the clip lets any of
+  // it show; a line has a box without height or width, and shows where it
+  // lies inside the clip or on its edge.
+  void AddShape(const QRectF& rect) {
+    Add(rect);
+    QRectF placed = transform_.mapRect(rect);
+    if (clip_) {
+      const double left = std::max(placed.left(), clip_->left());
+      const double right = std::min(placed.right(), clip_->right());
+      const double top = std::max(placed.top(), clip_->top());
+      const double bottom = std::min(placed.bottom(), clip_->bottom());
+      if (left > right || top > bottom) return;
+      placed = QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+    const QColor colour = brush_.style() != Qt::NoBrush ? brush_.color() : pen_.color();
+    marks.back().push_back({placed, colour});
+  }
   QTransform transform_;
   std::optional<QRectF> clip_;
+  QPen pen_;
+  QBrush brush_;
   double lastBaseline_ = 0;
 };
 
@@ -154,8 +189,15 @@ RecordedPage RecordPrint(const platform::PrintRenderer& render, const std::funct
   // The painter's origin is the top left of the page inside the margins.
   for (const QRectF& drawn : engine.pages) page.pages.push_back(drawn.translated(page.page.topLeft()));
   for (const QRectF& drawn : page.pages) page.drawn |= drawn;
+  for (std::vector<RecordedPage::Mark>& marks : engine.marks) {
+    for (RecordedPage::Mark& mark : marks) mark.box.translate(page.page.topLeft());
+    page.marks.push_back(std::move(marks));
+  }
   for (const MeasuringEngine::PageText& text : engine.texts) {
     page.lines.push_back(text.lines);
+    page.lineBoxes.emplace_back();
+    for (const QRectF& box : text.boxes) page.lineBoxes.back().push_back(box.translated(page.page.topLeft()));
+    page.lineColours.push_back(text.colours);
     page.hiddenLines.emplace_back();
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
       if (!text.shown[static_cast<std::size_t>(i)]) page.hiddenLines.back() << text.lines[i];

@@ -2,12 +2,13 @@
 // Where printing puts things on the sheets, without making a file: a print
 // renderer draws on a printer that has the page layout of a real one (by
 // default the PDF printer the program prints to: A4, its margins, 1200 dpi)
-// but only measures what is painted on each page, and keeps the text drawn
-// on each page as a PDF file holds it.
+// but only measures what is painted on each page, keeps the text drawn on
+// each page as a PDF file holds it, and where each shape is drawn.
 //
 //   const qra::test::RecordedPage page = qra::test::RecordPrint(render);
 //   EXPECT_TRUE(page.margins.contains(page.drawn));
 //   EXPECT_EQ(page.lines[1].front(), "The first line of page 2");
+#include <QColor>
 #include <QRectF>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,20 @@ struct RecordedPage {
   // does not show it. Those lines are also in hiddenLines.
   std::vector<QStringList> lines;
   std::vector<QStringList> hiddenLines;
+  // The box of each of those lines on the sheet (its runs' boxes together),
+  // and the colour its first run is drawn in.
+  std::vector<std::vector<QRectF>> lineBoxes;
+  std::vector<std::vector<QColor>> lineColours;
+  // The shapes drawn on each page (all but text and pictures: rules,
+  // borders, bullets, backgrounds), each by the part of its box that the
+  // page's clip lets show, on the sheet, and its fill colour, or its
+  // outline's where it has no fill. A shape wholly outside the clip is left
+  // out.
+  struct Mark {
+    QRectF box;
+    QColor colour;
+  };
+  std::vector<std::vector<Mark>> marks;
   bool rendered = false;  // what the renderer answered
 };
 
