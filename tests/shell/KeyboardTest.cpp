@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 
 #include "TabSteps.h"
 #include "TestHooks.h"
+#include "WindowViews.h"
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
@@ -259,6 +261,89 @@ TEST_F(Keyboard, AltAndALetterOpenTheMenuOfTheWindowInUse) {
     ASSERT_NE(menu, nullptr) << title;
     EXPECT_EQ(menu->title(), QString::fromLatin1(title));
     EXPECT_EQ(BarOf(menu), mdi->findChild<QMenuBar*>()) << title;
+  }
+}
+
+// Escape on a menu opened from a control (by its keys or with the mouse)
+// closes the menu and gives the keys back to that control at once, so that
+// the very next key reaches it (not the menu bar, which Qt leaves holding the
+// keyboard until a second Escape). Escape in a submenu goes back to the menu
+// above it first.
+TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
+  const struct {
+    const char* window;   // "MDI": the launcher
+    const char* page;     // the Muhurtha page shown, or nullptr
+    const char* control;  // the control that has the keyboard
+    Qt::Key letter;       // Alt and this letter open the menu
+    Qt::Key submenu;      // then this letter opens one of its submenus, or 0
+    bool mouse = false;   // the menu is opened with a click on the bar instead
+  } cases[] = {
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_F, Qt::Key(0)},
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_H, Qt::Key(0)},
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_F, Qt::Key(0), true},
+      {"frmMainLagna", nullptr, "txtName", Qt::Key_H, Qt::Key(0)},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Qt::Key_F, Qt::Key(0)},
+      {"frmDisplayJanam", nullptr, "cmdNorth", Qt::Key_V, Qt::Key(0)},
+      {"frmDisplayJanam", nullptr, "cmdNorth", Qt::Key_F, Qt::Key_S},  // File, Save As Text File
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_H, Qt::Key(0)},
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_F, Qt::Key(0)},
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_H, Qt::Key(0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.mouse ? " click on " : " Alt+") +
+                 QKeySequence(c.letter).toString().toStdString());
+    Form* form = Forms::Load(c.window);
+    ASSERT_NE(form, nullptr);
+    form->Show();
+    mdi->SetPicMainVisible(form == mdi);
+    if (c.page) qra::test::ShowMuhurthaPage(*form, c.page);
+    auto* control = Child<QWidget>(form, c.control);
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    if (c.mouse) {
+      auto* bar = form->findChild<QMenuBar*>();
+      ASSERT_NE(bar, nullptr);
+      const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, c.letter));
+      for (QAction* action : bar->actions()) {
+        if (QKeySequence::mnemonic(action->text()) == mnemonic) {
+          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+          break;
+        }
+      }
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    if (c.submenu) {
+      QTest::keyClick(menu, c.submenu);
+      auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(submenu, nullptr);
+      ASSERT_NE(submenu, menu) << "no submenu opened";
+      QTest::keyClick(submenu, Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), menu) << "Escape in the submenu closed more than the submenu";
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Name(QApplication::focusWidget()), c.control);
+
+    // The next keys, where a user's keys go.
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      box->clear();
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi"));
+      EXPECT_EQ(box->text(), QStringLiteral("Ravi"));
+    } else {
+      QSignalSpy clicked(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      EXPECT_EQ(clicked.count(), 1) << "Space did not press " << c.control;
+    }
+    qra::test::UnloadAllForms();
+    qra::test::FlushDeletes();
+    mdi = &Forms::Get<MDI>();
+    mdi->Show();
+    qra::test::ActivateWindowOf(mdi);
   }
 }
 
