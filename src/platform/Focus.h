@@ -21,6 +21,15 @@
 //     dialog.exec();
 //   }                                          // gives it the focus again
 //
+// A window that closes while it has the keyboard, and gives it to no control
+// of its own choosing, leaves it in the program all the same: to the window
+// beneath it or to a page that came back, when one of them took it; else to
+// the main window, made active again, on the control it had there, or, where
+// it has none left, on the main window's keyboard home (MainWindowHost in
+// platform/Form.h; a program button). Forms::Unload does this for every
+// window. Without it the keyboard was nowhere after the birth chart's Exit,
+// and, without a window manager, after the place search closed.
+//
 // Every control that holds the keyboard shows it. Buttons, check boxes,
 // options and tab strips have the style's focus look, which every window of
 // the program shows from the moment it opens (the style would show it only

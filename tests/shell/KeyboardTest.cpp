@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -338,6 +339,84 @@ TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
       QSignalSpy clicked(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
       EXPECT_EQ(clicked.count(), 1) << "Space did not press " << c.control;
+    }
+    qra::test::UnloadAllForms();
+    qra::test::FlushDeletes();
+    mdi = &Forms::Get<MDI>();
+    mdi->Show();
+    qra::test::ActivateWindowOf(mdi);
+  }
+}
+
+// A window that had the keyboard and closes (by File, Exit, its close box or
+// Ctrl+W) leaves it in the program: on the window beneath, on the launcher
+// page when that comes back, and otherwise, where nothing else would take
+// it, on the program button of the calculator the window belonged to,
+// showing it there, so that a Space opens that calculator again. The
+// launcher page stays hidden where the window's closing does not show it.
+TEST_F(Keyboard, AWindowThatClosesLeavesTheKeyboardInTheProgram) {
+  enum class Close { ExitMenu, CloseBox, CtrlW };
+  const struct {
+    int launcher;       // the calculator (kHandOns by launcher button)
+    bool report;        // its report window, over the result window, closes
+    Close how;
+    const char* takes;  // the control that has the keyboard afterwards
+  } cases[] = {
+      {0, false, Close::ExitMenu, "cmdCallMainForm_0"}, {0, false, Close::CloseBox, "cmdCallMainForm_0"},
+      {0, false, Close::CtrlW, "cmdCallMainForm_0"},    {1, false, Close::CloseBox, "cmdCallMainForm_1"},
+      {1, false, Close::CtrlW, "cmdCallMainForm_1"},    {3, false, Close::CloseBox, "lblCaptions_3"},
+      {5, true, Close::CtrlW, "TS"},
+  };
+  for (const auto& c : cases) {
+    const auto* handOn = std::find_if(std::begin(kHandOns), std::end(kHandOns),
+                                      [&c](const HandOn& h) { return h.launcher == c.launcher; });
+    ASSERT_NE(handOn, std::end(kHandOns));
+    SCOPED_TRACE(std::string(handOn->next) + (c.report ? " report" : "") + " closed by " +
+                 (c.how == Close::ExitMenu ? "File, Exit" : c.how == Close::CloseBox ? "its close box" : "Ctrl+W"));
+    mdi->cmdCallMainForm[static_cast<std::size_t>(c.launcher)]->click();
+    Form* input = Forms::Find(handOn->input);
+    ASSERT_NE(input, nullptr);
+    for (const auto& [box, text] : handOn->typed) {
+      QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
+    }
+    for (const auto& [list, entry] : handOn->picked) {
+      auto* box = Child<QComboBox>(input, list);
+      box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
+    }
+    Child<QPushButton>(input, handOn->calculate)->click();
+    qra::test::FlushDeletes();
+    Form* closing = Forms::Find(handOn->next);
+    ASSERT_NE(closing, nullptr);
+    if (c.report) {
+      Child<QPushButton>(closing, "cmdSave")->click();
+      closing = Forms::Find(QString::fromLatin1(handOn->next).replace("frmResult", "frmSave").toStdString());
+      ASSERT_NE(closing, nullptr);
+    }
+    qra::test::ActivateWindowOf(mdi);
+    ASSERT_TRUE(closing->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+    const std::string closed = closing->Name().toStdString();
+
+    switch (c.how) {
+      case Close::ExitMenu:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+        break;
+      case Close::CloseBox:
+        closing->SubWindow()->close();
+        break;
+      case Close::CtrlW:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        break;
+    }
+    ASSERT_FALSE(Forms::IsLoaded(closed));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(Name(focus), c.takes);
+    EXPECT_EQ(mdi->PicMainVisible(), std::string_view(c.takes).starts_with("lblCaptions")) << "the launcher page";
+    if (focus && std::string_view(c.takes).starts_with("cmdCallMainForm")) {
+      EXPECT_TRUE(qra::test::ShowsItsFocus(focus, mdi->cmdExit));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      EXPECT_TRUE(Forms::IsLoaded(handOn->input)) << "Space did not open the calculator again";
     }
     qra::test::UnloadAllForms();
     qra::test::FlushDeletes();
