@@ -54,12 +54,16 @@ QWidget* FirstField(QWidget* page);
 // focus where it is.
 void FocusFirstField(QWidget* page);
 
-// Puts `controls` (children of `window`) in this order in the window's Tab
-// order, the first of them where the order begins. Qt's own setTabOrder
-// moves the controls within the window's ring, wherever in it the window
-// itself happens to stand; a window that is later placed inside another (a
-// child window of the main window) brings its ring in cut at that place, so
-// that the first field of a page could come after the page's buttons.
+// Puts `controls` (children of `window`) one after the other in this order
+// in the window's Tab order, from where the first of them stands; a control
+// left out keeps its place. The order holds counted from the window itself:
+// a window placed inside another (a child window of the main window) brings
+// its ring in cut there. Qt's own setTabOrder leaves a control where it is
+// when only the window, which Tab skips, stands between it and the control
+// meant to come before it: the order is right around the ring, but cut at
+// the window the control comes first, and a page's first field could come
+// after the page's buttons. So the window counts as a Tab stop while the
+// order is set.
 void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls);
 
 // While `control` has the focus, a frame in the highlight colour, this many
