@@ -36,23 +36,3 @@ function(qra_add_gtest name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
-
-# qra_add_x_display_test(<name> TARGET <QT test program> FILTER <cases> [TIMEOUT s])
-# Runs the chosen cases (a --gtest_filter pattern) of a QT test program once
-# more on an X server of their own without a window manager
-# (tests/support/on_x_display.sh), for what only a real display shows: there
-# a window that closes leaves the keyboard nowhere unless the program gives
-# it back. A pattern that matches no case fails the test.
-function(qra_add_x_display_test name)
-  cmake_parse_arguments(ARG "" "TARGET;FILTER;TIMEOUT" "" ${ARGN})
-  if(NOT TARGET ${ARG_TARGET})
-    return()
-  endif()
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
-  endif()
-  add_test(NAME ${name}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_display.sh $<TARGET_FILE:${ARG_TARGET}>
-            --gtest_filter=${ARG_FILTER})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} FAIL_REGULAR_EXPRESSION "Running 0 tests")
-endfunction()

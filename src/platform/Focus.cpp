@@ -73,15 +73,11 @@ void FocusFirstField(QWidget* page) {
 
 void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls) {
   if (!window) return;
-  // setTabOrder moves only widgets that take the focus: the window takes it
-  // for the moment, to stand right before the first control.
+  // A Tab stop for the moment: setTabOrder then sees the window between two
+  // controls and moves the second one (Focus.h says why).
   const Qt::FocusPolicy policy = window->focusPolicy();
   window->setFocusPolicy(Qt::TabFocus);
-  QWidget* previous = window;
-  for (QWidget* control : controls) {
-    QWidget::setTabOrder(previous, control);
-    previous = control;
-  }
+  for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
   window->setFocusPolicy(policy);
 }
 

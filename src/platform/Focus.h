@@ -21,6 +21,15 @@
 //     dialog.exec();
 //   }                                          // gives it the focus again
 //
+// A window that closes while it has the keyboard, and gives it to no control
+// of its own choosing, leaves it in the program all the same: to the window
+// beneath it or to a page that came back, when one of them took it; else to
+// the main window, made active again, on the control it had there, or, where
+// it has none left, on the main window's keyboard home (MainWindowHost in
+// platform/Form.h; a program button). Forms::Unload does this for every
+// window. Without it the keyboard was nowhere after the birth chart's Exit,
+// and, without a window manager, after the place search closed.
+//
 // Every control that holds the keyboard shows it. Buttons, check boxes,
 // options and tab strips have the style's focus look, which every window of
 // the program shows from the moment it opens (the style would show it only
@@ -45,12 +54,16 @@ QWidget* FirstField(QWidget* page);
 // focus where it is.
 void FocusFirstField(QWidget* page);
 
-// Puts `controls` (children of `window`) in this order in the window's Tab
-// order, the first of them where the order begins. Qt's own setTabOrder
-// moves the controls within the window's ring, wherever in it the window
-// itself happens to stand; a window that is later placed inside another (a
-// child window of the main window) brings its ring in cut at that place, so
-// that the first field of a page could come after the page's buttons.
+// Puts `controls` (children of `window`) one after the other in this order
+// in the window's Tab order, from where the first of them stands; a control
+// left out keeps its place. The order holds counted from the window itself:
+// a window placed inside another (a child window of the main window) brings
+// its ring in cut there. Qt's own setTabOrder leaves a control where it is
+// when only the window, which Tab skips, stands between it and the control
+// meant to come before it: the order is right around the ring, but cut at
+// the window the control comes first, and a page's first field could come
+// after the page's buttons. So the window counts as a Tab stop while the
+// order is set.
 void SetTabOrder(QWidget* window, const std::vector<QWidget*>& controls);
 
 // While `control` has the focus, a frame in the highlight colour, this many

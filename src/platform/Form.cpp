@@ -74,6 +74,14 @@ class StandInMainWindow : public Form, public MainWindowHost {
   bool picMainVisible_ = true;
 };
 
+// Whether the window has its window's keyboard: the main window's focus is
+// in this child window, or this window of its own is the active one.
+bool HasTheKeyboard(const QWidget* frame) {
+  if (frame->isWindow()) return frame->isActiveWindow();
+  const QWidget* focus = frame->window()->focusWidget();
+  return focus && (focus == frame || frame->isAncestorOf(focus));
+}
+
 std::function<MainWindowHost&()>& Provider() {
   static std::function<MainWindowHost&()> provider;
   return provider;
@@ -201,7 +209,11 @@ void Form::SetVisible(bool visible) {
 
 // The control a modal window was opened from takes the focus again once the
 // window is gone (Focus.h says why).
-void Form::GiveBackFocus() { ReturnFocusTo(std::exchange(returnFocus_, nullptr)); }
+bool Form::GiveBackFocus() {
+  const QPointer<QWidget> control = std::exchange(returnFocus_, nullptr);
+  ReturnFocusTo(control);
+  return control && control->isVisible() && control->isEnabled();
+}
 
 double Form::Left() const { return PixelsToTwipsX(Frame()->x()); }
 double Form::Top() const { return PixelsToTwipsY(Frame()->y()); }
@@ -403,13 +415,42 @@ bool Forms::Unload(Form& form) {
   if (form.modalLoop_) form.modalLoop_->quit();
 
   QWidget* frame = form.Frame();
+  const bool hadTheKeyboard = HasTheKeyboard(frame);
   frame->hide();
-  form.GiveBackFocus();
+  const bool gaveItBack = form.GiveBackFocus();
   if (QMdiSubWindow* sub = form.subWindow_.data()) {
     if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
   }
+  if (hadTheKeyboard && !gaveItBack) KeepTheKeyboard(form);
   frame->deleteLater();
   return true;
+}
+
+// A window that had the keyboard is gone and gave it to no control of its
+// own choosing. A child window leaves it to the window beneath it, or to the
+// page that came back, when one of them took it; a window of its own, to
+// another window that became active, else to the main window made active
+// again on the control it had. Where none of these is, the main window's
+// keyboard home takes it (Focus.h says why).
+void Forms::KeepTheKeyboard(const Form& closed) {
+  Form* main = nullptr;
+  for (const LoadedForm& entry : TheRegistry().loaded) {
+    if (dynamic_cast<MainWindowHost*>(entry.form)) main = entry.form;
+  }
+  if (!main || main == &closed || main->unloading_ || !main->isVisible()) return;
+  QWidget* focus = main->focusWidget();
+  const bool focusShown = focus && focus->isVisible() && focus->isEnabled();
+  if (closed.kind_ == FormKind::MdiChild) {
+    if (focusShown) return;
+  } else {
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != closed.Frame() && active->isVisible()) return;
+    if (focusShown) {
+      ReturnFocusTo(focus);
+      return;
+    }
+  }
+  ReturnFocusTo(dynamic_cast<MainWindowHost*>(main)->KeyboardHome());
 }
 
 void Forms::UnloadAll(const std::vector<std::string>& names) {

@@ -166,7 +166,8 @@ class Form : public QWidget {
   // The control that had the focus when this window was shown modal: it has
   // it back, in its own window made active again, once this window is gone.
   QPointer<QWidget> returnFocus_;
-  void GiveBackFocus();
+  // Gives the focus back to returnFocus_; true when that control took it.
+  bool GiveBackFocus();
 };
 
 // The table of windows by name and the loaded windows.
@@ -226,6 +227,7 @@ class Forms {
  private:
   friend class Form;
   static void Forget(Form* form);
+  static void KeepTheKeyboard(const Form& closed);
 };
 
 // The program's main window as the windows see it: its MDI area and the
@@ -244,6 +246,10 @@ class MainWindowHost {
   // The room for child windows: the MDI area as it is while no launcher
   // page or other bar that comes and goes takes part of it.
   virtual QSize ChildAreaSize();
+  // The control that takes the keyboard when a window that had it closes
+  // and nothing else of the program takes it (platform/Focus.h); nullptr:
+  // none.
+  virtual QWidget* KeyboardHome() { return nullptr; }
 };
 
 MainWindowHost& MainWindow();

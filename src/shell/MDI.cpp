@@ -311,6 +311,8 @@ QSize MDI::ChildAreaSize() {
   return room;
 }
 
+QWidget* MDI::KeyboardHome() { return cmdCallMainForm.at(static_cast<std::size_t>(launched_)); }
+
 void MDI::Form_Load() {
   PlaceBarItems();
   // The program starts on its first program button, not on the forum link
@@ -367,6 +369,7 @@ void MDI::ClearCalculatorWindows() {
 void MDI::Launch(int index) {
   ClearCalculatorWindows();
   const LaunchEntry& entry = kLaunchEntries.at(static_cast<std::size_t>(index));
+  launched_ = index;
   Form* window = Forms::Load(entry.windowName, [&entry] {
     return new PlaceholderForm(platform::FormKind::MdiChild, Text(entry.windowCaption));
   });

@@ -51,6 +51,12 @@ class MDI : public platform::Form, public platform::MainWindowHost {
   void EnsureShown() override;
   // The MDI area with the launcher page hidden.
   QSize ChildAreaSize() override;
+  // Where the keyboard goes when a window that had it closes and nothing
+  // else takes it: the program button of the calculator last launched (the
+  // closed window was one of its windows, since a launch closes those of the
+  // others), or the first one before any launch. The buttons stand in the
+  // top bar, shown whether or not the launcher page is.
+  QWidget* KeyboardHome() override;
 
   QMainWindow* mainWindow;
   QMdiArea* mdiArea;
@@ -116,6 +122,8 @@ class MDI : public platform::Form, public platform::MainWindowHost {
   // took it; it has it again when the page goes at once (a calculator window
   // that hands on to the next shows the page as it unloads, then hides it).
   QPointer<QWidget> focusBeforeLauncher_;
+  // The launch index of the calculator last launched (0..5).
+  int launched_ = 0;
 };
 
 // Makes `MDI` the main window that qra::platform::MainWindow() loads.

@@ -181,6 +181,16 @@ frmBrowser::frmBrowser() : Form(platform::FormKind::TopLevel) {
     setTabOrder(cboAddress, search);
   }
 
+  // The platform's Close key (Ctrl+W) closes the window wherever the focus
+  // is in it, as it closes the calculator windows through their frames' own
+  // Close; a desktop without a window manager gives the window no other way
+  // to close. Escape stays Stop.
+  auto* closeWindow = new QAction(this);
+  closeWindow->setObjectName(QStringLiteral("CloseWindow"));
+  closeWindow->setShortcuts(QKeySequence::Close);
+  addAction(closeWindow);
+  connect(closeWindow, &QAction::triggered, this, [this] { close(); });
+
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setVisible(false);

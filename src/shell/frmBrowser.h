@@ -10,7 +10,8 @@
 // From the keyboard: Enter in the address box goes to the typed address;
 // Alt+Left, Alt+Right, Escape, F5 and Alt+Home press Back, Forward, Stop,
 // Refresh and Home wherever the focus is in the window; Search is the Tab
-// stop after the address box.
+// stop after the address box; the platform's Close key (Ctrl+W) closes the
+// window, and the keyboard goes back to the main window.
 //
 // Callers open it through ShowPlaceSearch(); it is a top-level window that may
 // outlive the main window. The engine's addresses are in shell/SearchEngine.h.

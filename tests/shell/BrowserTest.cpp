@@ -28,6 +28,7 @@
 #include "TestHooks.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
+#include "shell/MDI.h"
 #include "shell/SearchEngine.h"
 #include "shell/Sites.h"
 #include "shell/browser/WebBrowserLibrary.h"
@@ -547,6 +548,38 @@ TEST_F(Browser, StopEndsLoadingAndShowsTheCurrentTitle) {
     EXPECT_FALSE(window->Busy());
     EXPECT_FALSE(window->timTimer->isActive());
     EXPECT_EQ(History(*window), history);
+  }
+}
+
+// The platform's Close key (Ctrl+W) closes the window wherever the focus is
+// in it, and the keyboard goes back to the main window, to the control it
+// was on when the search opened. Without a window manager nothing else would
+// make the main window active again.
+TEST_F(Browser, TheCloseKeyClosesTheWindowAndTheKeyboardGoesBack) {
+  auto& main = Forms::Get<qra::shell::MDI>();
+  main.Show();
+  QWidget* opener = main.cmdCallMainForm[2];
+  for (const bool inPage : {false, true}) {
+    SCOPED_TRACE(inPage ? "key in the page" : "key in the address box");
+    qra::test::ActivateWindowOf(&main);
+    opener->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), opener);
+    QPointer<frmBrowser> window = Search("Pune", "Maharashtra", "India");
+    ASSERT_FALSE(window.isNull());
+    if (inPage) {
+      FocusPage(*window);
+    } else {
+      qra::test::ActivateWindowOf(window);
+      QTest::keyClick(Focused(), Qt::Key_A, Qt::AltModifier);
+      ASSERT_EQ(Focused(), window->cboAddress);
+    }
+    QTest::keyClick(Focused(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Forms::IsLoaded("frmBrowser"));
+    EXPECT_TRUE(WaitFor(
+        [&] { return QApplication::activeWindow() == &main && QApplication::focusWidget() == opener; }, 5000))
+        << "the keyboard is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    qra::test::FlushDeletes();
   }
 }
 

@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +28,7 @@
 
 #include "TabSteps.h"
 #include "TestHooks.h"
+#include "WindowViews.h"
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
@@ -259,6 +262,167 @@ TEST_F(Keyboard, AltAndALetterOpenTheMenuOfTheWindowInUse) {
     ASSERT_NE(menu, nullptr) << title;
     EXPECT_EQ(menu->title(), QString::fromLatin1(title));
     EXPECT_EQ(BarOf(menu), mdi->findChild<QMenuBar*>()) << title;
+  }
+}
+
+// Escape on a menu opened from a control (by its keys or with the mouse)
+// closes the menu and gives the keys back to that control at once, so that
+// the very next key reaches it (not the menu bar, which Qt leaves holding the
+// keyboard until a second Escape). Escape in a submenu goes back to the menu
+// above it first.
+TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
+  const struct {
+    const char* window;   // "MDI": the launcher
+    const char* page;     // the Muhurtha page shown, or nullptr
+    const char* control;  // the control that has the keyboard
+    Qt::Key letter;       // Alt and this letter open the menu
+    Qt::Key submenu;      // then this letter opens one of its submenus, or 0
+    bool mouse = false;   // the menu is opened with a click on the bar instead
+  } cases[] = {
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_F, Qt::Key(0)},
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_H, Qt::Key(0)},
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_F, Qt::Key(0), true},
+      {"frmMainLagna", nullptr, "txtName", Qt::Key_H, Qt::Key(0)},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Qt::Key_F, Qt::Key(0)},
+      {"frmDisplayJanam", nullptr, "cmdNorth", Qt::Key_V, Qt::Key(0)},
+      {"frmDisplayJanam", nullptr, "cmdNorth", Qt::Key_F, Qt::Key_S},  // File, Save As Text File
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_H, Qt::Key(0)},
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_F, Qt::Key(0)},
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_H, Qt::Key(0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.mouse ? " click on " : " Alt+") +
+                 QKeySequence(c.letter).toString().toStdString());
+    Form* form = Forms::Load(c.window);
+    ASSERT_NE(form, nullptr);
+    form->Show();
+    mdi->SetPicMainVisible(form == mdi);
+    if (c.page) qra::test::ShowMuhurthaPage(*form, c.page);
+    auto* control = Child<QWidget>(form, c.control);
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    if (c.mouse) {
+      auto* bar = form->findChild<QMenuBar*>();
+      ASSERT_NE(bar, nullptr);
+      const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, c.letter));
+      for (QAction* action : bar->actions()) {
+        if (QKeySequence::mnemonic(action->text()) == mnemonic) {
+          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+          break;
+        }
+      }
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    if (c.submenu) {
+      QTest::keyClick(menu, c.submenu);
+      auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(submenu, nullptr);
+      ASSERT_NE(submenu, menu) << "no submenu opened";
+      QTest::keyClick(submenu, Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), menu) << "Escape in the submenu closed more than the submenu";
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Name(QApplication::focusWidget()), c.control);
+
+    // The next keys, where a user's keys go.
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      box->clear();
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi"));
+      EXPECT_EQ(box->text(), QStringLiteral("Ravi"));
+    } else {
+      QSignalSpy clicked(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      EXPECT_EQ(clicked.count(), 1) << "Space did not press " << c.control;
+    }
+    qra::test::UnloadAllForms();
+    qra::test::FlushDeletes();
+    mdi = &Forms::Get<MDI>();
+    mdi->Show();
+    qra::test::ActivateWindowOf(mdi);
+  }
+}
+
+// A window that had the keyboard and closes (by File, Exit, its close box or
+// Ctrl+W) leaves it in the program: on the window beneath, on the launcher
+// page when that comes back, and otherwise, where nothing else would take
+// it, on the program button of the calculator the window belonged to,
+// showing it there, so that a Space opens that calculator again. The
+// launcher page stays hidden where the window's closing does not show it.
+TEST_F(Keyboard, AWindowThatClosesLeavesTheKeyboardInTheProgram) {
+  enum class Close { ExitMenu, CloseBox, CtrlW };
+  const struct {
+    int launcher;       // the calculator (kHandOns by launcher button)
+    bool report;        // its report window, over the result window, closes
+    Close how;
+    const char* takes;  // the control that has the keyboard afterwards
+  } cases[] = {
+      {0, false, Close::ExitMenu, "cmdCallMainForm_0"}, {0, false, Close::CloseBox, "cmdCallMainForm_0"},
+      {0, false, Close::CtrlW, "cmdCallMainForm_0"},    {1, false, Close::CloseBox, "cmdCallMainForm_1"},
+      {1, false, Close::CtrlW, "cmdCallMainForm_1"},    {3, false, Close::CloseBox, "lblCaptions_3"},
+      {5, true, Close::CtrlW, "TS"},
+  };
+  for (const auto& c : cases) {
+    const auto* handOn = std::find_if(std::begin(kHandOns), std::end(kHandOns),
+                                      [&c](const HandOn& h) { return h.launcher == c.launcher; });
+    ASSERT_NE(handOn, std::end(kHandOns));
+    SCOPED_TRACE(std::string(handOn->next) + (c.report ? " report" : "") + " closed by " +
+                 (c.how == Close::ExitMenu ? "File, Exit" : c.how == Close::CloseBox ? "its close box" : "Ctrl+W"));
+    mdi->cmdCallMainForm[static_cast<std::size_t>(c.launcher)]->click();
+    Form* input = Forms::Find(handOn->input);
+    ASSERT_NE(input, nullptr);
+    for (const auto& [box, text] : handOn->typed) {
+      QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
+    }
+    for (const auto& [list, entry] : handOn->picked) {
+      auto* box = Child<QComboBox>(input, list);
+      box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
+    }
+    Child<QPushButton>(input, handOn->calculate)->click();
+    qra::test::FlushDeletes();
+    Form* closing = Forms::Find(handOn->next);
+    ASSERT_NE(closing, nullptr);
+    if (c.report) {
+      Child<QPushButton>(closing, "cmdSave")->click();
+      closing = Forms::Find(QString::fromLatin1(handOn->next).replace("frmResult", "frmSave").toStdString());
+      ASSERT_NE(closing, nullptr);
+    }
+    qra::test::ActivateWindowOf(mdi);
+    ASSERT_TRUE(closing->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+    const std::string closed = closing->Name().toStdString();
+
+    switch (c.how) {
+      case Close::ExitMenu:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+        break;
+      case Close::CloseBox:
+        closing->SubWindow()->close();
+        break;
+      case Close::CtrlW:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        break;
+    }
+    ASSERT_FALSE(Forms::IsLoaded(closed));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(Name(focus), c.takes);
+    EXPECT_EQ(mdi->PicMainVisible(), std::string_view(c.takes).starts_with("lblCaptions")) << "the launcher page";
+    if (focus && std::string_view(c.takes).starts_with("cmdCallMainForm")) {
+      EXPECT_TRUE(qra::test::ShowsItsFocus(focus, mdi->cmdExit));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      EXPECT_TRUE(Forms::IsLoaded(handOn->input)) << "Space did not open the calculator again";
+    }
+    qra::test::UnloadAllForms();
+    qra::test::FlushDeletes();
+    mdi = &Forms::Get<MDI>();
+    mdi->Show();
+    qra::test::ActivateWindowOf(mdi);
   }
 }
 

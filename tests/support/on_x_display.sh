@@ -9,8 +9,11 @@
 #
 # Xvfb picks a free display number and tells it on a pipe once it takes
 # connections, so several of these run side by side. The server is stopped
-# when the test program ends, however it ends. Exits with the test program's
-# status (1 when no server could be started).
+# when the test program ends, however it ends. A SIGTERM, SIGINT or SIGHUP
+# that ends this script (ctest's or timeout's, a Ctrl+C) is passed on to the
+# test program at once, and the script ends once the program and the server
+# have ended. Exits with the test program's status (1 when no server could be
+# started; 143, 130 or 129 after a signal).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -24,7 +27,13 @@ fi
 
 runtime="$(mktemp -d)"
 xvfb=""
+program=""
+signal=TERM  # what the program is sent when this script ends before it
 stop() {
+  if [ -n "$program" ]; then
+    kill -"$signal" "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+  fi
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
@@ -32,9 +41,9 @@ stop() {
   rm -rf "$runtime"
 }
 trap stop EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+trap 'signal=TERM; exit 143' TERM
+trap 'signal=INT; exit 130' INT
+trap 'signal=HUP; exit 129' HUP
 
 # The pipe is opened for reading and writing, so that a server that dies
 # before it tells its number leaves the read to time out instead of hanging.
@@ -60,6 +69,17 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-session-bus"
 unset XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME \
   QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
+# The program runs in the background while this script waits for it: bash
+# handles a signal during a `wait` at once, but during a command in the
+# foreground only once that command has ended. A command in the background
+# would ignore SIGINT and SIGQUIT; its subshell gives them back their usual
+# meaning before it becomes the program.
+(
+  trap - INT QUIT
+  exec "$@"
+) &
+program=$!
 status=0
-"$@" || status=$?
+wait "$program" || status=$?
+program=""
 exit "$status"

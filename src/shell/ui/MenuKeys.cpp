@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 namespace qra::shell {
@@ -38,13 +40,25 @@ QAction* MenuFor(QMenuBar* bar, const QKeyEvent& key) {
   return nullptr;
 }
 
+// The menu bar whose own menu `menu` is (not a submenu of one of them).
+QMenuBar* BarOfMenu(const QMenu& menu) {
+  for (QObject* holder : menu.menuAction()->associatedObjects()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(holder)) return bar;
+  }
+  return nullptr;
+}
+
 class MenuKeysFilter : public QObject {
  public:
   explicit MenuKeysFilter(QObject* parent) : QObject(parent) { setObjectName(QString::fromLatin1(kFilterName)); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event == passing_) return false;  // the Escape handed on to its menu
     const QEvent::Type type = event->type();
+    if (auto* open = qobject_cast<QMenu*>(watched); open && type == QEvent::KeyPress) {
+      return CloseToControl(*open, *static_cast<QKeyEvent*>(event));
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     if (watched != QApplication::focusWidget()) return false;  // once per key, at the focused control
     auto* key = static_cast<QKeyEvent*>(event);
@@ -65,6 +79,27 @@ class MenuKeysFilter : public QObject {
     }
     return true;
   }
+
+ private:
+  // Escape on a menu of a menu bar: the menu closes as always, and then the
+  // bar, which Qt leaves holding the keyboard for its own arrow keys until
+  // a second Escape, gives it back at once to the control that had it.
+  bool CloseToControl(QMenu& menu, QKeyEvent& key) {
+    if (!key.matches(QKeySequence::Cancel) || !menu.isVisible()) return false;
+    const QPointer<QMenuBar> bar = BarOfMenu(menu);
+    if (!bar) return false;  // a submenu: Escape goes back to the menu above it
+    passing_ = &key;
+    QCoreApplication::sendEvent(&menu, &key);
+    passing_ = nullptr;
+    if (bar && bar->hasFocus()) {
+      // The bar's own Escape ends its keyboard mode and puts the focus back.
+      QKeyEvent cancel(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(bar, &cancel);
+    }
+    return true;
+  }
+
+  QEvent* passing_ = nullptr;
 };
 
 }  // namespace

@@ -14,6 +14,12 @@
 // that underlines one of that bar's menus opens it (or runs the bar's command
 // of that letter, as "&Donate"); every other key, and every letter that bar
 // has nothing for, goes where it always went.
+//
+// Escape on a menu of any menu bar (the main window's too, and one opened
+// with the mouse) closes the menu and gives the keyboard straight back to the
+// control that had it, so that the next key typed reaches that control. Qt
+// would leave the keyboard with the menu bar, for its arrow keys, until a
+// second Escape. Escape in a submenu still goes back to the menu above it.
 namespace qra::shell {
 
 // Installs the filter on the application; a second call changes nothing.

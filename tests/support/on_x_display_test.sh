@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# tests/support/on_x_display.sh ends together with what it started: a SIGTERM
+# or a SIGINT sent to it while a test program runs on its X server reaches
+# the program at once, and soon after the script, the program and the server
+# have all ended, the script with the status of that signal. The test program
+# is a stand-in that says when it runs on the server and which signal reached
+# it.
+#
+#   tests/support/on_x_display_test.sh
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+started=()  # every process of a round, ended by force if the round failed
+cleanup() {
+  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The state letter of a process (R, S, Z, ...), nothing once it is gone.
+state() {
+  local stat
+  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 0
+  stat="${stat##*) }"
+  echo "${stat%% *}"
+}
+running() {
+  local s
+  s="$(state "$1")"
+  [ -n "$s" ] && [ "$s" != Z ] && [ "$s" != X ]
+}
+# Waits up to `seconds` for a command to succeed, looking every 50 ms.
+wait_until() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 20))
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+none_running() {
+  local pid
+  for pid in "$@"; do
+    if running "$pid"; then return 1; fi
+  done
+}
+
+cat >"$work/program.sh" <<'EOF'
+#!/usr/bin/env bash
+log="$1"
+trap 'echo TERM >>"$log"; exit 143' TERM
+trap 'echo INT >>"$log"; exit 130' INT
+echo "running on $DISPLAY" >>"$log"
+while :; do sleep 0.1; done
+EOF
+
+failures=0
+fail() {
+  echo "FAILED ($signal): $*" >&2
+  failures=$((failures + 1))
+}
+
+for round in TERM:143 INT:130; do
+  signal="${round%%:*}"
+  expected="${round##*:}"
+  log="$work/$signal.log"
+  : >"$log"
+  # Started with SIGINT and SIGQUIT handled as usual, as ctest starts it (a
+  # command in the background of this script would ignore them).
+  (
+    trap - INT QUIT
+    exec bash "$here/on_x_display.sh" bash "$work/program.sh" "$log"
+  ) &
+  wrapper=$!
+  started=("$wrapper")
+  if ! wait_until 30 grep -q '^running on :' "$log"; then
+    fail "the program never ran on the X server"
+    kill -KILL "$wrapper" 2>/dev/null || true
+    continue
+  fi
+  # The script's children: the X server and the program.
+  read -r -a children <<<"$(cat /proc/"$wrapper"/task/*/children)"
+  started+=("${children[@]}")
+  names=""
+  for pid in "${children[@]}"; do names+="$(cat "/proc/$pid/comm" 2>/dev/null) "; done
+  if [ "${#children[@]}" -ne 2 ] || [[ "$names" != *Xvfb* ]]; then
+    fail "expected the X server and the program under the script, found: $names"
+  fi
+
+  kill -"$signal" "$wrapper"
+  if ! wait_until 10 none_running "$wrapper" "${children[@]}"; then
+    for pid in "$wrapper" "${children[@]}"; do
+      if running "$pid"; then
+        fail "still running 10 s after the signal: $(cat "/proc/$pid/comm") ($pid)"
+        kill -KILL "$pid" 2>/dev/null || true
+      fi
+    done
+  fi
+  status=0
+  wait "$wrapper" || status=$?
+  [ "$status" -eq "$expected" ] || fail "the script ended with $status, not $expected"
+  grep -qx "$signal" "$log" || fail "the program was not sent SIG$signal: $(tr '\n' ' ' <"$log")"
+done
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
+echo "on_x_display.sh passed SIGTERM and SIGINT on and ended with the program and its server"
