@@ -26,6 +26,7 @@
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/SaveOutcome.h"
+#include "platform/SystemReason.h"
 
 namespace qra::platform {
 namespace {

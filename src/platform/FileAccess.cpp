@@ -11,22 +11,11 @@ namespace qra::platform {
 namespace {
 
 constexpr char kAccessAcl[] = "system.posix_acl_access";
+constexpr char kDefaultAcl[] = "system.posix_acl_default";  // a folder's, for the files made in it
 constexpr std::string_view kUserPrefix = "user.";
+constexpr std::string_view kSystemPrefix = "system.";
 
-// The file whose access is read: by name or open. The two differ only in
-// the system calls that reach it.
-struct FileRef {
-  const char* path = nullptr;
-  int fd = -1;
-
-  int Stat(struct stat* entry) const { return path ? ::stat(path, entry) : ::fstat(fd, entry); }
-  ssize_t Get(const char* name, void* value, size_t size) const {
-    return path ? ::getxattr(path, name, value, size) : ::fgetxattr(fd, name, value, size);
-  }
-  ssize_t List(char* names, size_t size) const {
-    return path ? ::listxattr(path, names, size) : ::flistxattr(fd, names, size);
-  }
-};
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 // A value whose size is asked first, read into `value`; an attribute or list
 // that grows in between (ERANGE) is asked for again. -1 (errno set) on a
@@ -49,9 +38,9 @@ ssize_t ReadSized(std::string* value, const Read& read) {
 
 // The attribute `name`, or none where the file has none (or its file system
 // keeps none); false (errno set) where it cannot be read.
-bool ReadAttribute(const FileRef& file, const char* name, std::optional<std::string>* value) {
+bool ReadAttribute(int fd, const char* name, const AccessCalls& calls, std::optional<std::string>* value) {
   std::string bytes;
-  if (ReadSized(&bytes, [&](char* data, size_t size) { return file.Get(name, data, size); }) >= 0) {
+  if (ReadSized(&bytes, [&](char* data, size_t size) { return calls.getAttribute(fd, name, data, size); }) >= 0) {
     *value = std::move(bytes);
     return true;
   }
@@ -62,38 +51,41 @@ bool ReadAttribute(const FileRef& file, const char* name, std::optional<std::str
   return false;
 }
 
-bool Read(const FileRef& file, FileAccess* access) {
+}  // namespace
+
+AccessCalls SystemAccessCalls() {
+  return {::flistxattr, ::fgetxattr, ::fsetxattr, ::fremovexattr, ::fchown, ::fchmod};
+}
+
+bool ReadFileAccess(int fd, FileAccess* access, const AccessCalls& calls) {
   struct stat entry {};
-  if (file.Stat(&entry) != 0) return false;
+  if (::fstat(fd, &entry) != 0) return false;
   access->owner = entry.st_uid;
   access->group = entry.st_gid;
   access->mode = entry.st_mode & 07777;
-  if (!ReadAttribute(file, kAccessAcl, &access->acl)) return false;
+  if (!ReadAttribute(fd, kAccessAcl, calls, &access->acl)) return false;
 
   access->attributes.clear();
+  access->others.clear();
   std::string names;
-  if (ReadSized(&names, [&](char* data, size_t size) { return file.List(data, size); }) < 0) {
+  if (ReadSized(&names, [&](char* data, size_t size) { return calls.listAttributes(fd, data, size); }) < 0) {
     return errno == ENOTSUP;  // a file system without attributes
   }
   for (size_t at = 0; at < names.size();) {
     const size_t end = names.find('\0', at);
     const std::string name = names.substr(at, end == std::string::npos ? std::string::npos : end - at);
     at = end == std::string::npos ? names.size() : end + 1;
-    if (name.compare(0, kUserPrefix.size(), kUserPrefix) != 0) continue;
+    if (StartsWith(name, kSystemPrefix)) {
+      if (name != kAccessAcl && name != kDefaultAcl) access->others.insert(name);
+      continue;
+    }
+    if (!StartsWith(name, kUserPrefix)) continue;
     std::optional<std::string> value;
-    if (!ReadAttribute(file, name.c_str(), &value)) return false;
+    if (!ReadAttribute(fd, name.c_str(), calls, &value)) return false;
     if (value) access->attributes.emplace(name, std::move(*value));  // else removed meanwhile
   }
   return true;
 }
-
-}  // namespace
-
-bool ReadFileAccess(const char* path, FileAccess* access) { return Read(FileRef{path, -1}, access); }
-
-bool ReadFileAccess(int fd, FileAccess* access) { return Read(FileRef{nullptr, fd}, access); }
-
-AccessCalls SystemAccessCalls() { return {::fsetxattr, ::fchown}; }
 
 void GiveFileAccess(int fd, const FileAccess& access, const AccessCalls& calls) {
   struct stat made {};
@@ -105,12 +97,12 @@ void GiveFileAccess(int fd, const FileAccess& access, const AccessCalls& calls) 
   if (access.acl) {
     static_cast<void>(calls.setAttribute(fd, kAccessAcl, access.acl->data(), access.acl->size(), 0));
   } else {
-    static_cast<void>(::fremovexattr(fd, kAccessAcl));  // fails where the file has none
+    static_cast<void>(calls.removeAttribute(fd, kAccessAcl));  // fails where the file has none
   }
   for (const auto& [name, value] : access.attributes) {
     static_cast<void>(calls.setAttribute(fd, name.c_str(), value.data(), value.size(), 0));
   }
-  static_cast<void>(::fchmod(fd, access.mode));
+  static_cast<void>(calls.changeMode(fd, access.mode));
 }
 
 }  // namespace qra::platform

@@ -6,19 +6,24 @@
 // by a new one must give the new file, so that nobody loses access to it
 // and nobody gains any.
 //
+//   const AccessCalls calls = SystemAccessCalls();
 //   FileAccess old;
-//   if (ReadFileAccess(path, &old)) {
-//     GiveFileAccess(fd, old, SystemAccessCalls());
+//   if (ReadFileAccess(oldFd, &old, calls) && old.others.empty()) {
+//     GiveFileAccess(newFd, old, calls);
 //     FileAccess made;
-//     const bool kept = ReadFileAccess(fd, &made) && made == old;
+//     const bool kept = ReadFileAccess(newFd, &made, calls) && made == old;
 //   }
 //
 // Giving is best effort: the system decides what a user may give (only the
 // superuser gives a file away; a group only to its members; no room left
 // for an ACL or an attribute). Whoever needs to know reads the access back
-// and compares. Attributes of the system (a security label, file
-// capabilities, trusted attributes) are none of the user's to give and are
-// neither read nor given.
+// and compares. Some file systems keep access of another kind, which this
+// program can neither read nor give: an NFSv4 or CIFS ACL, listed as an
+// attribute of the system (`system.nfs4_acl`, `system.cifs_acl`); such
+// attributes are named in `others`, so that a caller knows a new file would
+// not carry them. Attributes of the security modules (a security label, file
+// capabilities) and trusted attributes are none of the user's to give and
+// are neither read nor given.
 //
 // Plain C++ over the Linux system calls; no Qt.
 #include <sys/types.h>
@@ -26,6 +31,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace qra::platform {
@@ -36,25 +42,30 @@ struct FileAccess {
   mode_t mode = 0;                                // the permission bits with the set-id and sticky bits (07777)
   std::optional<std::string> acl;                 // the access ACL in the system's form; none where the file has none
   std::map<std::string, std::string> attributes;  // the `user.*` attributes, by name
+  std::set<std::string> others;                   // access attributes of the system this program cannot give
 
   friend bool operator==(const FileAccess&, const FileAccess&) = default;
 };
 
-// Reads the access of the file at `path` (a last symbolic link is followed)
-// or of the open file `fd`. False, with errno set, where some of it cannot be
-// read: then what the file gives is not known. A user who may not read a
-// file cannot read its user attributes either (EACCES). A file system that
-// keeps no ACLs or attributes gives a file none, which is no failure.
-bool ReadFileAccess(const char* path, FileAccess* access);
-bool ReadFileAccess(int fd, FileAccess* access);
-
-// The system calls with which access is given. Only tests replace them, to
-// make one fail with a reason of their choosing.
+// The system calls with which access is read and given. Only tests replace
+// them, to make one fail with a reason of their choosing or to show an
+// attribute that their file system does not have.
 struct AccessCalls {
-  int (*setAttribute)(int fd, const char* name, const void* value, size_t size, int flags);  // an ACL or attribute
+  ssize_t (*listAttributes)(int fd, char* names, size_t size);
+  ssize_t (*getAttribute)(int fd, const char* name, void* value, size_t size);
+  int (*setAttribute)(int fd, const char* name, const void* value, size_t size, int flags);
+  int (*removeAttribute)(int fd, const char* name);
   int (*changeOwner)(int fd, uid_t owner, gid_t group);
+  int (*changeMode)(int fd, mode_t mode);
 };
 AccessCalls SystemAccessCalls();
+
+// Reads the access of the open file `fd`. False, with errno set, where some
+// of it cannot be read: then what the file gives is not known. A user who
+// may not read a file cannot read its user attributes either (EACCES). A
+// file system that keeps no ACLs or attributes gives a file none, which is
+// no failure.
+bool ReadFileAccess(int fd, FileAccess* access, const AccessCalls& calls);
 
 // Gives the open file `fd`, a new file of the user's that only the user may
 // use yet, the access `access`, as far as the system lets the user give it:
@@ -66,7 +77,7 @@ AccessCalls SystemAccessCalls();
 // is given and the file stays the user's alone: permissions meant for the
 // old group would reach the user's own, and set-id bits would make a program
 // of another user's run as this one. Call it after the last write, which
-// clears set-id bits too.
+// clears set-id bits too. `others` is not given.
 void GiveFileAccess(int fd, const FileAccess& access, const AccessCalls& calls);
 
 }  // namespace qra::platform

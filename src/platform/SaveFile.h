@@ -16,36 +16,64 @@
 // its owner, group, permissions, ACL and attributes as they are: a file of
 // another user's shared with this one (by its group or an ACL entry; only
 // the superuser may give a file away), a file of a group the user does not
-// belong to, an ACL or attribute that the new file cannot take, and a file
-// the user may write in a folder the user may not write. The system clears
-// the set-id bits of a file written by anyone but the superuser, which
-// takes access from no one; a file of the user's own gets them back. Whole
-// or nothing holds there too: before the file is touched, its old content is
-// copied into a file of the user's own (the folder
-// quarvel-revoz-astrology in $XDG_STATE_HOME or ~/.local/state, else the
-// temporary folder) and flushed; a failed write puts the old content back,
-// and the reason names the copy where even that fails. A file the user may
-// write but not read cannot be copied, and is left as it is.
+// belong to, an ACL or attribute that the new file cannot take or that this
+// program cannot read (an NFSv4 ACL), and a file the user may write in a
+// folder the user may not write. Whole or nothing holds there too: before
+// the file is touched, its old content is copied into a file of the user's
+// own and flushed with its folder entry (in the folder
+// quarvel-revoz-astrology of $XDG_STATE_HOME or ~/.local/state, made only
+// in a home of the user's own, else in the temporary folder); a failed
+// write puts the old content back, and the reason names the copy where
+// even that fails. A file the user may write but not read cannot be copied,
+// and is left as it is.
+//
+// The system clears the set-id bits of a file written by anyone but the
+// superuser. A file of the user's own gets them back. Where the user could
+// not set a bit again (another user's file, or a set-group-id file of a
+// group the user is not in), the file is not written; and the mode is read
+// back after every write, so that a save never says "saved" or "as it was"
+// over permissions that changed.
+//
+// Every decision and every write concern one file: the save opens the file
+// it looked at and checks that it is the same (device and inode), takes a
+// lock on it that other copies of this program respect (an open file
+// description lock, which network file systems carry too), and checks once
+// more that the file under the name is the one it locked. Where another file
+// took the name meanwhile (another save replaced it), the save starts over
+// with that file, a few times at most. A second save of a file that is being
+// saved waits a few seconds for the first, then gives up with the reason
+// "The file is being saved by another program". A file system that offers
+// no lock (ENOLCK) is saved without one. A save by replacement puts the new
+// file in place by swapping it with the file locked, where the file system
+// can swap, and swaps back where that was not the file locked, so that a
+// file put under the name at the last moment is never lost.
 //
 // Either way a failed save (a full disk, a file-size limit, a folder or
 // file that cannot be written) leaves an existing file as it was and nothing
 // beside it. A save never gives anyone access that the old file did not
-// give, and never takes any away without failing.
+// give, and never takes any away without failing or saying so.
 //
 // Only regular files are saved to: a folder, a named pipe, a device or a
 // socket under the name fails the save and stays as it is; a save never
-// opens one, so it never waits on a pipe. A save through a symbolic link
-// writes the file the link leads to and leaves the link; a link that cannot
-// be followed (a loop) fails the save with the system's reason. A file with
-// other hard links that is replaced becomes a file of its own: the other
-// names keep the old content.
+// waits on a pipe. A save through a symbolic link writes the file the link
+// leads to and leaves the link; a link that cannot be followed (a loop)
+// fails the save with the system's reason. As the system itself does (and
+// whatever the machine's setting for it), a link in a folder that anyone may
+// write and only an entry's owner may remove (the sticky bit, as /tmp) is
+// not followed when another user put it there, unless that user owns the
+// folder: someone else's link there could lead the save into any file of the
+// user's. A file with other hard links that is replaced becomes a file of
+// its own: the other names keep the old content.
 //
 // Plain C++ over the Linux system calls; no Qt. Paths are the system's bytes.
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/FileAccess.h"
 
 namespace qra::platform {
 
@@ -59,22 +87,21 @@ enum class SaveResult {
 // Saved, `error` (when given) says why: the system's words, as "No space
 // left on device", "File too large", "Permission denied" or "Read-only file
 // system", or a sentence of the program's own where the system has none
-// ("Is a named pipe, not a file").
+// ("Is a named pipe, not a file", "The file is being saved by another
+// program").
 SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
-// The system's own words for the error number `error`, as "File too large".
-std::string SystemReason(int error);
-
-// The system calls of a save that tests make fail, with a reason of their
-// choosing, one at a time.
+// The system calls of a save that tests make fail (with a reason of their
+// choosing), slow down, or come between (another file put under the name).
 struct SaveFileCalls {
+  int (*openAt)(int folder, const char* name, int flags, mode_t mode);  // every file a save opens or makes
+  int (*lock)(int fd, struct flock* lock);                              // F_OFD_SETLK, without waiting
   ssize_t (*writeAt)(int fd, const void* data, size_t size, off_t offset);  // every write of a save
   int (*fsync)(int fd);                                                      // a written file to the disk
   int (*close)(int fd);                                                      // the new file
-  int (*rename)(const char* from, const char* to);                          // the new file over the target
-  int (*syncFolder)(int folder);                                            // the folder's entries to the disk
-  int (*setAttribute)(int fd, const char* name, const void* value, size_t size, int flags);  // an ACL or attribute
-  int (*changeOwner)(int fd, uid_t owner, gid_t group);                      // the new file's owner and group
+  int (*rename)(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);  // renameat2
+  int (*syncFolder)(int folder);                                            // a folder's entries to the disk
+  AccessCalls access;                                                        // reading and giving access
 };
 
 // The system's own calls, those in place until a test replaces them.

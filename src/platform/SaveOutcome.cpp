@@ -8,6 +8,7 @@
 #include "platform/MsgBox.h"
 
 namespace qra::platform {
+namespace {
 
 QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
   return QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the disk.\n\n%2")
@@ -17,6 +18,8 @@ QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
 QString NotSavedMessage(const QString& failure, const QString& path, const QString& reason) {
   return QStringLiteral("%1 \"%2\".\n\n%3").arg(failure, QDir::toNativeSeparators(path), reason);
 }
+
+}  // namespace
 
 bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reason, const QString& failure) {
   switch (result) {

@@ -15,19 +15,12 @@
 
 namespace qra::platform {
 
-// What every save tells the user of a SavedUnconfirmed result: the file at
-// `path` is saved, but the system could not confirm that it is safely on the
-// disk, for `reason`.
-QString SavedUnconfirmedMessage(const QString& path, const QString& reason);
-
-// What every save tells the user when nothing was saved: `failure` (the
-// window's own words, as "The chart could not be saved to"), the path in
-// quotes, and `reason`.
-QString NotSavedMessage(const QString& failure, const QString& path, const QString& reason);
-
-// Tells the user the outcome of a save of `path`: nothing when it is Saved,
-// a warning when it is SavedUnconfirmed, and NotSavedMessage when it is
-// NotSaved. True when the file holds the bytes (Saved or SavedUnconfirmed).
+// Tells the user the outcome of a save of `path`: nothing when it is Saved;
+// a warning that the file is saved but the system could not confirm that it
+// is safely on the disk, for `reason`, when it is SavedUnconfirmed; and when
+// it is NotSaved, `failure` (the window's own words, as "The chart could not
+// be saved to"), the path in quotes, and `reason`. True when the file holds
+// the bytes (Saved or SavedUnconfirmed).
 bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reason, const QString& failure);
 
 // SaveFileWhole, then TellSaveOutcome.

@@ -212,7 +212,7 @@ int Close(int fd) {
   errno = reason;
   return -1;
 }
-int Rename(const char* /*from*/, const char* /*to*/) {
+int Rename(int /*fromFolder*/, const char* /*from*/, int /*toFolder*/, const char* /*to*/, unsigned /*flags*/) {
   errno = reason;
   return -1;
 }
@@ -395,8 +395,9 @@ std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& by
 // for an ordinary user the system clears set-id bits on every write. The
 // superuser keeps another user's file that user's, set-user-id bit and all.
 // An ordinary user cannot give a file away: another user's file stays
-// theirs, written in place, and a program of another user's loses its
-// set-id bits to the write, so that new content does not run as its owner.
+// theirs, written in place. A program of another user's would lose its
+// set-id bits to the write, which only its owner may set again: it is not
+// written at all, and says why.
 TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
   // Without a second group, the cases of the user's own group alone.
   const std::optional<gid_t> second = SecondGroup();
@@ -408,19 +409,24 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
     mode_t old;
     bool theirs;        // the old file belongs to another user (nobody, or for nobody the superuser)
     mode_t saved;       // the file's mode after the save; its group stays
-    mode_t savedByOrdinaryUser;
+    const char* refusedToOrdinaryUser;  // why an ordinary user's save is refused; nullptr: saved
   };
+  constexpr char kSetUserId[] = "Writing the file would clear its set-user-ID bit, which only its owner may set again";
+  constexpr char kSetGroupId[] = "Writing the file would clear its set-group-ID bit, which only its owner may set again";
   const Case cases[] = {
-      {"readable by the group", 0755, false, 0640, false, 0640, 0640},
-      {"writable by the group", 0755, false, 0660, false, 0660, 0660},
-      {"a set-group-id program of the group", 0755, false, 02770, false, 02770, 02770},
-      {"of the group, in a set-group-id folder of the group", 02770, false, 02660, false, 02660, 02660},
-      {"of the user's own group, in a set-group-id folder of another", 02770, true, 0640, false, 0640, 0640},
-      {"a set-group-id program of the user's own group", 0755, true, 02770, false, 02770, 02770},
-      {"the user's own set-user-id program", 0755, true, 04750, false, 04750, 04750},
-      {"the user's own set-user-id and set-group-id program", 0755, true, 06770, false, 06770, 06770},
-      {"another user's file, writable by the group", 0755, false, 0664, true, 0664, 0664},
-      {"another user's set-user-id program", 0755, false, 06775, true, 06775, 0775},
+      {"readable by the group", 0755, false, 0640, false, 0640, nullptr},
+      {"writable by the group", 0755, false, 0660, false, 0660, nullptr},
+      {"a set-group-id program of the group", 0755, false, 02770, false, 02770, nullptr},
+      {"of the group, in a set-group-id folder of the group", 02770, false, 02660, false, 02660, nullptr},
+      {"of the user's own group, in a set-group-id folder of another", 02770, true, 0640, false, 0640, nullptr},
+      {"a set-group-id program of the user's own group", 0755, true, 02770, false, 02770, nullptr},
+      {"the user's own set-user-id program", 0755, true, 04750, false, 04750, nullptr},
+      {"the user's own set-user-id and set-group-id program", 0755, true, 06770, false, 06770, nullptr},
+      {"another user's file, writable by the group", 0755, false, 0664, true, 0664, nullptr},
+      {"another user's set-user-id program", 0755, false, 06775, true, 06775, kSetUserId},
+      {"another user's set-group-id program, writable by the group", 0755, false, 02775, true, 02775, kSetGroupId},
+      // Not a program: the system keeps the bit for a writer of the group.
+      {"another user's set-group-id file, writable by the group", 0755, false, 02660, true, 02660, nullptr},
   };
   for (const Saver& saver : Savers(shared ? *shared : getegid())) {
     // The user the old file belongs to in a "theirs" case.
@@ -449,10 +455,11 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
       const mode_t previous = umask(077);
       const std::string answer = SaveAs(saver, path, "new");
       umask(previous);
-      EXPECT_EQ(answer, "saved");
-      EXPECT_EQ(Read(path), QByteArray("new"));
+      const char* refused = saver.user ? c.refusedToOrdinaryUser : nullptr;
+      EXPECT_EQ(answer, refused ? refused : "saved");
+      EXPECT_EQ(Read(path), QByteArray(refused ? "old" : "new"));
       const struct stat entry = Entry(path);
-      const mode_t saved = saver.user ? c.savedByOrdinaryUser : c.saved;
+      const mode_t saved = refused ? c.old : c.saved;
       EXPECT_EQ(entry.st_gid, group);
       EXPECT_EQ(entry.st_uid, c.theirs ? other : saver.uid);
       EXPECT_EQ(entry.st_mode & 07777, saved) << std::oct << (entry.st_mode & 07777);
@@ -464,8 +471,8 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
 // A user who saves over a file of a group the user does not belong to cannot
 // give a new file that group: the file is written in place and keeps its
 // group and permissions. The system takes the set-group-id bit from a file
-// of a group its writer does not belong to; that bit would not run anything
-// as anyone else.
+// of a group its writer does not belong to, and only a member of the group
+// may set it again: such a file is not written, and the user learns why.
 TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
   const std::optional<test::OtherUser> nobody = test::Nobody();
   if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
@@ -479,12 +486,14 @@ TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
   struct Case {
     const char* name;
     mode_t old;
-    mode_t saved;
+    std::string answer;
   };
   const Case cases[] = {
-      {"readable.vkd", 0640, 0640},
-      {"writable.vkd", 0660, 0660},
-      {"shared.vkd", 02770, 0770},
+      {"readable.vkd", 0640, "saved"},
+      {"writable.vkd", 0660, "saved"},
+      {"shared.vkd", 02770,
+       "Writing the file would clear its set-group-ID bit, which may be set again only by a member of the file's "
+       "group"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -494,12 +503,12 @@ TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
     ASSERT_EQ(chown(file.constData(), nobody->uid, *shared), 0);
     ASSERT_EQ(chmod(file.constData(), c.old), 0);
     const Saver saver{"nobody", nobody, nobody->uid, nobody->gid};
-    EXPECT_EQ(SaveAs(saver, path, "new"), "saved");
-    EXPECT_EQ(Read(path), QByteArray("new"));
+    EXPECT_EQ(SaveAs(saver, path, "new"), c.answer);
+    EXPECT_EQ(Read(path), QByteArray(c.answer == "saved" ? "new" : "old"));
     const struct stat entry = Entry(path);
     EXPECT_EQ(entry.st_uid, nobody->uid);
     EXPECT_EQ(entry.st_gid, *shared);
-    EXPECT_EQ(entry.st_mode & 07777, c.saved) << std::oct << (entry.st_mode & 07777);
+    EXPECT_EQ(entry.st_mode & 07777, c.old) << std::oct << (entry.st_mode & 07777);
   }
   EXPECT_EQ(FilesIn(dir.path()),
             (QStringList{QStringLiteral("readable.vkd"), QStringLiteral("shared.vkd"), QStringLiteral("writable.vkd")}));
@@ -649,7 +658,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
       }
 
       SaveFileCalls calls = SystemSaveFileCalls();
-      calls.setAttribute = noroom::SetAttribute;
+      calls.access.setAttribute = noroom::SetAttribute;
       noroom::refused = c.refused;
       const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
       const std::string answer = SaveAs(saver, path, "new");
@@ -899,7 +908,7 @@ TEST(SaveFileWhole, WhereTheOwnerCannotBeGivenBackTheFileIsWrittenInPlace) {
   ASSERT_EQ(chown(file.constData(), nobody->uid, nobody->gid), 0);
   ASSERT_EQ(chmod(file.constData(), 04775), 0);
   SaveFileCalls calls = SystemSaveFileCalls();
-  calls.changeOwner = quota::ChangeOwner;
+  calls.access.changeOwner = quota::ChangeOwner;
   const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
   QString error;
   EXPECT_EQ(Save(path, QByteArray("new"), &error), SaveResult::Saved) << error.toStdString();
