@@ -12,8 +12,9 @@ function(qra_add_x_display_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_test(NAME ${name}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_display.sh $<TARGET_FILE:${ARG_TARGET}>
-            --gtest_filter=${ARG_FILTER})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} FAIL_REGULAR_EXPRESSION "Running 0 tests")
+  qra_test_command(command bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_display.sh $<TARGET_FILE:${ARG_TARGET}>
+                   --gtest_filter=${ARG_FILTER})
+  add_test(NAME ${name} COMMAND ${command})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} FAIL_REGULAR_EXPRESSION "Running 0 tests"
+                       FIXTURES_REQUIRED qra_test_folders)
 endfunction()

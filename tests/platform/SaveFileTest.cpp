@@ -33,41 +33,13 @@
 
 #include "AsOtherUser.h"
 #include "FileSizeLimit.h"
+#include "SaveFileTestSupport.h"
 #include "platform/ProcessSetUp.h"
 
 namespace qra::platform {
 namespace {
 
-// The save under test, with the tests' own texts.
-SaveResult Save(const QString& path, const QByteArray& bytes, QString* error = nullptr) {
-  std::string why;
-  const SaveResult result = SaveFileWhole(QFile::encodeName(path).toStdString(), bytes.toStdString(), &why);
-  if (error) *error = QString::fromStdString(why);
-  return result;
-}
-
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Every file in `folder`, hidden ones too.
-QStringList FilesIn(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-mode_t Mode(const QString& path) {
-  struct stat entry {};
-  if (stat(QFile::encodeName(path).constData(), &entry) != 0) return 07777;
-  return entry.st_mode & 07777;
-}
+using namespace savetest;
 
 TEST(SaveFileWhole, WritesNewFilesAndReplacesOldOnes) {
   QTemporaryDir dir;
@@ -328,67 +300,6 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
   }
 }
 
-struct stat Entry(const QString& path) {
-  struct stat entry {};
-  if (stat(QFile::encodeName(path).constData(), &entry) != 0) entry.st_mode = 07777;
-  return entry;
-}
-
-// A group the test may give its files besides its own: any group for the
-// superuser ("users", or its usual number), else another group of the user's.
-std::optional<gid_t> SecondGroup() {
-  if (geteuid() == 0) {
-    const group* users = getgrnam("users");
-    return users && users->gr_gid != 0 ? users->gr_gid : gid_t{100};
-  }
-  gid_t groups[256];
-  const int count = getgroups(256, groups);
-  for (int i = 0; i < count; ++i) {
-    if (groups[i] != getegid()) return groups[i];
-  }
-  return std::nullopt;
-}
-
-// Who saves: the superuser running the tests, or an ordinary user in a child
-// process of its own (nobody, with `shared` as a further group), for whom the
-// system clears the set-id bits of a file it writes or gives to another
-// group.
-struct Saver {
-  const char* what;
-  std::optional<test::OtherUser> user;  // none: this process, the superuser
-  uid_t uid;
-  gid_t gid;
-};
-
-// The savers the tests can be: the superuser and an ordinary user, where the
-// tests run as the superuser (as CI runs them); otherwise this process's own
-// user alone.
-std::vector<Saver> Savers(gid_t shared) {
-  std::vector<Saver> savers{{"as this process's user", std::nullopt, geteuid(), getegid()}};
-  if (std::optional<test::OtherUser> nobody = test::Nobody()) {
-    savers[0].what = "as the superuser";
-    nobody->groups = {shared};
-    savers.push_back({"as an ordinary user", nobody, nobody->uid, nobody->gid});
-  }
-  return savers;
-}
-
-// The text of what `save` answered, run by `saver`: "saved", or the reason.
-std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& bytes) {
-  const auto save = [&] {
-    QString error;
-    switch (Save(path, bytes, &error)) {
-      case SaveResult::Saved: return std::string("saved");
-      case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
-      case SaveResult::NotSaved: break;
-    }
-    return error.toStdString();
-  };
-  if (!saver.user) return save();
-  const test::ChildAnswer answer = test::RunAs(*saver.user, 10, save);
-  return answer.finished ? answer.text : std::string("the child did not finish");
-}
-
 // A file shared in the folder of a group keeps its group and its mode, the
 // set-id bits included, whatever group the new file is first given (the
 // user's own, or the folder's in a set-group-id folder), and whoever saves:
@@ -452,6 +363,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
       ASSERT_EQ(chown(file.constData(), c.theirs ? other : saver.uid, group), 0);
       ASSERT_EQ(chmod(file.constData(), c.old), 0);
       ASSERT_EQ(Entry(path).st_mode & 07777, c.old);
+      const ino_t inode = Inode(path);
       const mode_t previous = umask(077);
       const std::string answer = SaveAs(saver, path, "new");
       umask(previous);
@@ -459,6 +371,10 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
       EXPECT_EQ(answer, refused ? refused : "saved");
       EXPECT_EQ(Read(path), QByteArray(refused ? "old" : "new"));
       const struct stat entry = Entry(path);
+      // Only the superuser gives a new file to another user; an ordinary
+      // user writes another user's file in place.
+      const bool replaced = !refused && (!c.theirs || !saver.user);
+      EXPECT_EQ(entry.st_ino == inode, !replaced);
       const mode_t saved = refused ? c.old : c.saved;
       EXPECT_EQ(entry.st_gid, group);
       EXPECT_EQ(entry.st_uid, c.theirs ? other : saver.uid);
@@ -474,8 +390,8 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
 // of a group its writer does not belong to, and only a member of the group
 // may set it again: such a file is not written, and the user learns why.
 TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   const std::optional<test::OtherUser> nobody = test::Nobody();
-  if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
   const std::optional<gid_t> shared = SecondGroup();
   ASSERT_TRUE(shared);
   ASSERT_NE(*shared, nobody->gid);  // the child runs with nobody's own group alone
@@ -512,56 +428,6 @@ TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
   }
   EXPECT_EQ(FilesIn(dir.path()),
             (QStringList{QStringLiteral("readable.vkd"), QStringLiteral("shared.vkd"), QStringLiteral("writable.vkd")}));
-}
-
-// An access or default ACL in the system's form: the version, then each entry
-// as tag, permissions and id, little-endian, in the order the system wants.
-struct AclEntry {
-  std::uint16_t tag;
-  std::uint16_t permissions;
-  std::uint32_t id;
-};
-constexpr std::uint32_t kNoId = 0xffffffffu;  // the id of the entries that name nobody
-QByteArray Acl(std::initializer_list<AclEntry> entries) {
-  QByteArray bytes;
-  const auto put = [&bytes](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
-  };
-  put(POSIX_ACL_XATTR_VERSION, 4);
-  for (const AclEntry& entry : entries) {
-    put(entry.tag, 2);
-    put(entry.permissions, 2);
-    put(entry.id, 4);
-  }
-  return bytes;
-}
-
-// The value of the extended attribute `name` of `path`; empty where it has
-// none.
-QByteArray Attribute(const QString& path, const char* name) {
-  QByteArray value(65536, '\0');
-  const ssize_t size = getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
-  return size < 0 ? QByteArray() : value.left(size);
-}
-
-bool SetAttribute(const QString& path, const char* name, const QByteArray& value) {
-  return setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0) == 0;
-}
-
-// What `person` may do with the file `path`: "r" and "w" where they may read
-// and write it.
-std::string Access(const test::OtherUser& person, const QString& path) {
-  const test::ChildAnswer answer = test::RunAs(person, 10, [&] {
-    const QByteArray file = QFile::encodeName(path);
-    std::string may;
-    for (const auto& [flags, letter] : {std::pair{O_RDONLY, "r"}, std::pair{O_WRONLY, "w"}}) {
-      const int fd = open(file.constData(), flags | O_CLOEXEC);
-      if (fd >= 0) may += letter;
-      if (fd >= 0) close(fd);
-    }
-    return may;
-  });
-  return answer.finished ? answer.text : std::string("the child did not finish");
 }
 
 // An ACL or attribute that a new file cannot take: the disk has no room left
@@ -604,16 +470,11 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
                                     {ACL_OTHER, 0, kNoId}});
   const QByteArray note("shared with a partner");
 
-  // What this file system keeps.
-  QTemporaryDir probe;
-  const QString probeFile = probe.filePath(QStringLiteral("probe"));
-  Write(probeFile, "probe");
-  const bool acls = SetAttribute(probeFile, "system.posix_acl_access", sharedAcl);
-  const bool attributes = SetAttribute(probeFile, "user.note", note);
+  const auto [acls, attributes] = WhatTheTestFolderKeeps();
   if (!acls && !attributes) GTEST_SKIP() << "the test folder's file system keeps neither ACLs nor user attributes";
   if (!acls) std::cout << "note: the test folder's file system keeps no ACLs; only user attributes are tested\n";
   if (!attributes) std::cout << "note: the test folder's file system keeps no user attributes; only ACLs are tested\n";
-  const bool people = test::Nobody().has_value();  // taking others' places needs the superuser
+  const bool people = test::WhyOthersCannotTakePart().empty();
 
   struct Case {
     const char* what;
@@ -656,6 +517,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
       if (people && c.oldAcl && acls) {
         ASSERT_EQ(Access(partner, path), "rw");
       }
+      const ino_t inode = Inode(path);
 
       SaveFileCalls calls = SystemSaveFileCalls();
       calls.access.setAttribute = noroom::SetAttribute;
@@ -668,6 +530,10 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
       EXPECT_EQ(answer, "saved");
       EXPECT_EQ(Read(path), QByteArray("new"));
       const struct stat entry = Entry(path);
+      // A file whose ACL or note a new file could not take is written in place.
+      const bool refusedAcl = c.refused && std::string_view(c.refused) == "system.posix_acl_access";
+      const bool inPlace = c.refused && c.oldAcl && (refusedAcl ? acls : attributes);
+      EXPECT_EQ(entry.st_ino == inode, inPlace);
       EXPECT_EQ(entry.st_uid, saver.uid);
       EXPECT_EQ(entry.st_gid, *shared);
       if (acls) {
@@ -689,28 +555,6 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
   }
 }
 
-// The copies of old content a save of the file `name` left in the folders
-// where a save keeps them: the user's state folder and the temporary folder.
-QStringList CopiesLeftOf(const QString& name) {
-  QStringList copies;
-  const QByteArray state = qgetenv("XDG_STATE_HOME");
-  const QStringList folders{
-      (state.startsWith('/') ? QFile::decodeName(state) : QDir::homePath() + QStringLiteral("/.local/state")) +
-          QStringLiteral("/quarvel-revoz-astrology"),
-      QDir::tempPath()};
-  for (const QString& folder : folders) {
-    for (const QString& file : QDir(folder).entryList({name + QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden)) {
-      copies << QDir(folder).filePath(file);
-    }
-  }
-  return copies;
-}
-
-// A file name no other test run uses, for the copies a save may leave.
-QString UniqueName(const char* start) {
-  return QStringLiteral("%1-%2.vkd").arg(QString::fromLatin1(start)).arg(getpid());
-}
-
 // A file of another user's, shared with the user (the partner) by an ACL
 // entry or through its group, stays as it was shared when the partner saves
 // it, whether or not the partner may write its folder: it is written in
@@ -720,7 +564,10 @@ QString UniqueName(const char* start) {
 // written, and stays as it was. Each person's access is tried as that
 // person.
 TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) {
-  if (!test::Nobody()) GTEST_SKIP() << "taking other people's places needs the superuser";
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const auto [acls, attributes] = WhatTheTestFolderKeeps();
+  if (!acls) std::cout << "note: the test folder's file system keeps no ACLs; files shared by one are not tried\n";
+  if (!attributes) std::cout << "note: the test folder's file system keeps no user attributes; no note is tried\n";
   constexpr gid_t kStaff = 54340;     // the owner's group
   constexpr gid_t kPartners = 54350;  // the partner's own group
   constexpr uid_t kPartner = 54321;
@@ -757,6 +604,7 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (folderMode == 0777 ? ", in a folder the partner may write"
                                                                : ", in a folder the partner may not write"));
+      if (!c.acl.isEmpty() && !acls) continue;
       QTemporaryDir dir;
       const QByteArray folder = QFile::encodeName(dir.path());
       ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
@@ -770,8 +618,11 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
       if (!c.acl.isEmpty()) {
         ASSERT_TRUE(SetAttribute(path, "system.posix_acl_access", c.acl));
       }
-      ASSERT_TRUE(SetAttribute(path, "user.note", note));
+      if (attributes) {
+        ASSERT_TRUE(SetAttribute(path, "user.note", note));
+      }
       ASSERT_EQ(Entry(path).st_mode & 07777, c.mode);
+      const ino_t inode = Inode(path);
 
       test::OtherUser partner{kPartner, kPartners, "partner", {}};
       if (c.partnerInStaff) partner.groups = {kStaff};
@@ -779,11 +630,12 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
 
       EXPECT_EQ(Read(path), c.answer == "saved" ? QByteArray("new") : QByteArray("old"));
       const struct stat entry = Entry(path);
+      EXPECT_EQ(entry.st_ino, inode);  // written in place, never replaced
       EXPECT_EQ(entry.st_uid, owner.uid);
       EXPECT_EQ(entry.st_gid, kStaff);
       EXPECT_EQ(entry.st_mode & 07777, c.mode) << std::oct << (entry.st_mode & 07777);
       EXPECT_EQ(Attribute(path, "system.posix_acl_access"), c.acl);
-      EXPECT_EQ(Attribute(path, "user.note"), note);
+      EXPECT_EQ(Attribute(path, "user.note"), attributes ? note : QByteArray());
       EXPECT_EQ(Access(owner, path), "rw");
       EXPECT_EQ(Access(partner, path), c.partnerMay);
       EXPECT_EQ(Access(staff, path), c.staffMay);
@@ -794,21 +646,6 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
   }
 }
 
-// Writes that fail at the turns a test chooses: the reason for each write in
-// turn, 0 where it goes through.
-namespace scripted {
-std::vector<int> failures;
-size_t writes = 0;
-ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
-  const size_t turn = writes++;
-  if (turn < failures.size() && failures[turn] != 0) {
-    errno = failures[turn];
-    return -1;
-  }
-  return pwrite(fd, data, size, offset);
-}
-}  // namespace scripted
-
 // A file written in place that cannot take its whole new content (a
 // file-size limit, a disk that fills up) gets its old content back, and the
 // user learns why. Where even that fails, the reason says where the old
@@ -816,7 +653,7 @@ ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
 // file is not touched. The writes of a save in place come in this order:
 // the copy of the old content, the new content, the old content put back.
 TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
-  if (!test::Nobody()) GTEST_SKIP() << "taking other people's places needs the superuser";
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr gid_t kStaff = 54340;
   const test::OtherUser owner{54330, 54330, "owner", {}};
   const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
@@ -907,6 +744,7 @@ TEST(SaveFileWhole, WhereTheOwnerCannotBeGivenBackTheFileIsWrittenInPlace) {
   Write(path, "old");
   ASSERT_EQ(chown(file.constData(), nobody->uid, nobody->gid), 0);
   ASSERT_EQ(chmod(file.constData(), 04775), 0);
+  const ino_t inode = Inode(path);
   SaveFileCalls calls = SystemSaveFileCalls();
   calls.access.changeOwner = quota::ChangeOwner;
   const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
@@ -915,6 +753,7 @@ TEST(SaveFileWhole, WhereTheOwnerCannotBeGivenBackTheFileIsWrittenInPlace) {
   SetSaveFileCallsForTests(previous);
   EXPECT_EQ(Read(path), QByteArray("new"));
   const struct stat entry = Entry(path);
+  EXPECT_EQ(entry.st_ino, inode);
   EXPECT_EQ(entry.st_uid, nobody->uid);
   EXPECT_EQ(entry.st_gid, nobody->gid);
   EXPECT_EQ(entry.st_mode & 07777, 04775u);
@@ -1032,8 +871,8 @@ TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
 // write in a folder the user may not write is written in place, and keeps
 // its set-user-id bit, which the system takes from a written file.
 TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   const std::optional<test::OtherUser> nobody = test::Nobody();
-  if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
   QTemporaryDir dir;
   const QByteArray top = QFile::encodeName(dir.path());
   ASSERT_EQ(chmod(top.constData(), 0755), 0);

@@ -3,11 +3,11 @@
 // own: for what the superuser running the tests would get past, such as a
 // file of another user or a folder without write permission.
 //
-//   const std::optional<qra::test::OtherUser> nobody = qra::test::Nobody();
-//   if (!nobody) GTEST_SKIP() << "needs the superuser and the user nobody";
-//   const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 1, [] { return std::string("done"); });
+//   if (const std::string why = qra::test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+//   const qra::test::ChildAnswer answer = qra::test::RunAs(*qra::test::Nobody(), 1, [] { return std::string("done"); });
 //   EXPECT_TRUE(answer.finished);
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,11 +51,17 @@ struct ChildAnswer {
   std::string text;       // what `work` returned
 };
 
-// Runs `work` as `user` in a child process and gives back what it returns.
-// The child is ended when `work` takes longer than `seconds`, so a call that
-// blocks fails the test instead of holding it up. The child only runs
-// `work` and ends: it leaves this process's files and objects alone.
-inline ChildAnswer RunAs(const OtherUser& user, unsigned seconds, const std::function<std::string()>& work) {
+// A child process started by StartAs, not yet waited for.
+struct Child {
+  pid_t pid = -1;
+  int answer = -1;  // the read end of the pipe that brings back what `work` returned
+};
+
+// Starts `work` as `user` in a child process. The child is ended when `work`
+// takes longer than `seconds`, so a call that blocks fails the test instead
+// of holding it up. The child only runs `work` and ends: it leaves this
+// process's files and objects alone.
+inline Child StartAs(const OtherUser& user, unsigned seconds, const std::function<std::string()>& work) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {};
   const pid_t child = ::fork();
@@ -78,19 +85,50 @@ inline ChildAnswer RunAs(const OtherUser& user, unsigned seconds, const std::fun
     ::_exit(sent ? 0 : 121);
   }
   ::close(pipeEnds[1]);
+  return {child, pipeEnds[0]};
+}
+
+// Waits for the child `child` to end and gives back what its work returned.
+inline ChildAnswer Wait(const Child& child) {
+  if (child.pid < 0) return {};
   ChildAnswer answer;
   char buffer[512];
-  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+  for (ssize_t got; (got = ::read(child.answer, buffer, sizeof buffer)) != 0;) {
     if (got > 0) answer.text.append(buffer, static_cast<size_t>(got));
     else if (errno != EINTR) break;
   }
-  ::close(pipeEnds[0]);
+  ::close(child.answer);
   int status = 0;
   pid_t waited;
-  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  while ((waited = ::waitpid(child.pid, &status, 0)) < 0 && errno == EINTR) {
   }
-  answer.finished = waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  answer.finished = waited == child.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return answer;
+}
+
+// Runs `work` as `user` in a child process (StartAs) and gives back what it
+// returns.
+inline ChildAnswer RunAs(const OtherUser& user, unsigned seconds, const std::function<std::string()>& work) {
+  return Wait(StartAs(user, seconds, work));
+}
+
+// Why the tests cannot try things as other users: empty where they can.
+// Only the superuser can become another user (nobody), and the files of a
+// test lie in the temporary folder, which the other users must be able to
+// reach.
+inline std::string WhyOthersCannotTakePart() {
+  if (!Nobody()) return "becoming another user needs the superuser and the user nobody";
+  const char* tmp = std::getenv("TMPDIR");
+  for (std::string folder = tmp && tmp[0] == '/' ? tmp : "/tmp";;) {
+    struct stat entry {};
+    if (::stat(folder.c_str(), &entry) != 0 || !(entry.st_mode & S_IXOTH)) {
+      return "other users may not reach the temporary folder (" + folder + " is closed to them)";
+    }
+    if (folder == "/") break;
+    const size_t slash = folder.find_last_of('/');
+    folder = slash == 0 ? "/" : folder.substr(0, slash);
+  }
+  return {};
 }
 
 }  // namespace qra::test
