@@ -443,6 +443,53 @@ int SetAttribute(int fd, const char* name, const void* value, size_t size, int f
 }
 }  // namespace noroom
 
+// A mode change the system makes without saying so (it clears a set-group-id
+// bit that a user outside the file's group sets, and a file system may have
+// rules of its own) is read back after the write and after a put-back:
+// where the file did not keep its mode, the old content goes back, and the
+// message says what the permissions are now, never "saved" or "as it was".
+// Here the mode the save sets again after the write does not hold.
+namespace modeless {
+int ChangeMode(int /*fd*/, mode_t /*mode*/) { return 0; }  // "done", and nothing done
+}  // namespace modeless
+
+TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::OtherUser nobody = *test::Nobody();
+  struct Case {
+    const char* what;
+    std::vector<int> writes;  // scripted failures: the copy, the new content
+    std::string answer;
+  };
+  const std::string after = "\n\nThe file's old content is back, but its permissions could not be put back: they were "
+                            "4750 and are now 0750.";
+  const Case cases[] = {
+      {"a write that went through", {},
+       "The file's permissions could not be kept: writing it changed them from 4750 to 0750" + after},
+      {"a write that failed", {0, ENOSPC}, "No space left on device" + after},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // the user's file is written in place
+    const QString path = dir.filePath(QStringLiteral("program.vkd"));
+    const QByteArray file = QFile::encodeName(path);
+    Write(path, "old");
+    ASSERT_EQ(chown(file.constData(), nobody.uid, nobody.gid), 0);
+    ASSERT_EQ(chmod(file.constData(), 04750), 0);
+    SaveFileCalls calls = SystemSaveFileCalls();
+    calls.access.changeMode = modeless::ChangeMode;
+    calls.writeAt = scripted::WriteAt;
+    scripted::failures = c.writes;
+    scripted::writes = 0;
+    const CallsInPlace seam(calls);
+    EXPECT_EQ(SaveAs(Saver{"nobody", nobody, nobody.uid, nobody.gid}, path, "new"), c.answer);
+    EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Mode(path), 0750u);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("program.vkd")});
+  }
+}
+
 // A file shared with one more person by an ACL entry, and carrying a note of
 // the user's in an extended attribute, keeps both through a save, so that
 // the person keeps access and the owning group gains none: with an ACL the

@@ -1,0 +1,713 @@
+// A save beside what else happens to the file: another file put under its
+// name while it is saved, a second save of it at the same moment, a link
+// another user planted where it is saved, and where the copy of its old
+// content goes while it is written in place.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AsOtherUser.h"
+#include "FileSizeLimit.h"
+#include "SaveFileTestSupport.h"
+#include "platform/SaveFile.h"
+
+namespace qra::platform {
+namespace {
+
+using namespace savetest;
+
+QByteArray Path(const QString& path) { return QFile::encodeName(path); }
+
+// The file in `folder` (or a folder below it, links not followed) whose inode
+// is `inode`; empty where there is none.
+QString PathOfInode(const QString& folder, ino_t inode) {
+  QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    struct stat entry {};
+    if (lstat(Path(path).constData(), &entry) == 0 && entry.st_ino == inode) return path;
+  }
+  return {};
+}
+
+// Files a save left behind in `folder` or below: its new files, named
+// .qra-*.tmp.
+QStringList NewFilesLeftIn(const QString& folder) {
+  QStringList left;
+  QDirIterator files(folder, {QStringLiteral(".qra-*")}, QDir::Files | QDir::Hidden | QDir::System,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) left << files.next();
+  return left;
+}
+
+// An environment variable set for as long as it lives, or unset.
+class Variable {
+ public:
+  Variable(const char* name, const std::optional<QByteArray>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = QByteArray(old);
+    if (value) {
+      setenv(name, value->constData(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~Variable() {
+    if (old_) {
+      setenv(name_, old_->constData(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<QByteArray> old_;
+};
+
+// What another program does at the moment a save opens the file under the
+// name, or puts its new file in its place: `act`, the first `times` times.
+namespace between {
+enum class When { Open, Rename };
+When when = When::Open;
+int times = 0;
+int done = 0;
+std::string name;  // the name the save is watched at
+std::function<void()> act;
+void Watched(const char* at) {
+  if (at == name && done < times) {
+    ++done;
+    act();
+  }
+}
+int OpenAt(int folder, const char* at, int flags, mode_t mode) {
+  if (when == When::Open && !(flags & O_CREAT)) Watched(at);
+  return openat(folder, at, flags, mode);
+}
+int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  if (when == When::Rename) Watched(to);
+  return renameat2(fromFolder, from, toFolder, to, flags);
+}
+}  // namespace between
+
+// Another program (or another user who may write the folder) puts another
+// file under the name between the save's look at the file and its write:
+// the user's private file, swapped in; or a folder on the path is swapped for
+// a link to another folder. Every decision and every write of the save
+// concern one file: it writes the file it looked at, or starts over with the
+// file now under the name, with that file's own access; never the first
+// file's mode on the second. Where other files keep coming, it gives up and
+// leaves every file as it was. Both ways a save takes are tried: replacing
+// the file, and writing it in place (a file whose access the save cannot
+// give, as on an NFSv4 mount).
+TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstFilesAccess) {
+  enum class Comes { SwappedFile, SwappedFolder };
+  struct Case {
+    const char* what;
+    between::When when;
+    Comes comes;
+    int times;
+    bool saved;
+    bool intoTheSwappedFile;  // the new content goes into the file now under the name
+  };
+  const Case cases[] = {
+      {"another file put under the name as the save opens it", between::When::Open, Comes::SwappedFile, 1, true, true},
+      {"another file put under the name every time the save opens it", between::When::Open, Comes::SwappedFile, 100,
+       false, false},
+      {"the folder swapped for a link to another folder as the save opens the file", between::When::Open,
+       Comes::SwappedFolder, 1, true, false},
+      {"another file put under the name as the new file takes its place", between::When::Rename, Comes::SwappedFile,
+       1, true, true},
+  };
+  for (const bool inPlace : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (inPlace ? ", written in place" : ", replaced"));
+      if (inPlace && c.when == between::When::Rename) continue;  // a save in place puts no new file in place
+      QTemporaryDir dir;
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
+      const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
+      const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
+      Write(chart, "chart");
+      Write(other, "private");
+      ASSERT_EQ(chmod(Path(chart).constData(), 0644), 0);
+      ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
+      const ino_t chartInode = Inode(chart);
+      const ino_t otherInode = Inode(other);
+
+      between::when = c.when;
+      between::times = c.times;
+      between::done = 0;
+      between::name = "chart.vkd";
+      between::act = [&] {
+        if (c.comes == Comes::SwappedFile) {
+          ASSERT_EQ(renameat2(AT_FDCWD, Path(chart).constData(), AT_FDCWD, Path(other).constData(), RENAME_EXCHANGE),
+                    0);
+        } else {
+          ASSERT_EQ(rename(Path(dir.filePath(QStringLiteral("a"))).constData(),
+                           Path(dir.filePath(QStringLiteral("a-moved"))).constData()),
+                    0);
+          ASSERT_EQ(symlink("b", Path(dir.filePath(QStringLiteral("a"))).constData()), 0);
+        }
+      };
+      SaveFileCalls calls = inPlace ? foreign::Calls() : SystemSaveFileCalls();
+      calls.openAt = between::OpenAt;
+      calls.rename = between::Rename;
+      QString error;
+      SaveResult result;
+      {
+        const CallsInPlace seam(calls);
+        result = Save(chart, "new", &error);
+      }
+      EXPECT_GT(between::done, 0) << "nothing came between";
+
+      if (!c.saved) {
+        EXPECT_EQ(result, SaveResult::NotSaved);
+        EXPECT_EQ(error.toStdString(), "Other files kept taking the file's place while it was being saved, so it was "
+                                       "not saved");
+      } else {
+        EXPECT_EQ(result, SaveResult::Saved) << error.toStdString();
+      }
+      // The file first looked at: untouched where the save went on with
+      // another; else the file saved, by either way.
+      const QString first = PathOfInode(dir.path(), chartInode);
+      const QString second = PathOfInode(dir.path(), otherInode);
+      if (c.saved && !c.intoTheSwappedFile) {
+        const QString saved = dir.filePath(QStringLiteral("a-moved/chart.vkd"));
+        EXPECT_EQ(Read(saved), QByteArray("new"));
+        EXPECT_EQ(Mode(saved), 0644u);
+        EXPECT_EQ(Inode(saved) == chartInode, inPlace);
+      } else {
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(Read(first), QByteArray("chart"));
+        EXPECT_EQ(Mode(first), 0644u);
+      }
+      if (c.saved && c.intoTheSwappedFile) {
+        EXPECT_EQ(Read(chart), QByteArray("new"));
+        EXPECT_EQ(Mode(chart), 0600u) << "the mode of the file under the name, not that of the first";
+        EXPECT_EQ(Inode(chart) == otherInode, inPlace);
+        EXPECT_NE(Inode(chart), chartInode);
+      } else {
+        ASSERT_FALSE(second.isEmpty());
+        EXPECT_EQ(Read(second), QByteArray("private"));
+        EXPECT_EQ(Mode(second), 0600u);
+      }
+      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+    }
+  }
+}
+
+// Writes slowed to pieces of 8 KiB, as on a slow or network disk, so that two
+// saves at once overlap. A save tells `started` when it first writes (by
+// then it holds the file), and a write into the file `failing` fails after
+// a few pieces, as on a disk that fills up.
+namespace slow {
+int started = -1;
+ino_t failing = 0;
+int pieces = 0;
+ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
+  if (started >= 0) {
+    if (write(started, "s", 1) != 1) return -1;
+    close(started);
+    started = -1;
+  }
+  struct stat entry {};
+  if (failing != 0 && fstat(fd, &entry) == 0 && entry.st_ino == failing && ++pieces == 9) {
+    errno = ENOSPC;
+    return -1;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return pwrite(fd, data, size < 8192 ? size : 8192, offset);
+}
+}  // namespace slow
+
+// The time on a clock that only goes forward, in nanoseconds.
+long long Now() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Two people save one shared file at the same moment, the second while the
+// first is writing: two partners, each writing it in place; the superuser,
+// who replaces it, and a partner, in either order; the superuser twice; and
+// a partner whose save fails midway (a disk that fills up) beside one whose
+// save works, in either order. One save at a time: the second waits for the
+// first, then saves the file as the first left it, so that it ends holding
+// the whole content of the last save that worked; a failing save never puts
+// old content back over a save that said "saved". The file keeps its owner,
+// group and permissions, and nothing is left beside it.
+TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr gid_t kStaff = 54340;
+  const test::OtherUser owner{54330, 54330, "owner", {}};
+  const test::OtherUser superuser{0, 0, "the superuser", {}};
+  const test::OtherUser partner{54321, 54321, "a partner", {kStaff}};
+  const test::OtherUser another{54322, 54322, "another partner", {kStaff}};
+  struct Saving {
+    const test::OtherUser* who;
+    bool fails;
+  };
+  struct Case {
+    const char* what;
+    Saving first;
+    Saving second;
+  };
+  const Case cases[] = {
+      {"two partners, each writing in place", {&partner, false}, {&another, false}},
+      {"the superuser replacing the file, then a partner writing it in place", {&superuser, false}, {&partner, false}},
+      {"a partner writing the file in place, then the superuser replacing it", {&partner, false}, {&superuser, false}},
+      {"the superuser twice, each replacing the file", {&superuser, false}, {&superuser, false}},
+      {"a partner whose save fails, then one whose save works", {&partner, true}, {&another, false}},
+      {"a partner whose save works, then one whose save fails", {&partner, false}, {&another, true}},
+  };
+  const CallsInPlace seam([] {
+    SaveFileCalls calls = SystemSaveFileCalls();
+    calls.writeAt = slow::WriteAt;
+    return calls;
+  }());
+  const QByteArray contents[2] = {QByteArray(256 * 1024, 'a'), QByteArray(256 * 1024, 'b')};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+    const QString name = UniqueName("shared");
+    const QString path = dir.filePath(name);
+    const QByteArray old(100 * 1024, 'o');
+    Write(path, old);
+    ASSERT_EQ(chown(Path(path).constData(), owner.uid, kStaff), 0);
+    ASSERT_EQ(chmod(Path(path).constData(), 0660), 0);
+
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const Saving savings[2] = {c.first, c.second};
+    test::Child children[2];
+    for (int i = 0; i < 2; ++i) {
+      children[i] = test::StartAs(*savings[i].who, 30, [&, i] {
+        close(started[0]);
+        if (i == 0) {
+          slow::started = started[1];
+        } else {
+          close(started[1]);
+        }
+        if (savings[i].fails) slow::failing = Inode(path);
+        QString error;
+        const SaveResult result = Save(path, contents[i], &error);
+        const long long end = Now();
+        return result == SaveResult::Saved ? "saved " + std::to_string(end) : error.toStdString();
+      });
+      if (i == 0) {  // the second starts once the first writes
+        char byte = 0;
+        ASSERT_EQ(read(started[0], &byte, 1), 1);
+      }
+    }
+    close(started[0]);
+    close(started[1]);
+    long long ended[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+      const test::ChildAnswer answer = test::Wait(children[i]);
+      ASSERT_TRUE(answer.finished) << i;
+      if (savings[i].fails) {
+        EXPECT_EQ(answer.text, "No space left on device") << i;
+      } else {
+        ASSERT_EQ(answer.text.rfind("saved ", 0), 0u) << i << ": " << answer.text;
+        ended[i] = std::stoll(answer.text.substr(6));
+      }
+    }
+    if (ended[0] >= 0 && ended[1] >= 0) {
+      EXPECT_LT(ended[0], ended[1]) << "the second did not wait for the first";
+    }
+    const QByteArray now = Read(path);
+    ASSERT_TRUE(now == contents[0] || now == contents[1] || now == old) << "the content is mixed";
+    EXPECT_TRUE(now == contents[c.second.fails ? 0 : 1]) << "the content of the last save that worked does not stand";
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_uid, owner.uid);
+    EXPECT_EQ(entry.st_gid, kStaff);
+    EXPECT_EQ(entry.st_mode & 07777, 0660u);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    EXPECT_EQ(CopiesLeftOf(name), QStringList());
+  }
+}
+
+// A lock another program holds, and a file system with none.
+namespace nolock {
+int Lock(int /*fd*/, struct flock* /*lock*/) {
+  errno = ENOLCK;
+  return -1;
+}
+}  // namespace nolock
+
+// A second save waits a short while for one that holds the file, and goes
+// through when that one ends; it never waits for ever, and gives up with the
+// reason, leaving the file as it was. On a file system that offers no lock a
+// save goes through without one.
+TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) {
+  struct Case {
+    const char* what;
+    int heldForMs;  // how long another process holds the lock; -1: none takes it
+    bool lockless;  // the file system offers no lock
+    std::string answer;
+    double atLeastSeconds;
+  };
+  const Case cases[] = {
+      {"held for a moment by another save", 600, false, "saved", 0.5},
+      {"held by another save all the while", 20000, false, "The file is being saved by another program", 2.5},
+      {"on a file system without locks", -1, true, "saved", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    Write(path, "old");
+    const ino_t inode = Inode(path);
+    pid_t holder = -1;
+    if (c.heldForMs >= 0) {
+      int ready[2];
+      ASSERT_EQ(pipe(ready), 0);
+      holder = fork();
+      ASSERT_GE(holder, 0);
+      if (holder == 0) {
+        const int fd = open(Path(path).constData(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const bool locked = fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0;
+        if (write(ready[1], locked ? "y" : "n", 1) != 1) _exit(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.heldForMs));
+        _exit(0);
+      }
+      close(ready[1]);
+      char locked = 0;
+      ASSERT_EQ(read(ready[0], &locked, 1), 1);
+      close(ready[0]);
+      ASSERT_EQ(locked, 'y');
+    }
+    SaveFileCalls calls = SystemSaveFileCalls();
+    if (c.lockless) calls.lock = nolock::Lock;
+    const auto start = std::chrono::steady_clock::now();
+    std::string answer;
+    {
+      const CallsInPlace seam(calls);
+      QString error;
+      answer = Save(path, "new", &error) == SaveResult::Saved ? "saved" : error.toStdString();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (holder > 0) {
+      kill(holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+    }
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_GE(seconds, c.atLeastSeconds);
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_EQ(Read(path), QByteArray(c.answer == "saved" ? "new" : "old"));
+    if (c.answer != "saved") {
+      EXPECT_EQ(Inode(path), inode);
+    }
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+  }
+}
+
+// A symbolic link that another user put in a folder anyone may write and
+// only an entry's owner may change (the sticky bit, as /tmp) is not
+// followed, as the system itself would not follow it (whatever the machine's
+// setting for that): it could lead the save into any file of the user's. It
+// stays as it is, and so does the file it leads to. A link of the user's
+// own there, or of the folder's owner, is followed, as is another user's
+// link in a folder without the sticky bit or that not everybody may write.
+// Both the superuser and an ordinary user save.
+TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr uid_t kPlanter = 54321;      // another user
+  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner
+  constexpr gid_t kFolderGroup = 54360;
+  enum class LinkOf { Saver, AnotherUser, FolderOwner };
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    LinkOf linkOf;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link in a sticky folder anyone may write", 01777, LinkOf::AnotherUser, false},
+      {"the user's own link there", 01777, LinkOf::Saver, true},
+      {"the folder owner's link there", 01777, LinkOf::FolderOwner, true},
+      {"another user's link in a folder anyone may write, without the sticky bit", 0777, LinkOf::AnotherUser, true},
+      {"another user's link in a sticky folder only its group may write", 01770, LinkOf::AnotherUser, true},
+  };
+  test::OtherUser nobody = *test::Nobody();
+  nobody.groups = {kFolderGroup};
+  const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0}, {"as an ordinary user", nobody, nobody.uid, nobody.gid}};
+  for (const Saver& saver : savers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      QTemporaryDir dir;
+      ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+      const QString shared = dir.filePath(QStringLiteral("shared"));
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+      ASSERT_EQ(chown(Path(shared).constData(), kFolderOwner, kFolderGroup), 0);
+      ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
+      const QString private_ = dir.filePath(QStringLiteral("private.vkd"));
+      Write(private_, "private");
+      ASSERT_EQ(chown(Path(private_).constData(), saver.uid, saver.gid), 0);
+      ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
+      const QString link = shared + QStringLiteral("/chart.vkd");
+      ASSERT_EQ(symlink("../private.vkd", Path(link).constData()), 0);
+      const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
+                              : c.linkOf == LinkOf::FolderOwner ? kFolderOwner
+                                                                : kPlanter;
+      ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
+
+      EXPECT_EQ(SaveAs(saver, link, "new"), c.followed ? "saved"
+                                                       : "Is a symbolic link that another user put in a folder anyone "
+                                                         "may write; such a link is not followed");
+      EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
+      EXPECT_EQ(Mode(private_), 0600u);
+      struct stat entry {};
+      ASSERT_EQ(lstat(Path(link).constData(), &entry), 0);
+      EXPECT_TRUE(S_ISLNK(entry.st_mode));
+      EXPECT_EQ(entry.st_uid, linkOwner);
+      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+    }
+  }
+}
+
+// What a save in place does, in order, as its calls show it.
+namespace order {
+ino_t file = 0;    // the file saved
+QString copies;    // the folder where copies are kept
+QString name;      // the file's name: its copies are named after it
+std::vector<std::string> steps;
+bool CopyKept() { return !QDir(copies).entryList({name + QStringLiteral(".*.old")}, QDir::Files).isEmpty(); }
+void Step(const std::string& step) {
+  if (steps.empty() || steps.back() != step) steps.push_back(step);
+}
+bool IsFile(int fd) {
+  struct stat entry {};
+  return fstat(fd, &entry) == 0 && entry.st_ino == file;
+}
+ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
+  Step(IsFile(fd) ? "write the file" : "write the copy");
+  return pwrite(fd, data, size, offset);
+}
+int Fsync(int fd) {
+  Step(IsFile(fd) ? (CopyKept() ? "flush the file, the copy kept" : "flush the file, the copy gone") : "flush the copy");
+  return fsync(fd);
+}
+int SyncFolder(int fd) {
+  struct stat folder {};
+  struct stat entry {};
+  const bool copies = stat(Path(order::copies).constData(), &folder) == 0 && fstat(fd, &entry) == 0 &&
+                      folder.st_ino == entry.st_ino;
+  Step(copies ? "flush the copy's folder" : "flush another folder");
+  return fsync(fd);
+}
+}  // namespace order
+
+// Whole or nothing through a crash too: the copy of the old content, and its
+// entry in its folder, are on the disk before the file is touched, and the
+// copy goes only once the new content is on the disk.
+TEST(SaveFileBesideOthers, TheCopyIsOnTheDiskBeforeTheFileIsTouchedAndGoesAfterTheNewContentIs) {
+  QTemporaryDir dir;
+  QTemporaryDir state;
+  const Variable stateHome("XDG_STATE_HOME", Path(state.path()));
+  const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+  Write(path, QByteArray(100000, 'o'));
+  order::file = Inode(path);
+  order::copies = state.filePath(QStringLiteral("quarvel-revoz-astrology"));
+  order::name = QStringLiteral("chart.vkd");
+  order::steps.clear();
+  SaveFileCalls calls = foreign::Calls();  // written in place
+  calls.writeAt = order::WriteAt;
+  calls.fsync = order::Fsync;
+  calls.syncFolder = order::SyncFolder;
+  QString error;
+  {
+    const CallsInPlace seam(calls);
+    EXPECT_EQ(Save(path, QByteArray(200000, 'n'), &error), SaveResult::Saved) << error.toStdString();
+  }
+  EXPECT_EQ(order::steps, (std::vector<std::string>{"write the copy", "flush the copy", "flush the copy's folder",
+                                                     "write the file", "flush the file, the copy kept"}));
+  EXPECT_EQ(Inode(path), order::file);
+  EXPECT_EQ(Read(path), QByteArray(200000, 'n'));
+  EXPECT_FALSE(order::CopyKept());
+}
+
+// Where a copy of the old content is kept while a file is written in place:
+// in the state folder, made only where every folder on its way is the
+// user's own, else in the temporary folder. The superuser with another
+// user's HOME (after su without "-") makes nothing in that home. The put-back
+// fails here, so that the copy stays and the message names it.
+TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr uid_t kSomeoneElse = 54321;
+  enum class Folder { Mine, Theirs, Missing, Unset };
+  struct Case {
+    const char* what;
+    Folder home;
+    Folder state;                    // XDG_STATE_HOME
+    Folder stateIn;                  // the folder that holds XDG_STATE_HOME
+    const char* keptIn;              // below the test folder, where the copy is kept
+    std::vector<const char*> made;   // the folders the save made, below the test folder
+  };
+  const Case cases[] = {
+      {"a home of another user's", Folder::Theirs, Folder::Unset, Folder::Unset, "/tmp/", {}},
+      {"a home of the user's own without .local", Folder::Mine, Folder::Unset, Folder::Unset,
+       "/home/.local/state/quarvel-revoz-astrology/",
+       {"/home/.local", "/home/.local/state", "/home/.local/state/quarvel-revoz-astrology"}},
+      {"a state folder of the user's own", Folder::Theirs, Folder::Mine, Folder::Mine,
+       "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a missing state folder in a folder of the user's own", Folder::Theirs, Folder::Missing, Folder::Mine,
+       "/holder/state/quarvel-revoz-astrology/", {"/holder/state", "/holder/state/quarvel-revoz-astrology"}},
+      {"a missing state folder in a folder of another user's", Folder::Mine, Folder::Missing, Folder::Theirs, "/tmp/",
+       {}},
+      {"a state folder of another user's", Folder::Mine, Folder::Theirs, Folder::Mine, "/tmp/", {}},
+  };
+  const Saver savers[] = {{"as the superuser", test::OtherUser{0, 0, "root", {}}, 0, 0},
+                          {"as an ordinary user", test::Nobody(), test::Nobody()->uid, test::Nobody()->gid}};
+  for (const Saver& saver : savers) {
+    const uid_t someoneElse = saver.uid == 0 ? test::Nobody()->uid : kSomeoneElse;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      QTemporaryDir dir;
+      const QString top = dir.path();
+      ASSERT_EQ(chmod(Path(top).constData(), 0755), 0);
+      const auto make = [&](const QString& folder, Folder whose, mode_t mode) {
+        if (whose == Folder::Missing || whose == Folder::Unset) return;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(chown(Path(folder).constData(), whose == Folder::Mine ? saver.uid : someoneElse, 0), 0);
+        ASSERT_EQ(chmod(Path(folder).constData(), mode), 0);
+      };
+      make(top + QStringLiteral("/home"), c.home, 0755);
+      make(top + QStringLiteral("/holder"), c.stateIn, 0755);
+      make(top + QStringLiteral("/holder/state"), c.state, 0755);
+      make(top + QStringLiteral("/tmp"), Folder::Mine, 01777);
+      const QString name = QStringLiteral("chart.vkd");
+      const QString path = top + QStringLiteral("/") + name;
+      Write(path, "old");
+      ASSERT_EQ(chown(Path(path).constData(), saver.uid, saver.gid), 0);
+      const QStringList before = QDir(top).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+      SaveFileCalls calls = foreign::Calls();  // written in place
+      calls.writeAt = scripted::WriteAt;
+      scripted::failures = {0, ENOSPC, EIO};  // the copy; the new content; the put-back
+      scripted::writes = 0;
+      const CallsInPlace seam(calls);
+      const test::ChildAnswer answer = test::RunAs(*saver.user, 10, [&] {
+        setenv("HOME", Path(top + QStringLiteral("/home")).constData(), 1);
+        if (c.state == Folder::Unset) {
+          unsetenv("XDG_STATE_HOME");
+        } else {
+          setenv("XDG_STATE_HOME", Path(top + QStringLiteral("/holder/state")).constData(), 1);
+        }
+        setenv("TMPDIR", Path(top + QStringLiteral("/tmp")).constData(), 1);
+        QString error;
+        return Save(path, "new", &error) == SaveResult::Saved ? std::string("saved") : error.toStdString();
+      });
+      ASSERT_TRUE(answer.finished);
+      const std::string start = "No space left on device\n\nThe file's old content could not be put back "
+                                "(Input/output error). It is kept in \"";
+      ASSERT_EQ(answer.text.substr(0, start.size()), start) << answer.text;
+      const QString copy = QString::fromStdString(answer.text.substr(start.size(), answer.text.size() - start.size() - 2));
+      const QString keptIn = top + QString::fromLatin1(c.keptIn);
+      EXPECT_EQ(copy.left(keptIn.size()), keptIn);
+      EXPECT_EQ(Read(copy), QByteArray("old"));
+      EXPECT_EQ(Entry(copy).st_uid, saver.uid);
+      EXPECT_EQ(Mode(copy), 0600u);
+      for (const char* made : c.made) {  // the user's alone
+        SCOPED_TRACE(made);
+        EXPECT_EQ(Entry(top + QString::fromLatin1(made)).st_uid, saver.uid);
+        EXPECT_EQ(Mode(top + QString::fromLatin1(made)), 0700u);
+      }
+      // Nothing was made in a folder of another user's.
+      for (const QString& theirs : {QStringLiteral("/home"), QStringLiteral("/holder"), QStringLiteral("/holder/state")}) {
+        if (Entry(top + theirs).st_uid != someoneElse) continue;
+        const QStringList inside = QDir(top + theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(inside.isEmpty() || (theirs == QStringLiteral("/holder") && inside == QStringList{"state"}))
+            << theirs.toStdString() << ": " << inside.join(QLatin1Char(' ')).toStdString();
+      }
+      QFile::remove(copy);
+    }
+  }
+}
+
+// A file whose access holds what the save cannot read or give is written in
+// place, so that it keeps it: an ACL of another kind (NFSv4, CIFS), listed as
+// an attribute of the system; a user attribute or an ACL that cannot be
+// read. The file keeps its inode, and with it all its access.
+namespace unreadable {
+const char* attribute = nullptr;
+ssize_t GetAttribute(int fd, const char* name, void* value, size_t size) {
+  if (attribute && std::string_view(name) == attribute) {
+    errno = EIO;
+    return -1;
+  }
+  return fgetxattr(fd, name, value, size);
+}
+}  // namespace unreadable
+
+TEST(SaveFileBesideOthers, AccessTheSaveCannotReadOrGiveLeadsToWritingInPlace) {
+  const bool attributes = WhatTheTestFolderKeeps().attributes;
+  struct Case {
+    const char* what;
+    bool foreignAcl;
+    const char* unreadable;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"nothing of the kind", false, nullptr, false},
+      {"an NFSv4 ACL", true, nullptr, true},
+      {"a note that cannot be read", false, "user.note", true},
+      {"an ACL that cannot be read", false, "system.posix_acl_access", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.unreadable && std::string_view(c.unreadable) == "user.note" && !attributes) continue;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.vkd"));
+    Write(path, "old");
+    ASSERT_EQ(chmod(Path(path).constData(), 0640), 0);
+    if (attributes) {
+      ASSERT_TRUE(SetAttribute(path, "user.note", "a note"));
+    }
+    const ino_t inode = Inode(path);
+    SaveFileCalls calls = c.foreignAcl ? foreign::Calls() : SystemSaveFileCalls();
+    calls.access.getAttribute = unreadable::GetAttribute;
+    unreadable::attribute = c.unreadable;
+    QString error;
+    {
+      const CallsInPlace seam(calls);
+      EXPECT_EQ(Save(path, "new", &error), SaveResult::Saved) << error.toStdString();
+    }
+    unreadable::attribute = nullptr;
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    EXPECT_EQ(Inode(path) == inode, c.inPlace);
+    EXPECT_EQ(Mode(path), 0640u);
+    if (attributes) {
+      EXPECT_EQ(Attribute(path, "user.note"), QByteArray("a note"));
+    }
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.vkd")});
+  }
+}
+
+}  // namespace
+}  // namespace qra::platform
