@@ -28,6 +28,7 @@
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
 #include "FolderFlushFailure.h"
+#include "HeldByAnotherSave.h"
 #include "PageRecorder.h"
 #include "ScreenshotSupport.h"
 #include "TabSteps.h"
@@ -1111,6 +1112,51 @@ TEST_F(JanamWindows, AFullDiskLeavesTheOldFileAsItWas) {
   d.mnuSaveAs_Click();
   EXPECT_EQ(FileBytes(chart), ChartFileBytes(d.ChartInput()));
   EXPECT_EQ(strSavedChartFile, chart);
+}
+
+// A file that another copy of the program is saving at the same time: the
+// chart window's saves wait a short while for it, then give up and say why,
+// leaving the file as the other save has it.
+TEST_F(JanamWindows, ASaveOfAFileAnotherSaveHoldsSaysSo) {
+  frmDisplayJanam& d = Chart();
+  const QString chart = Path("kept.vkd");
+  const QString pdf = Path("kept.pdf");
+  struct Case {
+    const char* what;
+    QString path;
+    std::function<void()> save;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Save of the chart's own file", chart,
+       [&] {
+         strSavedChartFile = chart;
+         d.mnuSave_Click();
+       },
+       "The chart could not be saved to"},
+      {"Print without a printer, over a PDF file", pdf,
+       [&] {
+         const test::NoPrinterInstalled none;
+         DialogLog::QueuePath(pdf);
+         d.mnuPrint_Click();
+       },
+       "The pages could not be saved as"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(c.path, "the other save's content");
+    MessageLog::Clear();
+    {
+      const test::HeldByAnotherSave held(QFile::encodeName(c.path).toStdString());
+      ASSERT_TRUE(held.Held());
+      c.save();
+    }
+    ASSERT_EQ(MessageLog::Boxes().size(), 1u);
+    EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
+              QStringLiteral("%1 \"%2\".\n\nThe file is being saved by another program").arg(QString::fromLatin1(c.message), c.path).toStdString());
+    EXPECT_EQ(FileBytes(c.path), "the other save's content");
+  }
 }
 
 // The last step of a save, flushing the folder, fails after the new file has

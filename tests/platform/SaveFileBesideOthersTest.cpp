@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -648,6 +649,36 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
       QFile::remove(copy);
     }
   }
+}
+
+// The copy of a file with a long name is named after the file's name cut
+// short, before a character of several bytes rather than through it, so
+// that its name, which the message gives, reads as the file's name does.
+TEST(SaveFileBesideOthers, TheCopyOfAFileWithALongNameIsNamedInWholeCharacters) {
+  QTemporaryDir dir;
+  QTemporaryDir state;
+  const Variable stateHome("XDG_STATE_HOME", Path(state.path()));
+  const QString name = QString(84, QChar(0x20AC));  // the euro sign, three bytes in UTF-8: 252 bytes
+  const QString path = dir.filePath(name);
+  Write(path, "old");
+  SaveFileCalls calls = foreign::Calls();  // written in place
+  calls.writeAt = scripted::WriteAt;
+  scripted::failures = {0, ENOSPC, EIO};  // the copy; the new content; the put-back
+  scripted::writes = 0;
+  QString error;
+  {
+    const CallsInPlace seam(calls);
+    EXPECT_EQ(Save(path, "new", &error), SaveResult::NotSaved);
+  }
+  const QString start = QStringLiteral(
+      "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"");
+  ASSERT_TRUE(error.startsWith(start)) << error.toStdString();
+  const QString copy = error.mid(start.size(), error.size() - start.size() - 2);
+  const QByteArray copyName = QFile::encodeName(QFileInfo(copy).fileName());
+  EXPECT_EQ(QString::fromUtf8(copyName).toUtf8(), copyName) << "the name is cut through a character";
+  EXPECT_TRUE(QFileInfo(copy).fileName().startsWith(QString(66, QChar(0x20AC)) + QLatin1Char('.')));
+  EXPECT_EQ(Read(copy), QByteArray("old"));
+  QFile::remove(copy);
 }
 
 // A file whose access holds what the save cannot read or give is written in
