@@ -141,80 +141,83 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
       {"another file put under the name as the new file takes its place", between::When::Rename, Comes::SwappedFile,
        1, true, true},
   };
-  for (const bool inPlace : {false, true}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (inPlace ? ", written in place" : ", replaced"));
-      if (inPlace && c.when == between::When::Rename) continue;  // a save in place puts no new file in place
-      QTemporaryDir dir;
-      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
-      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
-      const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
-      const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
-      Write(chart, "chart");
-      Write(other, "private");
-      ASSERT_EQ(chmod(Path(chart).constData(), 0644), 0);
-      ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
-      const ino_t chartInode = Inode(chart);
-      const ino_t otherInode = Inode(other);
-
-      between::when = c.when;
-      between::times = c.times;
-      between::done = 0;
-      between::name = "chart.vkd";
-      between::act = [&] {
-        if (c.comes == Comes::SwappedFile) {
-          ASSERT_EQ(renameat2(AT_FDCWD, Path(chart).constData(), AT_FDCWD, Path(other).constData(), RENAME_EXCHANGE),
-                    0);
-        } else {
-          ASSERT_EQ(rename(Path(dir.filePath(QStringLiteral("a"))).constData(),
-                           Path(dir.filePath(QStringLiteral("a-moved"))).constData()),
-                    0);
-          ASSERT_EQ(symlink("b", Path(dir.filePath(QStringLiteral("a"))).constData()), 0);
+  for (const Saver& saver : Savers(getegid())) {
+    for (const bool inPlace : {false, true}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
+        if (inPlace && c.when == between::When::Rename) continue;  // a save in place puts no new file in place
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
+        const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
+        const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
+        Write(chart, "chart");
+        Write(other, "private");
+        ASSERT_EQ(chmod(Path(chart).constData(), 0644), 0);
+        ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
+        // All of it the saver's, who swaps the files (as another program of
+        // the user's would).
+        for (const char* mine : {"", "/a", "/b", "/a/chart.vkd", "/b/chart.vkd"}) {
+          ASSERT_EQ(chown(Path(dir.path() + QString::fromLatin1(mine)).constData(), saver.uid, saver.gid), 0);
         }
-      };
-      SaveFileCalls calls = inPlace ? foreign::Calls() : SystemSaveFileCalls();
-      calls.openAt = between::OpenAt;
-      calls.rename = between::Rename;
-      QString error;
-      SaveResult result;
-      {
-        const CallsInPlace seam(calls);
-        result = Save(chart, "new", &error);
-      }
-      EXPECT_GT(between::done, 0) << "nothing came between";
+        const ino_t chartInode = Inode(chart);
+        const ino_t otherInode = Inode(other);
 
-      if (!c.saved) {
-        EXPECT_EQ(result, SaveResult::NotSaved);
-        EXPECT_EQ(error.toStdString(), "Other files kept taking the file's place while it was being saved, so it was "
-                                       "not saved");
-      } else {
-        EXPECT_EQ(result, SaveResult::Saved) << error.toStdString();
+        between::when = c.when;
+        between::times = c.times;
+        between::done = 0;
+        between::name = "chart.vkd";
+        between::act = [&] {
+          if (c.comes == Comes::SwappedFile) {
+            ASSERT_EQ(renameat2(AT_FDCWD, Path(chart).constData(), AT_FDCWD, Path(other).constData(), RENAME_EXCHANGE),
+                      0);
+          } else {
+            ASSERT_EQ(rename(Path(dir.filePath(QStringLiteral("a"))).constData(),
+                             Path(dir.filePath(QStringLiteral("a-moved"))).constData()),
+                      0);
+            ASSERT_EQ(symlink("b", Path(dir.filePath(QStringLiteral("a"))).constData()), 0);
+          }
+        };
+        SaveFileCalls calls = inPlace ? foreign::Calls() : SystemSaveFileCalls();
+        calls.openAt = between::OpenAt;
+        calls.rename = between::Rename;
+        std::string answer;
+        {
+          const CallsInPlace seam(calls);
+          answer = SaveAs(saver, chart, "new");
+        }
+        if (!saver.user) {
+          EXPECT_GT(between::done, 0) << "nothing came between";
+        }
+        EXPECT_EQ(answer, c.saved ? "saved"
+                                  : "Other files kept taking the file's place while it was being saved, so it was not "
+                                    "saved");
+        // The file first looked at: untouched where the save went on with
+        // another; else the file saved, by either way.
+        const QString first = PathOfInode(dir.path(), chartInode);
+        const QString second = PathOfInode(dir.path(), otherInode);
+        if (c.saved && !c.intoTheSwappedFile) {
+          const QString saved = dir.filePath(QStringLiteral("a-moved/chart.vkd"));
+          EXPECT_EQ(Read(saved), QByteArray("new"));
+          EXPECT_EQ(Mode(saved), 0644u);
+          EXPECT_EQ(Inode(saved) == chartInode, inPlace);
+        } else {
+          ASSERT_FALSE(first.isEmpty());
+          EXPECT_EQ(Read(first), QByteArray("chart"));
+          EXPECT_EQ(Mode(first), 0644u);
+        }
+        if (c.saved && c.intoTheSwappedFile) {
+          EXPECT_EQ(Read(chart), QByteArray("new"));
+          EXPECT_EQ(Mode(chart), 0600u) << "the mode of the file under the name, not that of the first";
+          EXPECT_EQ(Inode(chart) == otherInode, inPlace);
+          EXPECT_NE(Inode(chart), chartInode);
+        } else {
+          ASSERT_FALSE(second.isEmpty());
+          EXPECT_EQ(Read(second), QByteArray("private"));
+          EXPECT_EQ(Mode(second), 0600u);
+        }
+        EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
       }
-      // The file first looked at: untouched where the save went on with
-      // another; else the file saved, by either way.
-      const QString first = PathOfInode(dir.path(), chartInode);
-      const QString second = PathOfInode(dir.path(), otherInode);
-      if (c.saved && !c.intoTheSwappedFile) {
-        const QString saved = dir.filePath(QStringLiteral("a-moved/chart.vkd"));
-        EXPECT_EQ(Read(saved), QByteArray("new"));
-        EXPECT_EQ(Mode(saved), 0644u);
-        EXPECT_EQ(Inode(saved) == chartInode, inPlace);
-      } else {
-        ASSERT_FALSE(first.isEmpty());
-        EXPECT_EQ(Read(first), QByteArray("chart"));
-        EXPECT_EQ(Mode(first), 0644u);
-      }
-      if (c.saved && c.intoTheSwappedFile) {
-        EXPECT_EQ(Read(chart), QByteArray("new"));
-        EXPECT_EQ(Mode(chart), 0600u) << "the mode of the file under the name, not that of the first";
-        EXPECT_EQ(Inode(chart) == otherInode, inPlace);
-        EXPECT_NE(Inode(chart), chartInode);
-      } else {
-        ASSERT_FALSE(second.isEmpty());
-        EXPECT_EQ(Read(second), QByteArray("private"));
-        EXPECT_EQ(Mode(second), 0600u);
-      }
-      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
     }
   }
 }
@@ -457,7 +460,8 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
   };
   test::OtherUser nobody = *test::Nobody();
   nobody.groups = {kFolderGroup};
-  const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0}, {"as an ordinary user", nobody, nobody.uid, nobody.gid}};
+  const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0},
+                          {"as an ordinary user", nobody, nobody.uid, nobody.gid}};
   for (const Saver& saver : savers) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
@@ -511,7 +515,11 @@ ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
   return pwrite(fd, data, size, offset);
 }
 int Fsync(int fd) {
-  Step(IsFile(fd) ? (CopyKept() ? "flush the file, the copy kept" : "flush the file, the copy gone") : "flush the copy");
+  if (!IsFile(fd)) {
+    Step("flush the copy");
+  } else {
+    Step(CopyKept() ? "flush the file, the copy kept" : "flush the file, the copy gone");
+  }
   return fsync(fd);
 }
 int SyncFolder(int fd) {
@@ -628,7 +636,8 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
       const std::string start = "No space left on device\n\nThe file's old content could not be put back "
                                 "(Input/output error). It is kept in \"";
       ASSERT_EQ(answer.text.substr(0, start.size()), start) << answer.text;
-      const QString copy = QString::fromStdString(answer.text.substr(start.size(), answer.text.size() - start.size() - 2));
+      const QString copy =
+          QString::fromStdString(answer.text.substr(start.size(), answer.text.size() - start.size() - 2));
       const QString keptIn = top + QString::fromLatin1(c.keptIn);
       EXPECT_EQ(copy.left(keptIn.size()), keptIn);
       EXPECT_EQ(Read(copy), QByteArray("old"));
@@ -640,7 +649,8 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
         EXPECT_EQ(Mode(top + QString::fromLatin1(made)), 0700u);
       }
       // Nothing was made in a folder of another user's.
-      for (const QString& theirs : {QStringLiteral("/home"), QStringLiteral("/holder"), QStringLiteral("/holder/state")}) {
+      for (const QString& theirs :
+           {QStringLiteral("/home"), QStringLiteral("/holder"), QStringLiteral("/holder/state")}) {
         if (Entry(top + theirs).st_uid != someoneElse) continue;
         const QStringList inside = QDir(top + theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         EXPECT_TRUE(inside.isEmpty() || (theirs == QStringLiteral("/holder") && inside == QStringList{"state"}))
