@@ -629,7 +629,7 @@ SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::s
     if (outcome.step == Outcome::Step::StartOver) continue;
     return outcome.result == SaveResult::Saved ? outcome.result : fail(outcome.why, outcome.result);
   }
-  return fail("Other files kept taking the file's place while it was being saved, so it was not saved");
+  return fail("Other files kept taking the file's place while it was being saved");
 }
 
 }  // namespace qra::platform

@@ -189,9 +189,7 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
         if (!saver.user) {
           EXPECT_GT(between::done, 0) << "nothing came between";
         }
-        EXPECT_EQ(answer, c.saved ? "saved"
-                                  : "Other files kept taking the file's place while it was being saved, so it was not "
-                                    "saved");
+        EXPECT_EQ(answer, c.saved ? "saved" : "Other files kept taking the file's place while it was being saved");
         // The file first looked at: untouched where the save went on with
         // another; else the file saved, by either way.
         const QString first = PathOfInode(dir.path(), chartInode);
