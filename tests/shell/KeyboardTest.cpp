@@ -102,16 +102,26 @@ std::string Name(QWidget* w) { return w ? w->objectName().toStdString() : std::s
 class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
-    qra::test::UnloadAllForms();
     qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
+    StartAfresh();
+  }
+  void TearDown() override {
+    CloseEverything();
+    qra::platform::SetScreenOverride(std::nullopt);
+  }
+
+  // Every window and menu closed, and the main window alone open again and
+  // active, for the next case of a test.
+  void StartAfresh() {
+    CloseEverything();
     mdi = &Forms::Get<MDI>();
     mdi->Show();
     qra::test::ActivateWindowOf(mdi);
   }
-  void TearDown() override {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  static void CloseEverything() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     qra::test::UnloadAllForms();
-    qra::platform::SetScreenOverride(std::nullopt);
+    qra::test::FlushDeletes();
   }
 
   // Alt+letter on the focused control; the menu that opened, closed again.
@@ -153,11 +163,7 @@ TEST_F(Keyboard, TheWindowOpenedTakesTheKeyboard) {
     if (next->isAncestorOf(focus) && qra::platform::FirstField(next) != nullptr) {
       EXPECT_TRUE(next->isAncestorOf(qra::test::PressTab())) << Name(QApplication::focusWidget());
     }
-    qra::test::UnloadAllForms();
-    qra::test::FlushDeletes();
-    mdi = &Forms::Get<MDI>();
-    mdi->Show();
-    qra::test::ActivateWindowOf(mdi);
+    StartAfresh();
   }
 }
 
@@ -340,11 +346,7 @@ TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
       EXPECT_EQ(clicked.count(), 1) << "Space did not press " << c.control;
     }
-    qra::test::UnloadAllForms();
-    qra::test::FlushDeletes();
-    mdi = &Forms::Get<MDI>();
-    mdi->Show();
-    qra::test::ActivateWindowOf(mdi);
+    StartAfresh();
   }
 }
 
@@ -418,11 +420,7 @@ TEST_F(Keyboard, AWindowThatClosesLeavesTheKeyboardInTheProgram) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
       EXPECT_TRUE(Forms::IsLoaded(handOn->input)) << "Space did not open the calculator again";
     }
-    qra::test::UnloadAllForms();
-    qra::test::FlushDeletes();
-    mdi = &Forms::Get<MDI>();
-    mdi->Show();
-    qra::test::ActivateWindowOf(mdi);
+    StartAfresh();
   }
 }
 
