@@ -28,9 +28,12 @@
 // there, and a window of its own makes the main window active again for it
 // unless another window became active; where the main window has no such
 // control, its keyboard home takes it (MainWindowHost in platform/Form.h; a
-// program button). Forms::Unload does this for every window. Without it the
-// keyboard was nowhere after the birth chart's Exit, and, without a window
-// manager, after the place search closed.
+// program button). A window that closes while another window has the
+// keyboard (a calculator window while the place search has it, or the place
+// search while the main window has it) leaves the keyboard where it is.
+// Forms::Unload does this for every window. Without it the keyboard was
+// nowhere after the birth chart's Exit, and, without a window manager, after
+// the place search closed.
 //
 // Every control that holds the keyboard shows it. Buttons, check boxes,
 // options and tab strips have the style's focus look, which every window of

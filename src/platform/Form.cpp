@@ -74,10 +74,19 @@ class StandInMainWindow : public Form, public MainWindowHost {
   bool picMainVisible_ = true;
 };
 
-// Whether the window has its window's keyboard: the main window's focus is
-// in this child window, or this window of its own is the active one.
+// Whether a window other than `window` is the active one. Offscreen none
+// may be, or one already hidden (a menu that has closed): neither counts.
+bool AnotherWindowIsActive(const QWidget* window) {
+  const QWidget* active = QApplication::activeWindow();
+  return active && active != window && active->isVisible();
+}
+
+// Whether the window has the keyboard: this window of its own is the active
+// one, or the main window's focus is in this child window while no other
+// window (the place search) is active.
 bool HasTheKeyboard(const QWidget* frame) {
   if (frame->isWindow()) return frame->isActiveWindow();
+  if (AnotherWindowIsActive(frame->window())) return false;
   const QWidget* focus = frame->window()->focusWidget();
   return focus && (focus == frame || frame->isAncestorOf(focus));
 }
@@ -442,8 +451,7 @@ void Forms::KeepTheKeyboard(const Form& closed) {
   if (closed.kind_ == FormKind::MdiChild) {
     if (focusShown) return;
   } else {
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active != closed.Frame() && active->isVisible()) return;
+    if (AnotherWindowIsActive(closed.Frame())) return;
     if (focusShown) {
       ReturnFocusTo(focus);
       return;
