@@ -41,18 +41,30 @@ int PageCanvas::metric(PaintDeviceMetric metric) const {
 }
 
 PageCanvas::Engine::Engine(QPainter& page, double top, double bottom)
-    : QPaintEngine(QPaintEngine::AllFeatures), page_(page), top_(top), bottom_(bottom) {}
+    : QPaintEngine(QPaintEngine::AllFeatures),
+      page_(page),
+      top_(top),
+      bottom_(bottom),
+      pageTransform_(page.worldTransform()),
+      pageClipped_(page.hasClipping()),
+      pageClip_(pageClipped_ ? page.clipPath() : QPainterPath()) {}
 
 void PageCanvas::Engine::updateState(const QPaintEngineState& state) {
   const QPaintEngine::DirtyFlags dirty = state.state();
-  // A clip comes in the coordinates of the transformation given with it.
-  if (dirty & (DirtyTransform | DirtyClipPath | DirtyClipRegion)) {
+  // Where the canvas is placed and clipped, on top of the page's own
+  // placing and clip: the page painter's transformation and clip as they
+  // were when the canvas was made, then the canvas painter's whole
+  // transformation and clip (in that transformation's coordinates).
+  if (dirty & (DirtyTransform | DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
     transform_ = state.transform();
-    page_.setWorldTransform(transform_);
+    page_.setWorldTransform(pageTransform_);
+    page_.setClipPath(pageClip_);
+    page_.setClipping(pageClipped_);
+    page_.setWorldTransform(transform_ * pageTransform_);
+    if (painter()->hasClipping()) {
+      page_.setClipPath(painter()->clipPath(), pageClipped_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
   }
-  if (dirty & DirtyClipRegion) page_.setClipRegion(state.clipRegion(), state.clipOperation());
-  if (dirty & DirtyClipPath) page_.setClipPath(state.clipPath(), state.clipOperation());
-  if (dirty & DirtyClipEnabled) page_.setClipping(state.isClipEnabled());
   if (dirty & DirtyPen) page_.setPen(state.pen());
   if (dirty & DirtyBrush) page_.setBrush(state.brush());
   if (dirty & DirtyBrushOrigin) page_.setBrushOrigin(state.brushOrigin());

@@ -1,23 +1,29 @@
 #pragma once
 // Stands in for one printed page while the text layout draws on it: all
 // that is drawn goes on to `page`, the painter of the printer, as it is
-// drawn, except text whose middle lies above `top` or from `bottom` down (in
-// the page's coordinates). Asked for a page, the layout also draws the line
-// just above it of a paragraph that began on an earlier page. The page's
-// clip hides that line, but a PDF file keeps it for copying, searching and
-// reading out, so a line at a page break would be there twice. Text goes to
-// the printer's engine itself, once the painter has handed it its state:
-// the painter would draw an underline (or other line) of its own over the
-// one that comes here after the text.
+// drawn, placed and clipped on top of the page painter's own placing and
+// clip as they are when the canvas is made, except text whose middle lies
+// above `top` or from `bottom` down (in the page painter's coordinates).
+// Asked for a page, the layout also draws the line just above it of a
+// paragraph that began on an earlier page. The page's clip hides that line,
+// but a PDF file keeps it for copying, searching and reading out, so a line
+// at a page break would be there twice. Text goes to the printer's engine
+// itself, once the painter has handed it its state: the painter would draw
+// an underline (or other line) of its own over the one that comes here
+// after the text. While the canvas is drawn on, the page painter takes the
+// canvas painter's pen, brush, font and the rest: save and restore it around.
 //
 //   QPainter page(&printer);
+//   page.save();
 //   {
 //     PageCanvas canvas(page, area.top(), area.bottom());
 //     QPainter onPage(&canvas);
 //     document->documentLayout()->draw(&onPage, context);
 //   }
+//   page.restore();
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QTransform>
 
 class QPainter;
@@ -59,7 +65,10 @@ class PageCanvas : public QPaintDevice {
     QPainter& page_;
     double top_;
     double bottom_;
-    QTransform transform_;
+    QTransform pageTransform_;
+    bool pageClipped_;
+    QPainterPath pageClip_;
+    QTransform transform_;  // the canvas painter's
   };
 
   const QPaintDevice& device_;
