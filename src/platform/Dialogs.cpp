@@ -3,9 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,6 +23,7 @@
 
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
+#include "platform/PageCanvas.h"
 #include "platform/SaveOutcome.h"
 #include "platform/SystemReason.h"
 
@@ -126,136 +125,6 @@ PrintOutcome SaveAsPdf(QWidget* parent, const PrintJob& job, const PrintRenderer
   }
   return PrintOutcome::PdfNotSaved;
 }
-
-// Stands in for one printed page while the text layout draws on it: all
-// that is drawn goes on to `page`, the painter of the printer, as it is
-// drawn, except text whose middle lies above `top` or from `bottom` down (in
-// the page's coordinates). Asked for a page, the layout also draws the line
-// just above it of a paragraph that began on an earlier page. The page's
-// clip hides that line, but a PDF file keeps it for copying, searching and
-// reading out, so a line at a page break would be there twice. Text goes to
-// the printer's engine itself, once the painter has handed it its state:
-// the painter would draw an underline (or other line) of its own over the
-// one that comes here after the text.
-class PageCanvas : public QPaintDevice {
- public:
-  PageCanvas(QPainter& page, double top, double bottom) : device_(*page.device()), engine_(page, top, bottom) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-
- protected:
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmWidth:
-        return device_.width();
-      case PdmHeight:
-        return device_.height();
-      case PdmWidthMM:
-        return device_.widthMM();
-      case PdmHeightMM:
-        return device_.heightMM();
-      case PdmNumColors:
-        return device_.colorCount();
-      case PdmDepth:
-        return device_.depth();
-      case PdmDpiX:
-        return device_.logicalDpiX();
-      case PdmDpiY:
-        return device_.logicalDpiY();
-      case PdmPhysicalDpiX:
-        return device_.physicalDpiX();
-      case PdmPhysicalDpiY:
-        return device_.physicalDpiY();
-      case PdmDevicePixelRatio:
-        return static_cast<int>(device_.devicePixelRatio());
-      case PdmDevicePixelRatioScaled:
-        return static_cast<int>(std::lround(device_.devicePixelRatio() * devicePixelRatioFScale()));
-      default:
-        return QPaintDevice::metric(metric);
-    }
-  }
-
- private:
-  class Engine : public QPaintEngine {
-   public:
-    Engine(QPainter& page, double top, double bottom)
-        : QPaintEngine(QPaintEngine::AllFeatures), page_(page), top_(top), bottom_(bottom) {}
-    bool begin(QPaintDevice* /*device*/) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-
-    void updateState(const QPaintEngineState& state) override {
-      const QPaintEngine::DirtyFlags dirty = state.state();
-      // A clip comes in the coordinates of the transformation given with it.
-      if (dirty & (DirtyTransform | DirtyClipPath | DirtyClipRegion)) {
-        transform_ = state.transform();
-        page_.setWorldTransform(transform_);
-      }
-      if (dirty & DirtyClipRegion) page_.setClipRegion(state.clipRegion(), state.clipOperation());
-      if (dirty & DirtyClipPath) page_.setClipPath(state.clipPath(), state.clipOperation());
-      if (dirty & DirtyClipEnabled) page_.setClipping(state.isClipEnabled());
-      if (dirty & DirtyPen) page_.setPen(state.pen());
-      if (dirty & DirtyBrush) page_.setBrush(state.brush());
-      if (dirty & DirtyBrushOrigin) page_.setBrushOrigin(state.brushOrigin());
-      if (dirty & DirtyFont) page_.setFont(state.font());
-      if (dirty & DirtyBackground) page_.setBackground(state.backgroundBrush());
-      if (dirty & DirtyBackgroundMode) page_.setBackgroundMode(state.backgroundMode());
-      if (dirty & DirtyHints) {
-        page_.setRenderHints(page_.renderHints(), false);
-        page_.setRenderHints(state.renderHints(), true);
-      }
-      if (dirty & DirtyCompositionMode) page_.setCompositionMode(state.compositionMode());
-      if (dirty & DirtyOpacity) page_.setOpacity(state.opacity());
-    }
-
-    void drawTextItem(const QPointF& origin, const QTextItem& item) override {
-      const double middle = transform_.map(QPointF(origin.x(), origin.y() + (item.descent() - item.ascent()) / 2)).y();
-      if (middle < top_ || middle >= bottom_) return;
-      QPaintEngine* engine = page_.paintEngine();
-      engine->syncState();
-      engine->drawTextItem(origin, item);
-    }
-    void drawPath(const QPainterPath& path) override { page_.drawPath(path); }
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-      switch (mode) {
-        case OddEvenMode:
-          page_.drawPolygon(points, count, Qt::OddEvenFill);
-          break;
-        case WindingMode:
-          page_.drawPolygon(points, count, Qt::WindingFill);
-          break;
-        case ConvexMode:
-          page_.drawConvexPolygon(points, count);
-          break;
-        case PolylineMode:
-          page_.drawPolyline(points, count);
-          break;
-      }
-    }
-    void drawRects(const QRectF* rects, int count) override { page_.drawRects(rects, count); }
-    void drawLines(const QLineF* lines, int count) override { page_.drawLines(lines, count); }
-    void drawEllipse(const QRectF& rect) override { page_.drawEllipse(rect); }
-    void drawPoints(const QPointF* points, int count) override { page_.drawPoints(points, count); }
-    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
-      page_.drawPixmap(rect, pixmap, source);
-    }
-    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override {
-      page_.drawTiledPixmap(rect, pixmap, offset);
-    }
-    void drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
-                   Qt::ImageConversionFlags flags) override {
-      page_.drawImage(rect, image, source, flags);
-    }
-
-   private:
-    QPainter& page_;
-    double top_;
-    double bottom_;
-    QTransform transform_;
-  };
-
-  const QPaintDevice& device_;
-  mutable Engine engine_;
-};
 
 }  // namespace
 

@@ -91,10 +91,11 @@ void ShowFocusAtOnce(QWidget* window) {
   if (window) window->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void ReturnFocusTo(QWidget* control) {
-  if (!control || !control->isVisible() || !control->isEnabled()) return;
+bool ReturnFocusTo(QWidget* control) {
+  if (!control || !control->isVisible() || !control->isEnabled()) return false;
   control->window()->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 FocusReturn::FocusReturn() : control_(QApplication::focusWidget()) {}

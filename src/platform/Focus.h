@@ -22,13 +22,18 @@
 //   }                                          // gives it the focus again
 //
 // A window that closes while it has the keyboard, and gives it to no control
-// of its own choosing, leaves it in the program all the same: to the window
-// beneath it or to a page that came back, when one of them took it; else to
-// the main window, made active again, on the control it had there, or, where
-// it has none left, on the main window's keyboard home (MainWindowHost in
-// platform/Form.h; a program button). Forms::Unload does this for every
-// window. Without it the keyboard was nowhere after the birth chart's Exit,
-// and, without a window manager, after the place search closed.
+// of its own choosing, leaves it in the program all the same. Where the main
+// window's keyboard is on a shown, enabled control once the window is gone
+// (the window beneath, or a page that came back and took it), it stays
+// there, and a window of its own makes the main window active again for it
+// unless another window became active; where the main window has no such
+// control, its keyboard home takes it (MainWindowHost in platform/Form.h; a
+// program button). A window that closes while another window has the
+// keyboard (a calculator window while the place search has it, or the place
+// search while the main window has it) leaves the keyboard where it is.
+// Forms::Unload does this for every window. Without it the keyboard was
+// nowhere after the birth chart's Exit, and, without a window manager, after
+// the place search closed.
 //
 // Every control that holds the keyboard shows it. Buttons, check boxes,
 // options and tab strips have the style's focus look, which every window of
@@ -77,8 +82,10 @@ void ShowFocusFrame(QWidget* control);
 void ShowFocusAtOnce(QWidget* window);
 
 // Makes the window of `control` active and gives `control` the focus, when
-// it is still there, visible and enabled; does nothing for none.
-void ReturnFocusTo(QWidget* control);
+// it is still there, visible and enabled; does nothing for none. True when
+// it did: the keyboard is then on `control` as soon as its window is the
+// active one (on an X server, once the server has said so).
+bool ReturnFocusTo(QWidget* control);
 
 class FocusReturn {
  public:

@@ -74,10 +74,19 @@ class StandInMainWindow : public Form, public MainWindowHost {
   bool picMainVisible_ = true;
 };
 
-// Whether the window has its window's keyboard: the main window's focus is
-// in this child window, or this window of its own is the active one.
+// Whether a window other than `window` is the active one. Offscreen none
+// may be, or one already hidden (a menu that has closed): neither counts.
+bool AnotherWindowIsActive(const QWidget* window) {
+  const QWidget* active = QApplication::activeWindow();
+  return active && active != window && active->isVisible();
+}
+
+// Whether the window has the keyboard: this window of its own is the active
+// one, or the main window's focus is in this child window while no other
+// window (the place search) is active.
 bool HasTheKeyboard(const QWidget* frame) {
   if (frame->isWindow()) return frame->isActiveWindow();
+  if (AnotherWindowIsActive(frame->window())) return false;
   const QWidget* focus = frame->window()->focusWidget();
   return focus && (focus == frame || frame->isAncestorOf(focus));
 }
@@ -209,11 +218,7 @@ void Form::SetVisible(bool visible) {
 
 // The control a modal window was opened from takes the focus again once the
 // window is gone (Focus.h says why).
-bool Form::GiveBackFocus() {
-  const QPointer<QWidget> control = std::exchange(returnFocus_, nullptr);
-  ReturnFocusTo(control);
-  return control && control->isVisible() && control->isEnabled();
-}
+bool Form::GiveBackFocus() { return ReturnFocusTo(std::exchange(returnFocus_, nullptr)); }
 
 double Form::Left() const { return PixelsToTwipsX(Frame()->x()); }
 double Form::Top() const { return PixelsToTwipsY(Frame()->y()); }
@@ -427,10 +432,13 @@ bool Forms::Unload(Form& form) {
 }
 
 // A window that had the keyboard is gone and gave it to no control of its
-// own choosing. A child window leaves it to the window beneath it, or to the
-// page that came back, when one of them took it; a window of its own, to
-// another window that became active, else to the main window made active
-// again on the control it had. Where none of these is, the main window's
+// own choosing. Where the main window's keyboard is now on a shown, enabled
+// control, it stays there: after a child window Qt moves it only into the
+// window beneath, which the MDI area makes the active child (a page that the
+// window's unload handler brings back takes the keyboard before the window
+// goes, and the window then no longer has it). A window of its own leaves it
+// with another window that became active, else makes the main window active
+// again on that control. Where the main window has no such control, its
 // keyboard home takes it (Focus.h says why).
 void Forms::KeepTheKeyboard(const Form& closed) {
   Form* main = nullptr;
@@ -443,8 +451,7 @@ void Forms::KeepTheKeyboard(const Form& closed) {
   if (closed.kind_ == FormKind::MdiChild) {
     if (focusShown) return;
   } else {
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active != closed.Frame() && active->isVisible()) return;
+    if (AnotherWindowIsActive(closed.Frame())) return;
     if (focusShown) {
       ReturnFocusTo(focus);
       return;

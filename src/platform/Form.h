@@ -166,7 +166,8 @@ class Form : public QWidget {
   // The control that had the focus when this window was shown modal: it has
   // it back, in its own window made active again, once this window is gone.
   QPointer<QWidget> returnFocus_;
-  // Gives the focus back to returnFocus_; true when that control took it.
+  // Gives the focus back to returnFocus_ (ReturnFocusTo in Focus.h); true
+  // when that control was still there, shown and enabled, to be given it.
   bool GiveBackFocus();
 };
 

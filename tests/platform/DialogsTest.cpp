@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -482,6 +485,43 @@ TEST(Dialogs, EveryLineOfAReportPrintsOnceOnThePageThatShowsIt) {
     text += lines;
   }
   EXPECT_EQ(text.join(QLatin1Char(' ')).simplified().toStdString(), document.toPlainText().simplified().toStdString());
+}
+
+// Text without a colour of its own prints black on a desktop whose theme is
+// dark: drawn in the theme's text colour it would come out white on the
+// white sheet. Text with a colour of its own keeps it.
+TEST(Dialogs, TextWithoutAColourOfItsOwnPrintsBlackOnADarkDesktop) {
+  const QPalette before = QGuiApplication::palette();
+  QPalette dark = before;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    dark.setColor(group, QPalette::Window, QColor(32, 32, 32));
+    dark.setColor(group, QPalette::Base, QColor(24, 24, 24));
+    dark.setColor(group, QPalette::WindowText, Qt::white);
+    dark.setColor(group, QPalette::Text, Qt::white);
+  }
+  QGuiApplication::setPalette(dark);
+  const auto restore = qScopeGuard([&before] { QGuiApplication::setPalette(before); });
+  ASSERT_EQ(QPalette().color(QPalette::Text), QColor(Qt::white));
+
+  const QColor purple(128, 0, 128);
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat coloured;
+  coloured.setForeground(purple);
+  cursor.insertText(QStringLiteral("Plain text.\n"), QTextCharFormat());
+  cursor.insertText(QStringLiteral("Purple text.\n"), coloured);
+  cursor.insertText(QStringLiteral("Plain text again."), QTextCharFormat());
+  const test::RecordedPage printed =
+      test::RecordPrint([&](QPrinter& printer) { return PrintTextDocument(document, printer); });
+  ASSERT_TRUE(printed.rendered);
+  ASSERT_EQ(printed.lines.size(), 1u);
+  ASSERT_EQ(printed.lines[0].size(), 4);  // and the page's number
+  for (qsizetype i = 0; i < printed.lines[0].size(); ++i) {
+    const QString& text = printed.lines[0][i];
+    EXPECT_EQ(printed.lineColours[0][static_cast<std::size_t>(i)].name().toStdString(),
+              (text.startsWith(QLatin1String("Purple")) ? purple : QColor(Qt::black)).name().toStdString())
+        << text.toStdString();
+  }
 }
 
 // A printed document shows all that its layout draws, not only its lines of

@@ -341,6 +341,16 @@ class Browser : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == page; }, 5000));
   }
 
+  // A positive sign that the window system has dealt with what the program
+  // asked of it so far (which window is active): an answer from it (the
+  // pointer's position; on an X server a round trip, after which the events
+  // it sent before are in), and those events handled.
+  static void SettleWithTheWindowSystem() {
+    (void)QCursor::pos();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
+
   static bool Shows(frmBrowser& window, const QString& title) {
     return WaitFor([&] { return window.Caption() == title && !window.Busy() && !window.timTimer->isActive(); });
   }
@@ -579,6 +589,66 @@ TEST_F(Browser, TheCloseKeyClosesTheWindowAndTheKeyboardGoesBack) {
         [&] { return QApplication::activeWindow() == &main && QApplication::focusWidget() == opener; }, 5000))
         << "the keyboard is on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    qra::test::FlushDeletes();
+  }
+}
+
+// A window that closes while another one has the keyboard leaves the
+// keyboard where it is: the place search closing (by its close box) while
+// the launcher or a calculator window has it, and a calculator window
+// closing by its close box while the place search has it, in the address
+// box or in the page. The chart window closing so gave the keyboard to the
+// main window's program button, taking it from the place search.
+TEST_F(Browser, AWindowClosingWithoutTheKeyboardLeavesItWhereItIs) {
+  const struct {
+    const char* calculator;  // the calculator window open in the main window, or nullptr
+    const char* window;      // the window that has the keyboard
+    const char* control;     // its control that has it; nullptr: the page
+    const char* closes;      // the window that closes meanwhile
+  } cases[] = {
+      {nullptr, "MDI", "cmdCallMainForm_2", "frmBrowser"},
+      {"frmMainJanam", "frmMainJanam", "txtName", "frmBrowser"},
+      {"frmDisplayJanam", "frmDisplayJanam", "cmdNorth", "frmBrowser"},
+      {"frmMainJanam", "frmBrowser", "cboAddress", "frmMainJanam"},
+      {"frmDisplayJanam", "frmBrowser", "cboAddress", "frmDisplayJanam"},
+      {"frmDisplayJanam", "frmBrowser", nullptr, "frmDisplayJanam"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.closes) + " closes while " + c.window + " has the keyboard");
+    auto& main = Forms::Get<qra::shell::MDI>();
+    main.Show();
+    qra::test::ActivateWindowOf(&main);
+    if (c.calculator) {
+      Forms::Load(c.calculator)->Show();
+      main.SetPicMainVisible(false);
+    }
+    QPointer<frmBrowser> browser = Search("Pune", "Maharashtra", "India");
+    ASSERT_FALSE(browser.isNull());
+    qra::platform::Form* owner = Forms::Find(c.window);
+    ASSERT_NE(owner, nullptr);
+    QWidget* control = nullptr;
+    if (c.control) {
+      control = owner->findChild<QWidget*>(QLatin1String(c.control));
+      ASSERT_NE(control, nullptr);
+      qra::test::ActivateWindowOf(control);
+      control->setFocus(Qt::OtherFocusReason);
+    } else {
+      FocusPage(*browser);
+      control = QApplication::focusWidget();
+    }
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    qra::platform::Form* closing = Forms::Find(c.closes);
+    ASSERT_NE(closing, nullptr);
+    closing->Frame()->close();  // as its close box does (a calculator's: its frame's)
+    EXPECT_FALSE(Forms::IsLoaded(c.closes));
+    qra::test::FlushDeletes();
+    SettleWithTheWindowSystem();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(QApplication::activeWindow(), control->window());
+    EXPECT_EQ(focus, control) << "the keyboard is on " << (focus ? focus->objectName().toStdString() : "nothing");
+    qra::test::UnloadAllForms();
     qra::test::FlushDeletes();
   }
 }

@@ -34,6 +34,7 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/MDI.h"
+#include "shell/Sites.h"
 #include "shell/ui/StartUp.h"
 
 namespace {
@@ -89,29 +90,70 @@ T* Child(const QObject* form, const char* name) {
   return child;
 }
 
-// The menu bar that holds `menu`.
-QMenuBar* BarOf(QMenu* menu) {
-  for (QObject* o : menu->menuAction()->associatedObjects()) {
+// The menu bar that holds `action`, one of its menus or its plain commands.
+QMenuBar* BarOf(QAction* action) {
+  for (QObject* o : action->associatedObjects()) {
     if (auto* bar = qobject_cast<QMenuBar*>(o)) return bar;
   }
   return nullptr;
 }
+QMenuBar* BarOf(QMenu* menu) { return BarOf(menu->menuAction()); }
+
+// The menu of `bar` whose underlined letter is `letter`.
+QAction* MenuOf(QMenuBar* bar, Qt::Key letter) {
+  const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, letter));
+  for (QAction* action : bar->actions()) {
+    if (action->menu() && QKeySequence::mnemonic(action->text()) == mnemonic) return action;
+  }
+  return nullptr;
+}
+
+// The pointer moved to `at` in `widget` (on an X server the real pointer),
+// once the window's layout has settled.
+void PointerTo(QWidget* widget, QPoint at) {
+  QCoreApplication::sendPostedEvents();
+  QCursor::setPos(widget->mapToGlobal(at));
+}
 
 std::string Name(QWidget* w) { return w ? w->objectName().toStdString() : std::string("(nothing)"); }
+
+// The next keys a user types reach `control`: a text box takes the text, a
+// button is pressed by Space.
+void ExpectTheNextKeysReach(QWidget* control) {
+  if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    box->clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi"));
+    EXPECT_EQ(box->text(), QStringLiteral("Ravi"));
+  } else {
+    QSignalSpy clicked(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 1) << "Space did not press " << Name(control);
+  }
+}
 
 class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
-    qra::test::UnloadAllForms();
     qra::platform::SetScreenOverride(qra::platform::ScreenMetrics{1366, 768, 96.0, 96.0});
+    StartAfresh();
+  }
+  void TearDown() override {
+    CloseEverything();
+    qra::platform::SetScreenOverride(std::nullopt);
+  }
+
+  // Every window and menu closed, and the main window alone open again and
+  // active, for the next case of a test.
+  void StartAfresh() {
+    CloseEverything();
     mdi = &Forms::Get<MDI>();
     mdi->Show();
     qra::test::ActivateWindowOf(mdi);
   }
-  void TearDown() override {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  static void CloseEverything() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     qra::test::UnloadAllForms();
-    qra::platform::SetScreenOverride(std::nullopt);
+    qra::test::FlushDeletes();
   }
 
   // Alt+letter on the focused control; the menu that opened, closed again.
@@ -153,11 +195,7 @@ TEST_F(Keyboard, TheWindowOpenedTakesTheKeyboard) {
     if (next->isAncestorOf(focus) && qra::platform::FirstField(next) != nullptr) {
       EXPECT_TRUE(next->isAncestorOf(qra::test::PressTab())) << Name(QApplication::focusWidget());
     }
-    qra::test::UnloadAllForms();
-    qra::test::FlushDeletes();
-    mdi = &Forms::Get<MDI>();
-    mdi->Show();
-    qra::test::ActivateWindowOf(mdi);
+    StartAfresh();
   }
 }
 
@@ -306,13 +344,9 @@ TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
     if (c.mouse) {
       auto* bar = form->findChild<QMenuBar*>();
       ASSERT_NE(bar, nullptr);
-      const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, c.letter));
-      for (QAction* action : bar->actions()) {
-        if (QKeySequence::mnemonic(action->text()) == mnemonic) {
-          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-          break;
-        }
-      }
+      QAction* menu = MenuOf(bar, c.letter);
+      ASSERT_NE(menu, nullptr);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
     } else {
       QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
     }
@@ -330,21 +364,131 @@ TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Name(QApplication::focusWidget()), c.control);
 
-    // The next keys, where a user's keys go.
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-      box->clear();
-      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi"));
-      EXPECT_EQ(box->text(), QStringLiteral("Ravi"));
-    } else {
-      QSignalSpy clicked(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-      EXPECT_EQ(clicked.count(), 1) << "Space did not press " << c.control;
+    ExpectTheNextKeysReach(control);
+    StartAfresh();
+  }
+}
+
+// The arrow keys along a menu bar, from an open menu onto the bar's plain
+// command "Donate" (Right from Help; Left from File, which wraps round),
+// leave the keyboard with the bar, as the menu bar of a plain Qt main window
+// keeps it: Return then runs Donate (not the control that had the keys), Left
+// opens Help again, whose Escape gives the keys back, and Escape on the bar
+// or a click elsewhere gives them back to that control. The bar is done with
+// then: the pointer passing over it opens no menu, and the next key reaches
+// the control. The main window's bar on the launcher and the calculator
+// windows' own bars, with the menu opened by its keys or with the mouse. On
+// an X server only (test_program_windows_on_x): offscreen, the window that
+// was active is no longer so once a menu has closed and the events have run.
+TEST_F(Keyboard, TheArrowKeysOntoTheMenuBarsPlainCommandKeepTheKeyboardInTheBar) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    GTEST_SKIP() << "needs an X server: test_program_windows_on_x runs it on one";
+  }
+  enum class Then { Return, Left, Escape, Click };
+  const struct {
+    const char* window;   // "MDI": the launcher
+    const char* page;     // the Muhurtha page shown, or nullptr
+    const char* control;  // the control that has the keyboard
+    Qt::Key letter;       // the menu opened, by Alt and its letter
+    Qt::Key arrow;        // the key that goes on to Donate
+    bool mouse = false;   // the menu is opened with a click on the bar instead
+  } cases[] = {
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_H, Qt::Key_Right},
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_F, Qt::Key_Left},
+      {"MDI", nullptr, "cmdCallMainForm_0", Qt::Key_H, Qt::Key_Right, true},
+      {"frmDisplayJanam", nullptr, "cmdNorth", Qt::Key_H, Qt::Key_Right},
+      {"frmMainLagna", nullptr, "txtName", Qt::Key_F, Qt::Key_Left},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Qt::Key_H, Qt::Key_Right},
+      {"frmMainJanam", nullptr, "txtName", Qt::Key_F, Qt::Key_Left, true},
+  };
+  const QString donatePage = QString::fromStdString(qra::shell::PageAddress(qra::shell::Page::Donate));
+  for (const auto& c : cases) {
+    for (const Then then : {Then::Return, Then::Left, Then::Escape, Then::Click}) {
+      SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.mouse ? " click on " : " Alt+") +
+                   QKeySequence(c.letter).toString().toStdString() + ", " +
+                   QKeySequence(c.arrow).toString().toStdString() + ", then " +
+                   (then == Then::Return ? "Return"
+                    : then == Then::Left ? "Left"
+                    : then == Then::Escape ? "Escape"
+                                           : "a click elsewhere"));
+      qra::test::UrlLog::Clear();
+      Form* form = Forms::Load(c.window);
+      ASSERT_NE(form, nullptr);
+      form->Show();
+      mdi->SetPicMainVisible(form == mdi);
+      if (c.page) qra::test::ShowMuhurthaPage(*form, c.page);
+      auto* control = Child<QWidget>(form, c.control);
+      ASSERT_NE(control, nullptr);
+      control->setFocus(Qt::OtherFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), control);
+      auto* donate = Child<QAction>(form, "mnuDonate");
+      ASSERT_NE(donate, nullptr);
+      QMenuBar* bar = BarOf(donate);
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(bar->actions().back(), donate);
+
+      QAction* opened = MenuOf(bar, c.letter);
+      ASSERT_NE(opened, nullptr);
+      if (c.mouse) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(opened).center());
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+      }
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+      ASSERT_EQ(QApplication::activePopupWidget(), opened->menu());
+      QTest::keyClick(QApplication::activePopupWidget(), c.arrow);
+      ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open";
+      ASSERT_EQ(bar->activeAction(), donate) << "Donate is not selected";
+      EXPECT_EQ(QApplication::focusWidget(), bar) << "the keyboard is on " << Name(QApplication::focusWidget());
+
+      switch (then) {
+        case Then::Return:
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          EXPECT_EQ(qra::test::UrlLog::Urls().join(u' ').toStdString(), donatePage.toStdString()) << "Donate did not run";
+          EXPECT_EQ(bar->activeAction(), nullptr);
+          break;
+        case Then::Left: {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          ASSERT_NE(menu, nullptr) << "no menu opened";
+          EXPECT_EQ(menu->title(), QStringLiteral("&Help"));
+          EXPECT_EQ(BarOf(menu), bar);
+          QTest::keyClick(menu, Qt::Key_Escape);
+          EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+          break;
+        }
+        case Then::Escape:
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+          break;
+        case Then::Click: {
+          // On the main window's bottom left corner, where nothing takes the
+          // keyboard, as the window system tells the window.
+          QCoreApplication::sendPostedEvents();
+          const QPoint corner(2, mdi->height() - 3);
+          QWidget* elsewhere = QApplication::widgetAt(mdi->mapToGlobal(corner));
+          ASSERT_NE(elsewhere, nullptr);
+          ASSERT_EQ(elsewhere->focusPolicy(), Qt::NoFocus) << Name(elsewhere);
+          QTest::mouseClick(mdi->windowHandle(), Qt::LeftButton, {}, corner);
+          EXPECT_EQ(bar->activeAction(), nullptr);
+          break;
+        }
+      }
+      EXPECT_EQ(Name(QApplication::focusWidget()), c.control);
+      if (then != Then::Return) {
+        EXPECT_TRUE(qra::test::UrlLog::Urls().isEmpty()) << qra::test::UrlLog::Urls().join(u' ').toStdString();
+      }
+
+      // The pointer over the bar's first menu: the bar marks it, but opens it
+      // only at a click; the mark goes with the pointer.
+      QAction* first = bar->actions().front();
+      PointerTo(bar, bar->actionGeometry(first).center());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == first; })) << "the bar never saw the pointer";
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the pointer opened a menu";
+      PointerTo(control, control->rect().center());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->activeAction(); })) << "the pointer never left the bar";
+      ExpectTheNextKeysReach(control);
+      StartAfresh();
     }
-    qra::test::UnloadAllForms();
-    qra::test::FlushDeletes();
-    mdi = &Forms::Get<MDI>();
-    mdi->Show();
-    qra::test::ActivateWindowOf(mdi);
   }
 }
 
@@ -418,11 +562,7 @@ TEST_F(Keyboard, AWindowThatClosesLeavesTheKeyboardInTheProgram) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
       EXPECT_TRUE(Forms::IsLoaded(handOn->input)) << "Space did not open the calculator again";
     }
-    qra::test::UnloadAllForms();
-    qra::test::FlushDeletes();
-    mdi = &Forms::Get<MDI>();
-    mdi->Show();
-    qra::test::ActivateWindowOf(mdi);
+    StartAfresh();
   }
 }
 

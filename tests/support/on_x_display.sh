@@ -71,13 +71,11 @@ unset XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SES
 
 # The program runs in the background while this script waits for it: bash
 # handles a signal during a `wait` at once, but during a command in the
-# foreground only once that command has ended. A command in the background
-# would ignore SIGINT and SIGQUIT; its subshell gives them back their usual
-# meaning before it becomes the program.
-(
-  trap - INT QUIT
-  exec "$@"
-) &
+# foreground only once that command has ended. Bash starts a simple command
+# in the background with SIGINT and SIGQUIT ignored, where the program could
+# not be stopped with them; a subshell in the background ignores them only
+# itself, and the program it becomes keeps them as this script has them.
+( exec "$@" ) &
 program=$!
 status=0
 wait "$program" || status=$?

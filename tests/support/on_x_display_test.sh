@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# tests/support/on_x_display.sh ends together with what it started: a SIGTERM
-# or a SIGINT sent to it while a test program runs on its X server reaches
-# the program at once, and soon after the script, the program and the server
-# have all ended, the script with the status of that signal. The test program
-# is a stand-in that says when it runs on the server and which signal reached
-# it.
+# tests/support/on_x_display.sh ends together with what it started: a
+# SIGTERM, SIGINT or SIGHUP sent to it while a test program runs on its X
+# server reaches the program at once, and the script ends, with the status of
+# that signal, only once the program and the server have ended. The test
+# program is a stand-in that says when it runs on the server and, when a
+# signal reaches it, takes a while to end and then says which signal it was.
 #
 #   tests/support/on_x_display_test.sh
 set -euo pipefail
@@ -48,11 +48,19 @@ none_running() {
   done
 }
 
+# A second after a signal the stand-in writes it down and ends: a script
+# that did not wait for it would end first.
 cat >"$work/program.sh" <<'EOF'
 #!/usr/bin/env bash
 log="$1"
-trap 'echo TERM >>"$log"; exit 143' TERM
-trap 'echo INT >>"$log"; exit 130' INT
+ended() {
+  sleep 1
+  echo "$1" >>"$log"
+  exit "$2"
+}
+trap 'ended TERM 143' TERM
+trap 'ended INT 130' INT
+trap 'ended HUP 129' HUP
 echo "running on $DISPLAY" >>"$log"
 while :; do sleep 0.1; done
 EOF
@@ -63,17 +71,15 @@ fail() {
   failures=$((failures + 1))
 }
 
-for round in TERM:143 INT:130; do
+for round in TERM:143 INT:130 HUP:129; do
   signal="${round%%:*}"
   expected="${round##*:}"
   log="$work/$signal.log"
   : >"$log"
-  # Started with SIGINT and SIGQUIT handled as usual, as ctest starts it (a
-  # command in the background of this script would ignore them).
-  (
-    trap - INT QUIT
-    exec bash "$here/on_x_display.sh" bash "$work/program.sh" "$log"
-  ) &
+  # Started with SIGINT and SIGQUIT handled as usual, as ctest starts it: a
+  # subshell in the background ignores them only itself (a simple command
+  # in the background would ignore them).
+  ( exec bash "$here/on_x_display.sh" bash "$work/program.sh" "$log" ) &
   wrapper=$!
   started=("$wrapper")
   if ! wait_until 30 grep -q '^running on :' "$log"; then
@@ -91,19 +97,21 @@ for round in TERM:143 INT:130; do
   fi
 
   kill -"$signal" "$wrapper"
-  if ! wait_until 10 none_running "$wrapper" "${children[@]}"; then
-    for pid in "$wrapper" "${children[@]}"; do
-      if running "$pid"; then
-        fail "still running 10 s after the signal: $(cat "/proc/$pid/comm") ($pid)"
-        kill -KILL "$pid" 2>/dev/null || true
-      fi
+  if wait_until 10 none_running "$wrapper"; then
+    # The script has ended: the program and the server must have ended
+    # before it.
+    for pid in "${children[@]}"; do
+      if running "$pid"; then fail "the script ended before $(cat "/proc/$pid/comm") ($pid)"; fi
     done
+  else
+    fail "the script is still running 10 s after the signal"
   fi
+  for pid in "$wrapper" "${children[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   status=0
   wait "$wrapper" || status=$?
   [ "$status" -eq "$expected" ] || fail "the script ended with $status, not $expected"
-  grep -qx "$signal" "$log" || fail "the program was not sent SIG$signal: $(tr '\n' ' ' <"$log")"
+  grep -qx "$signal" "$log" || fail "the program did not end by SIG$signal: $(tr '\n' ' ' <"$log")"
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "on_x_display.sh passed SIGTERM and SIGINT on and ended with the program and its server"
+echo "on_x_display.sh passed SIGTERM, SIGINT and SIGHUP on and ended after the program and its server"

@@ -20,6 +20,14 @@
 // control that had it, so that the next key typed reaches that control. Qt
 // would leave the keyboard with the menu bar, for its arrow keys, until a
 // second Escape. Escape in a submenu still goes back to the menu above it.
+//
+// The arrow keys (and Tab) going on along the bar from one of its menus take
+// the keyboard to the bar, as a plain Qt main window's bar has it, so that on
+// the bar's plain command ("&Donate") Return runs it and Left goes back to
+// the menu before. The keys go back to the control when the bar's keyboard
+// use ends: Escape, a command run, or a click anywhere but on the bar. The
+// bar then shows nothing selected, and the pointer passing over it opens no
+// menu.
 namespace qra::shell {
 
 // Installs the filter on the application; a second call changes nothing.
