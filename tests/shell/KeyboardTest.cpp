@@ -156,6 +156,21 @@ class Keyboard : public ::testing::Test {
     qra::test::FlushDeletes();
   }
 
+  // The window `window` shown (on its page `page`, where given) with the
+  // keyboard on its control `control`, as a user leaves it before going to
+  // a menu; nullptr where a step failed.
+  QWidget* ShownWithTheKeyboardOn(const char* window, const char* page, const char* control, Form** shown) {
+    Form* form = *shown = Forms::Load(window);
+    if (!form) return nullptr;
+    form->Show();
+    mdi->SetPicMainVisible(form == mdi);
+    if (page) qra::test::ShowMuhurthaPage(*form, page);
+    auto* focused = Child<QWidget>(form, control);
+    if (!focused) return nullptr;
+    focused->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == focused ? focused : nullptr;
+  }
+
   // Alt+letter on the focused control; the menu that opened, closed again.
   static QMenu* OpenedBy(Qt::Key letter) {
     QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
@@ -331,15 +346,9 @@ TEST_F(Keyboard, EscapeOnAMenuGivesTheKeysBackToTheControl) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.mouse ? " click on " : " Alt+") +
                  QKeySequence(c.letter).toString().toStdString());
-    Form* form = Forms::Load(c.window);
-    ASSERT_NE(form, nullptr);
-    form->Show();
-    mdi->SetPicMainVisible(form == mdi);
-    if (c.page) qra::test::ShowMuhurthaPage(*form, c.page);
-    auto* control = Child<QWidget>(form, c.control);
+    Form* form = nullptr;
+    QWidget* control = ShownWithTheKeyboardOn(c.window, c.page, c.control, &form);
     ASSERT_NE(control, nullptr);
-    control->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), control);
 
     if (c.mouse) {
       auto* bar = form->findChild<QMenuBar*>();
@@ -412,15 +421,9 @@ TEST_F(Keyboard, TheArrowKeysOntoTheMenuBarsPlainCommandKeepTheKeyboardInTheBar)
                     : then == Then::Escape ? "Escape"
                                            : "a click elsewhere"));
       qra::test::UrlLog::Clear();
-      Form* form = Forms::Load(c.window);
-      ASSERT_NE(form, nullptr);
-      form->Show();
-      mdi->SetPicMainVisible(form == mdi);
-      if (c.page) qra::test::ShowMuhurthaPage(*form, c.page);
-      auto* control = Child<QWidget>(form, c.control);
+      Form* form = nullptr;
+      QWidget* control = ShownWithTheKeyboardOn(c.window, c.page, c.control, &form);
       ASSERT_NE(control, nullptr);
-      control->setFocus(Qt::OtherFocusReason);
-      ASSERT_EQ(QApplication::focusWidget(), control);
       auto* donate = Child<QAction>(form, "mnuDonate");
       ASSERT_NE(donate, nullptr);
       QMenuBar* bar = BarOf(donate);
