@@ -1,33 +1,17 @@
 # How the tests run: every test with a home, a state folder and a temporary
-# folder of its own, so that nothing a test (or the program under test)
-# writes there, such as copies kept by a save or a file dialog's settings,
-# lands in the home of whoever runs the tests.
-#
-# The folders lie in one folder under /tmp, named after this build, which the
-# ctest fixture qra_test_folders makes before the first test and removes
-# after the last, also after a test that failed or ran out of time. /tmp is
-# used, not the build folder, because tests that drop to another user need a
-# temporary folder that user may reach; the test folder itself is open to
-# all (0755) and its temporary folder is shared as /tmp is (1777).
-string(MD5 _qra_build_hash "${PROJECT_BINARY_DIR}")
-string(SUBSTRING "${_qra_build_hash}" 0 12 _qra_build_hash)
-set(QRA_TEST_FOLDER "/tmp/qra-tests-${_qra_build_hash}")
-set(QRA_TEST_ENVIRONMENT
-  "HOME=${QRA_TEST_FOLDER}/home"
-  "XDG_STATE_HOME=${QRA_TEST_FOLDER}/state"
-  "TMPDIR=${QRA_TEST_FOLDER}/tmp")
+# folder of its own, made for it alone under /tmp with a name nobody can
+# guess and removed when it ends (tests/support/with_test_folders.sh), so
+# that nothing a test (or the program under test) writes there, such as
+# copies kept by a save or a file dialog's settings, lands in the home of
+# whoever runs the tests, and tests that run at once, in one run or in two
+# runs of one build, never share them. /tmp is used, not the build folder,
+# because tests that drop to another user need a temporary folder that user
+# may reach.
 
-add_test(NAME qra_make_test_folders
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/test_folders.sh make ${QRA_TEST_FOLDER})
-add_test(NAME qra_remove_test_folders
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/test_folders.sh remove ${QRA_TEST_FOLDER})
-set_tests_properties(qra_make_test_folders PROPERTIES FIXTURES_SETUP qra_test_folders)
-set_tests_properties(qra_remove_test_folders PROPERTIES FIXTURES_CLEANUP qra_test_folders)
-
-# qra_test_command(<variable> <command...>): the command, run with the tests'
-# own folders.
+# qra_test_command(<variable> <command...>): the command, run with folders of
+# its own.
 function(qra_test_command variable)
-  set(${variable} env ${QRA_TEST_ENVIRONMENT} ${ARGN} PARENT_SCOPE)
+  set(${variable} bash ${PROJECT_SOURCE_DIR}/tests/support/with_test_folders.sh ${ARGN} PARENT_SCOPE)
 endfunction()
 
 # qra_add_gtest(<name> SOURCES ... LIBS ... [QT] [UNSANITIZED] [TIMEOUT s])
@@ -46,17 +30,12 @@ function(qra_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} qra_test_qtmain GTest::gtest)
-    set(env "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
-    set(env "")
   endif()
-  # gtest_discover_tests takes a single ENVIRONMENT entry through its
-  # PROPERTIES, so the folders come through env, which gtest_discover_tests
-  # puts before the test program (as it would an emulator).
+  # gtest_discover_tests puts the emulator before the test program, when it
+  # lists the cases and when it runs each one.
   qra_test_command(runner)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${runner}")
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}" FIXTURES_REQUIRED qra_test_folders)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

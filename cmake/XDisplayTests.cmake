@@ -15,6 +15,5 @@ function(qra_add_x_display_test name)
   qra_test_command(command bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_display.sh $<TARGET_FILE:${ARG_TARGET}>
                    --gtest_filter=${ARG_FILTER})
   add_test(NAME ${name} COMMAND ${command})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} FAIL_REGULAR_EXPRESSION "Running 0 tests"
-                       FIXTURES_REQUIRED qra_test_folders)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} FAIL_REGULAR_EXPRESSION "Running 0 tests")
 endfunction()
