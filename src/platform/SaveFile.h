@@ -65,6 +65,9 @@
 // user's. A file with other hard links that is replaced becomes a file of
 // its own: the other names keep the old content.
 //
+// The walk along the path is SavePath.h, the copy of the old content
+// SaveCopy.h, and the steps they share with the save SaveSteps.h.
+//
 // Plain C++ over the Linux system calls; no Qt. Paths are the system's bytes.
 #include <fcntl.h>
 #include <sys/types.h>
