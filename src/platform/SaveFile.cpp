@@ -270,11 +270,8 @@ Outcome SaveOnce(const std::string& path, std::string_view bytes) {
   const int folder = place.folder.get();
   const char* name = place.name.c_str();
 
-  struct stat look {};
-  if (::fstatat(folder, name, &look, AT_SYMLINK_NOFOLLOW) != 0) {
-    return errno == ENOENT ? Replace(place, bytes, nullptr, nullptr) : Outcome::Failed(errno);
-  }
-  if (S_ISLNK(look.st_mode)) return Outcome::StartOver();  // a link came since the path was followed
+  if (!place.exists) return Replace(place, bytes, nullptr, nullptr);
+  const struct stat& look = place.entry;
   if (!S_ISREG(look.st_mode)) return Outcome::Failed(NotAFileReason(look.st_mode));
 
   bool readable = false;

@@ -57,13 +57,15 @@
 // socket under the name fails the save and stays as it is; a save never
 // waits on a pipe. A save through a symbolic link writes the file the link
 // leads to and leaves the link; a link that cannot be followed (a loop)
-// fails the save with the system's reason. As the system itself does (and
-// whatever the machine's setting for it), a link in a folder that anyone may
-// write and only an entry's owner may remove (the sticky bit, as /tmp) is
-// not followed when another user put it there, unless that user owns the
-// folder: someone else's link there could lead the save into any file of the
-// user's. A file with other hard links that is replaced becomes a file of
-// its own: the other names keep the old content.
+// fails the save with the system's reason. The save walks the path itself,
+// folder by folder (SavePath.h). As the system itself does (and whatever the
+// machine's setting for it), a link in a folder that anyone may write and
+// only an entry's owner may remove (the sticky bit, as /tmp) is not
+// followed when another user put it there, unless that user owns the
+// folder, be it the file's name or a folder's on the way: someone else's
+// link there could lead the save into any file or folder of the user's. A
+// file with other hard links that is replaced becomes a file of its own: the
+// other names keep the old content.
 //
 // The walk along the path is SavePath.h, the copy of the old content
 // SaveCopy.h, and the steps they share with the save SaveSteps.h.

@@ -432,64 +432,110 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
 // A symbolic link that another user put in a folder anyone may write and
 // only an entry's owner may change (the sticky bit, as /tmp) is not
 // followed, as the system itself would not follow it (whatever the machine's
-// setting for that): it could lead the save into any file of the user's. It
-// stays as it is, and so does the file it leads to. A link of the user's
-// own there, or of the folder's owner, is followed, as is another user's
-// link in a folder without the sticky bit or that not everybody may write.
-// Both the superuser and an ordinary user save.
+// setting for that): it could lead the save into any file or folder of the
+// user's. That holds for every link on the way: the file's name, a folder
+// of the path, and a folder reached through a link of the user's own; with
+// a relative and an absolute target. The link stays as it is, and so does
+// the private file it leads to. A link of the user's own there, or of the
+// folder's owner, is followed, as is another user's link in a folder
+// without the sticky bit or that not everybody may write. The superuser, an
+// ordinary user and a partner save.
 TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kPlanter = 54321;      // another user
-  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner
+  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner, where not the superuser
   constexpr gid_t kFolderGroup = 54360;
   enum class LinkOf { Saver, AnotherUser, FolderOwner };
   struct Case {
     const char* what;
     mode_t folderMode;
+    uid_t folderOwner;
     LinkOf linkOf;
     bool followed;
   };
   const Case cases[] = {
-      {"another user's link in a sticky folder anyone may write", 01777, LinkOf::AnotherUser, false},
-      {"the user's own link there", 01777, LinkOf::Saver, true},
-      {"the folder owner's link there", 01777, LinkOf::FolderOwner, true},
-      {"another user's link in a folder anyone may write, without the sticky bit", 0777, LinkOf::AnotherUser, true},
-      {"another user's link in a sticky folder only its group may write", 01770, LinkOf::AnotherUser, true},
+      {"another user's link in a sticky folder anyone may write", 01777, kFolderOwner, LinkOf::AnotherUser, false},
+      {"another user's link in a sticky folder of the superuser's anyone may write", 01777, 0, LinkOf::AnotherUser,
+       false},
+      {"the user's own link there", 01777, kFolderOwner, LinkOf::Saver, true},
+      {"the folder owner's link there", 01777, kFolderOwner, LinkOf::FolderOwner, true},
+      {"another user's link in a folder anyone may write, without the sticky bit", 0777, kFolderOwner,
+       LinkOf::AnotherUser, true},
+      {"another user's link in a sticky folder only its group may write", 01770, kFolderOwner, LinkOf::AnotherUser,
+       true},
   };
+  // Where the link is: under the file's name, or a folder of the path, the
+  // path naming it or a link of the user's own leading to it.
+  enum class Place { TheFile, AFolder, AFolderThroughAnOwnLink };
+  const Place places[] = {Place::TheFile, Place::AFolder, Place::AFolderThroughAnOwnLink};
   test::OtherUser nobody = *test::Nobody();
   nobody.groups = {kFolderGroup};
+  const test::OtherUser partner{54322, 54322, "partner", {kFolderGroup}};
   const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0},
-                          {"as an ordinary user", nobody, nobody.uid, nobody.gid}};
+                          {"as an ordinary user", nobody, nobody.uid, nobody.gid},
+                          {"as a partner", partner, partner.uid, partner.gid}};
   for (const Saver& saver : savers) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
-      ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
-      const QString shared = dir.filePath(QStringLiteral("shared"));
-      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
-      ASSERT_EQ(chown(Path(shared).constData(), kFolderOwner, kFolderGroup), 0);
-      ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
-      const QString private_ = dir.filePath(QStringLiteral("private.vkd"));
-      Write(private_, "private");
-      ASSERT_EQ(chown(Path(private_).constData(), saver.uid, saver.gid), 0);
-      ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
-      const QString link = shared + QStringLiteral("/chart.vkd");
-      ASSERT_EQ(symlink("../private.vkd", Path(link).constData()), 0);
-      const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
-                              : c.linkOf == LinkOf::FolderOwner ? kFolderOwner
-                                                                : kPlanter;
-      ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
+      for (const Place place : places) {
+        for (const bool absolute : {false, true}) {
+          SCOPED_TRACE(std::string(saver.what) + ", " + c.what +
+                       (place == Place::TheFile    ? ", at the file's name"
+                        : place == Place::AFolder ? ", a folder of the path"
+                                                  : ", a folder reached through the user's own link") +
+                       (absolute ? ", an absolute target" : ", a relative target"));
+          QTemporaryDir dir;
+          ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+          const QString shared = dir.filePath(QStringLiteral("shared"));
+          ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+          ASSERT_EQ(chown(Path(shared).constData(), c.folderOwner, kFolderGroup), 0);
+          ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
+          // The user's private folder and file.
+          const QString folder = dir.filePath(QStringLiteral("private"));
+          ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("private")));
+          ASSERT_EQ(chown(Path(folder).constData(), saver.uid, saver.gid), 0);
+          ASSERT_EQ(chmod(Path(folder).constData(), 0700), 0);
+          const QString private_ = folder + QStringLiteral("/chart.vkd");
+          Write(private_, "private");
+          ASSERT_EQ(chown(Path(private_).constData(), saver.uid, saver.gid), 0);
+          ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
+          const ino_t inode = Inode(private_);
 
-      EXPECT_EQ(SaveAs(saver, link, "new"), c.followed ? "saved"
-                                                       : "Is a symbolic link that another user put in a folder anyone "
-                                                         "may write; such a link is not followed");
-      EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
-      EXPECT_EQ(Mode(private_), 0600u);
-      struct stat entry {};
-      ASSERT_EQ(lstat(Path(link).constData(), &entry), 0);
-      EXPECT_TRUE(S_ISLNK(entry.st_mode));
-      EXPECT_EQ(entry.st_uid, linkOwner);
-      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+          const QString link = shared + (place == Place::TheFile ? QStringLiteral("/chart.vkd") : QStringLiteral("/reports"));
+          const QByteArray target = absolute ? Path(place == Place::TheFile ? private_ : folder)
+                                             : QByteArray(place == Place::TheFile ? "../private/chart.vkd" : "../private");
+          ASSERT_EQ(symlink(target.constData(), Path(link).constData()), 0);
+          const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
+                                  : c.linkOf == LinkOf::FolderOwner ? c.folderOwner
+                                                                    : kPlanter;
+          ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
+          QString saved = place == Place::TheFile ? link : link + QStringLiteral("/chart.vkd");
+          if (place == Place::AFolderThroughAnOwnLink) {
+            const QString own = dir.filePath(QStringLiteral("mine"));
+            ASSERT_EQ(symlink(absolute ? Path(link).constData() : "shared/reports", Path(own).constData()), 0);
+            ASSERT_EQ(lchown(Path(own).constData(), saver.uid, saver.gid), 0);
+            saved = own + QStringLiteral("/chart.vkd");
+          }
+
+          const std::string refused =
+              place == Place::TheFile
+                  ? "Is a symbolic link that another user put in a folder anyone may write; such a link is not followed"
+                  : "\"reports\" on the way to the file is a symbolic link that another user put in a folder anyone "
+                    "may write; such a link is not followed";
+          EXPECT_EQ(SaveAs(saver, saved, "new"), c.followed ? "saved" : refused);
+          EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
+          EXPECT_EQ(Mode(private_), 0600u);
+          EXPECT_EQ(Entry(private_).st_uid, saver.uid);
+          if (!c.followed) {
+            EXPECT_EQ(Inode(private_), inode);
+          }
+          struct stat entry {};
+          ASSERT_EQ(lstat(Path(link).constData(), &entry), 0);
+          EXPECT_TRUE(S_ISLNK(entry.st_mode));
+          EXPECT_EQ(entry.st_uid, linkOwner);
+          EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("chart.vkd")});
+          EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+        }
+      }
     }
   }
 }

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <climits>
 #include <csignal>
+#include <dirent.h>
 #include <cstdio>
 #include <cstring>
 #include <grp.h>
@@ -808,15 +810,31 @@ TEST(SaveFileWhole, WhereTheOwnerCannotBeGivenBackTheFileIsWrittenInPlace) {
   EXPECT_EQ(CopiesLeftOf(name), QStringList());
 }
 
+// Links named `folder` + `stem` + 1, 2 ... `count`, each leading to the next
+// in the same folder, the last to `end`.
+struct Link {
+  std::string name;
+  std::string target;  // relative to the link's folder, or absolute after "@"
+};
+std::vector<Link> Chain(const std::string& folder, const std::string& stem, int count, const std::string& end) {
+  std::vector<Link> links;
+  for (int i = 1; i <= count; ++i) {
+    links.push_back({folder + stem + std::to_string(i), i < count ? stem + std::to_string(i + 1) : end});
+  }
+  return links;
+}
+std::vector<Link> operator+(std::vector<Link> first, const std::vector<Link>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 // A save through symbolic links writes the file they lead to, however many
-// and however written (absolute, relative, through a linked folder); links
-// that cannot be followed fail the save with the system's reason and stay as
-// they are, with no regular file put in their place.
+// and however written (absolute, relative, through a linked folder), up to
+// the 40 links in all that the system follows, be they links to folders or
+// to the file; links that cannot be followed fail the save with the
+// system's reason and stay as they are, with no regular file put in their
+// place.
 TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
-  struct Link {
-    const char* name;
-    const char* target;  // relative to the link's folder, or absolute after "@"
-  };
   struct Case {
     const char* what;
     std::vector<Link> links;
@@ -831,6 +849,14 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
        "sub/chart.vkd"},
       {"a link to itself", {{"a.vkd", "a.vkd"}}, "a.vkd", nullptr},
       {"two links to each other", {{"a.vkd", "b.vkd"}, {"b.vkd", "a.vkd"}}, "a.vkd", nullptr},
+      {"a chain of 40 links", Chain("", "l", 40, "sub/chart.vkd"), "l1", "sub/chart.vkd"},
+      {"a chain of 41 links", Chain("", "l", 41, "sub/chart.vkd"), "l1", nullptr},
+      {"20 links to a folder, then 20 to the file", Chain("", "f", 20, "sub") + Chain("sub/", "x", 20, "chart.vkd"),
+       "f1/x1", "sub/chart.vkd"},
+      {"21 links to a folder, then 20 to the file", Chain("", "f", 21, "sub") + Chain("sub/", "x", 20, "chart.vkd"),
+       "f1/x1", nullptr},
+      {"20 links to a folder, then 21 to the file", Chain("", "f", 20, "sub") + Chain("sub/", "x", 21, "chart.vkd"),
+       "f1/x1", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -838,9 +864,9 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     for (const Link& link : c.links) {
       const QByteArray target =
-          link.target[0] == '@' ? QFile::encodeName(dir.filePath(QString::fromLatin1(link.target + 1)))
-                                : QByteArray(link.target);
-      ASSERT_EQ(symlink(target.constData(), QFile::encodeName(dir.filePath(QString::fromLatin1(link.name))).constData()),
+          link.target[0] == '@' ? QFile::encodeName(dir.filePath(QString::fromStdString(link.target.substr(1))))
+                                : QByteArray::fromStdString(link.target);
+      ASSERT_EQ(symlink(target.constData(), QFile::encodeName(dir.filePath(QString::fromStdString(link.name))).constData()),
                 0);
     }
     QString error;
@@ -853,11 +879,193 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
       EXPECT_EQ(error.toStdString(), "Too many levels of symbolic links");
     }
     for (const Link& link : c.links) {
-      EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromLatin1(link.name))).isSymLink()) << link.name;
+      EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromStdString(link.name))).isSymLink()) << link.name;
     }
     EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
     EXPECT_EQ(FilesIn(dir.filePath(QStringLiteral("sub"))).filter(QStringLiteral(".qra-")), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("sub/chart.vkd"))) && !c.target);
   }
+}
+
+// The folder that holds `relative` below the folder `folder`, opened a
+// folder at a time, however long the path, and the name in it; -1 where it
+// cannot be opened.
+int FolderBelow(const std::string& folder, const std::string& relative, std::string* name) {
+  int at = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  size_t start = 0;
+  for (size_t slash; at >= 0 && (slash = relative.find('/', start)) != std::string::npos; start = slash + 1) {
+    const int next = openat(at, relative.substr(start, slash - start).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    close(at);
+    at = next;
+  }
+  *name = relative.substr(start);
+  return at;
+}
+
+// The file `relative` below the folder `folder`, however long the path;
+// "(none)" where it cannot be read.
+QByteArray ReadBelow(const std::string& folder, const std::string& relative) {
+  std::string name;
+  const int at = FolderBelow(folder, relative, &name);
+  const int fd = at < 0 ? -1 : openat(at, name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (at >= 0) close(at);
+  if (fd < 0) return "(none)";
+  QByteArray bytes;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+  close(fd);
+  return bytes;
+}
+
+// Removes the file `relative` below the folder `folder`, however long the
+// path.
+void RemoveBelow(const std::string& folder, const std::string& relative) {
+  std::string name;
+  const int at = FolderBelow(folder, relative, &name);
+  if (at < 0) return;
+  unlinkat(at, name.c_str(), 0);
+  close(at);
+}
+
+// Removes the folder `name` in `at` with all it holds, however deep.
+void RemoveTree(int at, const char* name) {
+  const int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    std::vector<std::pair<std::string, bool>> entries;  // name, a folder
+    if (DIR* folder = fdopendir(dup(fd))) {
+      while (const dirent* entry = readdir(folder)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName != "." && entryName != "..") entries.emplace_back(entry->d_name, entry->d_type == DT_DIR);
+      }
+      closedir(folder);
+    }
+    for (const auto& [entryName, isFolder] : entries) {
+      if (isFolder) {
+        RemoveTree(fd, entryName.c_str());
+      } else {
+        unlinkat(fd, entryName.c_str(), 0);
+      }
+    }
+    close(fd);
+  }
+  unlinkat(at, name, AT_REMOVEDIR);
+}
+
+// The path is followed as the system follows it: relative or absolute, with
+// "." and "..", doubled slashes, links to folders (relative, absolute, with
+// a slash at the end, through ".."), ".." after a link (which goes above the
+// link's target, not above the link), a name with a line break, and paths
+// longer than the system's PATH_MAX. A path that names a folder or runs
+// through a file fails with the system's reason. The superuser and an
+// ordinary user save, with the test folder as their working folder.
+TEST(SaveFileWhole, ThePathIsFollowedAsTheSystemFollowsIt) {
+  QTemporaryDir dir;
+  const std::string top = QFile::encodeName(dir.path()).toStdString();
+  const std::string topName = top.substr(top.rfind('/') + 1);
+  ASSERT_EQ(chmod(top.c_str(), 0777), 0);  // an ordinary user makes files in every folder
+  for (const char* folder : {"sub", "sub/deeper"}) {
+    const std::string path = top + "/" + folder;
+    ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0777), 0);
+  }
+  Write(dir.filePath(QStringLiteral("plain.txt")), "plain");
+  const std::pair<const char*, std::string> links[] = {
+      {"linked", "sub"},          {"absolute", top + "/sub"}, {"slashed", "sub/"},     {"up", "../" + topName + "/sub"},
+      {"deep", "sub/deeper"},     {"relinked", "linked"},     {"dangling", "missing"}, {"tofile", "plain.txt"},
+  };
+  for (const auto& [name, target] : links) {
+    ASSERT_EQ(symlink(target.c_str(), (top + "/" + name).c_str()), 0) << name;
+  }
+  // Folders of 200 letters each, 22 deep: 4422 bytes, beyond PATH_MAX.
+  std::string deep;
+  {
+    int at = open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::string name(200, 'd');
+    for (int level = 0; level < 22; ++level) {
+      ASSERT_EQ(mkdirat(at, name.c_str(), 0777), 0);
+      ASSERT_EQ(fchmodat(at, name.c_str(), 0777, 0), 0);
+      const int next = openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      close(at);
+      at = next;
+      ASSERT_GE(at, 0);
+      deep += name + "/";
+    }
+    close(at);
+  }
+  ASSERT_GT(top.size() + deep.size(), static_cast<size_t>(PATH_MAX));
+  struct Case {
+    const char* what;
+    std::string path;     // relative to the test folder, or absolute
+    std::string written;  // the file written, relative to the test folder; empty: none
+    std::string reason;   // where none is written
+  };
+  const Case cases[] = {
+      {"an absolute path", top + "/sub/chart.vkd", "sub/chart.vkd", ""},
+      {"a relative path", "sub/chart.vkd", "sub/chart.vkd", ""},
+      {"a name alone", "chart.vkd", "chart.vkd", ""},
+      {"\".\" on the way", "./sub/./chart.vkd", "sub/chart.vkd", ""},
+      {"doubled slashes", top + "//sub///chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" on the way", "sub/deeper/../chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" out of the working folder and back", "../" + topName + "/sub/chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" above the root", "/../.." + top + "/sub/chart.vkd", "sub/chart.vkd", ""},
+      {"a link to a folder", "linked/chart.vkd", "sub/chart.vkd", ""},
+      {"an absolute link to a folder", "absolute/chart.vkd", "sub/chart.vkd", ""},
+      {"a link to a folder with a slash at the end", "slashed/chart.vkd", "sub/chart.vkd", ""},
+      {"a link through \"..\"", "up/chart.vkd", "sub/chart.vkd", ""},
+      {"a link to a link to a folder", "relinked/chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" after a link, above its target", "deep/../chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" twice after a link", "linked/deeper/../../chart.vkd", "chart.vkd", ""},
+      {"a name with a line break", "sub/two\nlines.vkd", "sub/two\nlines.vkd", ""},
+      {"an absolute path longer than PATH_MAX", top + "/" + deep + "chart.vkd", deep + "chart.vkd", ""},
+      {"a relative path longer than PATH_MAX", deep + "chart.vkd", deep + "chart.vkd", ""},
+      {"a folder", "sub", "", "Is a directory"},
+      {"a slash at the end", "sub/", "", "Is a directory"},
+      {"\".\" at the end", "sub/.", "", "Is a directory"},
+      {"\"..\" at the end", "sub/deeper/..", "", "Is a directory"},
+      {"a link to a folder with a slash after it", "linked/", "", "Is a directory"},
+      {"the root", "/", "", "Is a directory"},
+      {"a file with a slash at the end", "plain.txt/", "", "Not a directory"},
+      {"\"..\" after a file", "plain.txt/../chart.vkd", "", "Not a directory"},
+      {"a link to a file on the way", "tofile/chart.vkd", "", "Not a directory"},
+      {"a link to a missing folder", "dangling/chart.vkd", "", "No such file or directory"},
+      {"a name longer than the file system takes", "sub/" + std::string(256, 'n'), "", "File name too long"},
+  };
+  for (const Saver& saver : Savers(getegid())) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      const std::string bytes = "case " + std::to_string(i);
+      const auto save = [&] {
+        if (chdir(top.c_str()) != 0) return std::string("no working folder");
+        std::string why;
+        return SaveFileWhole(c.path, bytes, &why) == SaveResult::Saved ? std::string("saved") : why;
+      };
+      std::string answer;
+      if (saver.user) {
+        const test::ChildAnswer child = test::RunAs(*saver.user, 10, save);
+        answer = child.finished ? child.text : "the child did not finish";
+      } else {
+        const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        answer = save();
+        EXPECT_EQ(fchdir(here), 0);
+        close(here);
+      }
+      EXPECT_EQ(answer, c.written.empty() ? c.reason : "saved");
+      if (!c.written.empty()) {
+        EXPECT_EQ(ReadBelow(top, c.written), QByteArray::fromStdString(bytes));
+        RemoveBelow(top, c.written);  // the next case makes its file anew
+      }
+    }
+  }
+  for (const auto& [name, target] : links) {
+    struct stat entry {};
+    EXPECT_TRUE(lstat((top + "/" + name).c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) << name;
+  }
+  EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
+  EXPECT_EQ(FilesIn(dir.filePath(QStringLiteral("sub"))).filter(QStringLiteral(".qra-")), QStringList());
+  const int at = open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  RemoveTree(at, std::string(200, 'd').c_str());
+  close(at);
 }
 
 // Only a regular file is saved to. A folder, a named pipe, a socket or a
