@@ -63,8 +63,11 @@
 // only an entry's owner may remove (the sticky bit, as /tmp) is not
 // followed when another user put it there, unless that user owns the
 // folder, be it the file's name or a folder's on the way: someone else's
-// link there could lead the save into any file or folder of the user's. A
-// file with other hard links that is replaced becomes a file of its own: the
+// link there could lead the save into any file or folder of the user's.
+// Likewise, and whatever the machine's setting for it, a file there that
+// belongs to another user who does not own the folder is not written, in
+// place or replaced: whoever put it there could read what is saved into it.
+// A file with other hard links that is replaced becomes a file of its own: the
 // other names keep the old content.
 //
 // The walk along the path is SavePath.h, the copy of the old content

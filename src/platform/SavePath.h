@@ -12,12 +12,17 @@
 // system follows them. Names may be as long as the file system takes and
 // the path as long as it comes.
 //
-// A symbolic link in a folder that anyone may write and only an entry's
-// owner may remove (the sticky bit, as /tmp), on the way or at the file's
-// name, is not followed when another user put it there, unless that user
-// owns the folder, whatever the machine's setting (fs.protected_symlinks):
-// it could lead the save into any file or folder of the user's. Such a link
-// stays as it is, and the save fails with the reason.
+// Two rules keep another user from leading a save where it should not go,
+// whatever the machine's settings (fs.protected_symlinks and
+// fs.protected_regular), in a folder that anyone may write and only an
+// entry's owner may remove (the sticky bit, as /tmp):
+//   - a symbolic link there, on the way or at the file's name, is not
+//     followed when another user put it there, unless that user owns the
+//     folder: it could lead the save into any file or folder of the user's;
+//   - a file there is not written when it belongs to another user, unless
+//     that user owns the folder: whoever put it there could read what is
+//     saved into it.
+// Such a link or file stays as it is, and the save fails with the reason.
 //
 // Once the path is followed, every look and every write of the save goes
 // through the folder that was opened, so that a folder on the path that is
@@ -46,8 +51,8 @@ struct Place {
 // itself stays. False, with `why`, where the path cannot be followed or
 // leads to no place a file can be saved (the system's reason, as "No such
 // file or directory", "Not a directory", "Is a directory", "Too many levels
-// of symbolic links", "Permission denied"), or where a link is refused as
-// above (the program's own reason).
+// of symbolic links", "Permission denied"), or where one of the two rules
+// above refuses it (the program's own reason).
 bool FollowPath(const std::string& path, Place* place, std::string* why);
 
 }  // namespace qra::platform::saving

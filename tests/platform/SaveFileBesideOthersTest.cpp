@@ -540,6 +540,85 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
   }
 }
 
+// A file that another user put in a folder anyone may write and only an
+// entry's owner may change (the sticky bit, as /tmp) is not written, in
+// place or replaced, whatever the machine's setting for that: whoever put
+// it there would read what the user saves into it. It stays as it is, the
+// same file with the same bytes. The user's own file there is saved, as is
+// the folder owner's, and another user's file in a folder without the
+// sticky bit or that not everybody may write. The superuser, an ordinary
+// user and a partner save, by both ways a save takes.
+TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr uid_t kPlanter = 54321;      // another user
+  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner, where not the superuser
+  constexpr gid_t kFolderGroup = 54360;
+  enum class FileOf { Saver, AnotherUser, FolderOwner };
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    FileOf fileOf;
+    bool written;
+  };
+  const Case cases[] = {
+      {"another user's file in a sticky folder of the superuser's anyone may write", 01777, 0, FileOf::AnotherUser,
+       false},
+      {"another user's file in a sticky folder anyone may write", 01777, kFolderOwner, FileOf::AnotherUser, false},
+      {"the user's own file there", 01777, kFolderOwner, FileOf::Saver, true},
+      {"the folder owner's file there", 01777, kFolderOwner, FileOf::FolderOwner, true},
+      {"another user's file in a folder anyone may write, without the sticky bit", 0777, kFolderOwner,
+       FileOf::AnotherUser, true},
+      {"another user's file in a sticky folder only its group may write", 01770, kFolderOwner, FileOf::AnotherUser,
+       true},
+  };
+  test::OtherUser nobody = *test::Nobody();
+  nobody.groups = {kFolderGroup};
+  const test::OtherUser partner{54322, 54322, "partner", {kFolderGroup}};
+  const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0},
+                          {"as an ordinary user", nobody, nobody.uid, nobody.gid},
+                          {"as a partner", partner, partner.uid, partner.gid}};
+  for (const Saver& saver : savers) {
+    for (const Case& c : cases) {
+      for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
+        QTemporaryDir dir;
+        ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+        const QString shared = dir.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        ASSERT_EQ(chown(Path(shared).constData(), c.folderOwner, kFolderGroup), 0);
+        ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
+        const QString name = UniqueName("planted");
+        const QString file = shared + QStringLiteral("/") + name;
+        Write(file, "planted");
+        const uid_t fileOwner = c.fileOf == FileOf::Saver         ? saver.uid
+                                : c.fileOf == FileOf::FolderOwner ? c.folderOwner
+                                                                  : kPlanter;
+        ASSERT_EQ(chown(Path(file).constData(), fileOwner, kFolderGroup), 0);
+        ASSERT_EQ(chmod(Path(file).constData(), 0666), 0);
+        const ino_t inode = Inode(file);
+
+        std::string answer;
+        {
+          const CallsInPlace seam(inPlace ? foreign::Calls() : SystemSaveFileCalls());
+          answer = SaveAs(saver, file, "new");
+        }
+        EXPECT_EQ(answer, c.written ? "saved"
+                                    : "Is another user's file in a folder anyone may write; such a file is not written");
+        EXPECT_EQ(Read(file), QByteArray(c.written ? "new" : "planted"));
+        const struct stat entry = Entry(file);
+        if (!c.written) {
+          EXPECT_EQ(entry.st_ino, inode);
+        }
+        EXPECT_EQ(entry.st_uid, fileOwner);
+        EXPECT_EQ(entry.st_mode & 07777, 0666u);
+        EXPECT_EQ(FilesIn(shared), QStringList{name});
+        EXPECT_EQ(CopiesLeftOf(name), QStringList());
+      }
+    }
+  }
+}
+
 // What a save in place does, in order, as its calls show it.
 namespace order {
 ino_t file = 0;    // the file saved
