@@ -219,33 +219,52 @@ Outcome WriteInPlace(int fd, bool readable, const struct stat& old, const std::s
     struct stat now {};
     return ::fstat(fd, &now) == 0 ? now.st_mode & 07777 : mode_t{07777 + 1};
   };
-  const auto keepMode = [&] { return modeNow() == wanted || !mayChangeMode || Calls().access.changeMode(fd, wanted) == 0; };
+  // Sets the mode again where a write changed it and the user may; the
+  // system's reason where that failed.
+  const auto giveModeBack = [&]() -> std::string {
+    if (modeNow() == wanted || !mayChangeMode || Calls().access.changeMode(fd, wanted) == 0) return {};
+    return SystemReason(errno);
+  };
+  const auto modeText = [&](mode_t now) { return "they were " + Octal(wanted) + " and are now " + Octal(now); };
   std::string why;
-  if (!WriteAllAt(fd, bytes, 0) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || !keepMode() ||
-      !Flush(fd)) {
+  if (!WriteAllAt(fd, bytes, 0) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    why = SystemReason(errno);
+  } else if (const std::string modeFailed = giveModeBack(); !Flush(fd)) {
     why = SystemReason(errno);
   } else if (const mode_t now = modeNow(); now != wanted) {
     why = "The file's permissions could not be kept: writing it changed them from " + Octal(wanted) + " to " +
-          Octal(now);
+          Octal(now) + (modeFailed.empty() ? "" : ", and setting them again failed (" + modeFailed + ")");
   }
-  if (!why.empty()) {
-    // The old content back, from the copy. The file is cut to the old size
-    // first: where the failed write grew it, that gives back the room the
-    // old content needs on a full disk.
-    struct stat copied {};
-    if (::fstat(copy.fd.get(), &copied) != 0 || ::ftruncate(fd, copied.st_size) != 0 ||
-        !CopyContent(copy.fd.get(), fd) || !keepMode() || !Flush(fd)) {
-      why += "\n\nThe file's old content could not be put back (" + SystemReason(errno) + "). It is kept in \"" +
-             copy.Path() + "\".";
-      return Outcome::Failed(why);
-    }
-    if (const mode_t now = modeNow(); now != wanted) {
-      why += "\n\nThe file's old content is back, but its permissions could not be put back: they were " +
-             Octal(wanted) + " and are now " + Octal(now) + ".";
-    }
+  if (why.empty()) {
+    ::unlinkat(copy.folder.fd.get(), copy.name.c_str(), 0);
+    return Outcome::Saved();
   }
+  // The old content back, from the copy. The file is cut to the old size
+  // first: where the failed write grew it, that gives back the room the old
+  // content needs on a full disk. The message says what is true of the
+  // content and of the permissions; the copy stays where the content is not
+  // back, or not known to be on the disk.
+  struct stat copied {};
+  if (::fstat(copy.fd.get(), &copied) != 0 || ::ftruncate(fd, copied.st_size) != 0 ||
+      !CopyContent(copy.fd.get(), fd)) {
+    why += "\n\nThe file's old content could not be put back (" + SystemReason(errno) + "). It is kept in \"" +
+           copy.Path() + "\".";
+    if (const mode_t now = modeNow(); now != wanted) why += " The file's permissions changed: " + modeText(now) + ".";
+    return Outcome::Failed(why);
+  }
+  static_cast<void>(giveModeBack());  // where it fails, the mode read back below says so
+  const bool flushed = Flush(fd);
+  const int flushFailure = errno;
+  const mode_t now = modeNow();
+  if (!flushed) {
+    why += "\n\nThe file's old content is back, but the system could not confirm that it is safely on the disk (" +
+           SystemReason(flushFailure) + "). A copy of it is kept in \"" + copy.Path() + "\".";
+    if (now != wanted) why += " The file's permissions could not be put back: " + modeText(now) + ".";
+    return Outcome::Failed(why);
+  }
+  if (now != wanted) why += "\n\nThe file's old content is back, but its permissions could not be put back: " + modeText(now) + ".";
   ::unlinkat(copy.folder.fd.get(), copy.name.c_str(), 0);
-  return why.empty() ? Outcome::Saved() : Outcome::Failed(why);
+  return Outcome::Failed(why);
 }
 
 // Opens the regular file `name` in `folder` for writing, and for reading

@@ -447,12 +447,18 @@ int SetAttribute(int fd, const char* name, const void* value, size_t size, int f
 
 // A mode change the system makes without saying so (it clears a set-group-id
 // bit that a user outside the file's group sets, and a file system may have
-// rules of its own) is read back after the write and after a put-back:
-// where the file did not keep its mode, the old content goes back, and the
-// message says what the permissions are now, never "saved" or "as it was".
-// Here the mode the save sets again after the write does not hold.
+// rules of its own), or one that cannot be undone, is read back after the
+// write and after a put-back: where the file did not keep its mode, the old
+// content goes back, and the message says so and what the permissions are
+// now, never "saved" or "as it was", nor that the content is lost. Here the
+// mode the save sets again after the write does not hold: the call says it
+// is done and does nothing, or fails.
 namespace modeless {
-int ChangeMode(int /*fd*/, mode_t /*mode*/) { return 0; }  // "done", and nothing done
+int error = 0;  // 0: "done", and nothing done
+int ChangeMode(int /*fd*/, mode_t /*mode*/) {
+  errno = error;
+  return error == 0 ? 0 : -1;
+}
 }  // namespace modeless
 
 TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
@@ -460,35 +466,46 @@ TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
   const test::OtherUser nobody = *test::Nobody();
   struct Case {
     const char* what;
+    int modeChange;           // how setting the mode again fails; 0: it does nothing
     std::vector<int> writes;  // scripted failures: the copy, the new content
     std::string answer;
   };
   const std::string after = "\n\nThe file's old content is back, but its permissions could not be put back: they were "
                             "4750 and are now 0750.";
   const Case cases[] = {
-      {"a write that went through", {},
+      {"a write that went through", 0, {},
        "The file's permissions could not be kept: writing it changed them from 4750 to 0750" + after},
-      {"a write that failed", {0, ENOSPC}, "No space left on device" + after},
+      {"a write that failed", 0, {0, ENOSPC}, "No space left on device" + after},
+      {"a write that went through, the mode not to be set again", EPERM, {},
+       "The file's permissions could not be kept: writing it changed them from 4750 to 0750, and setting them again "
+       "failed (Operation not permitted)" +
+           after},
+      {"a write that failed, the mode not to be set again", EPERM, {0, ENOSPC}, "No space left on device" + after},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // the user's file is written in place
-    const QString path = dir.filePath(QStringLiteral("program.vkd"));
+    const QString name = UniqueName("program");
+    const QString path = dir.filePath(name);
     const QByteArray file = QFile::encodeName(path);
     Write(path, "old");
     ASSERT_EQ(chown(file.constData(), nobody.uid, nobody.gid), 0);
     ASSERT_EQ(chmod(file.constData(), 04750), 0);
+    const ino_t inode = Inode(path);
     SaveFileCalls calls = SystemSaveFileCalls();
     calls.access.changeMode = modeless::ChangeMode;
+    modeless::error = c.modeChange;
     calls.writeAt = scripted::WriteAt;
     scripted::failures = c.writes;
     scripted::writes = 0;
     const CallsInPlace seam(calls);
     EXPECT_EQ(SaveAs(Saver{"nobody", nobody, nobody.uid, nobody.gid}, path, "new"), c.answer);
     EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Inode(path), inode);
     EXPECT_EQ(Mode(path), 0750u);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("program.vkd")});
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    EXPECT_EQ(CopiesLeftOf(name), QStringList());
   }
 }
 
@@ -697,10 +714,12 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
 
 // A file written in place that cannot take its whole new content (a
 // file-size limit, a disk that fills up) gets its old content back, and the
-// user learns why. Where even that fails, the reason says where the old
-// content is kept. Where no copy of the old content can be made first, the
-// file is not touched. The writes of a save in place come in this order:
-// the copy of the old content, the new content, the old content put back.
+// user learns why. Where even that fails, or the old content is back but
+// the system cannot confirm that it is on the disk, the reason says so and
+// where the old content is kept. Where no copy of the old content can be
+// made first, the file is not touched. The writes and the flushes of a save
+// in place come in this order: the copy of the old content, the new
+// content, the old content put back.
 TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr gid_t kStaff = 54340;
@@ -709,19 +728,26 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   const QByteArray old(300, 'o');
   struct Case {
     const char* what;
-    rlim_t limit;             // the file-size limit; RLIM_INFINITY: none
-    std::vector<int> writes;  // the scripted failures
-    std::string reason;       // where the copy is kept, the reason up to the copy's name
+    rlim_t limit;              // the file-size limit; RLIM_INFINITY: none
+    std::vector<int> writes;   // the scripted failures
+    std::vector<int> flushes;  // the scripted failures of flushes
+    std::string reason;        // where the copy is kept, the reason up to the copy's name
     bool copyKept;
+    bool contentBack;
   };
   const Case cases[] = {
-      {"past a file-size limit", 1000, {}, "File too large", false},
-      {"on a disk that fills up", RLIM_INFINITY, {0, ENOSPC}, "No space left on device", false},
-      {"where the old content cannot be put back either", RLIM_INFINITY, {0, ENOSPC, EIO},
+      {"past a file-size limit", 1000, {}, {}, "File too large", false, true},
+      {"on a disk that fills up", RLIM_INFINITY, {0, ENOSPC}, {}, "No space left on device", false, true},
+      {"where the old content cannot be put back either", RLIM_INFINITY, {0, ENOSPC, EIO}, {},
        "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"",
+       true, false},
+      {"where the old content is back but not confirmed on the disk", RLIM_INFINITY, {}, {0, EIO, EIO},
+       "Input/output error\n\nThe file's old content is back, but the system could not confirm that it is safely on "
+       "the disk (Input/output error). A copy of it is kept in \"",
+       true, true},
+      {"where no copy of the old content can be made", RLIM_INFINITY, {ENOSPC, ENOSPC}, {},
+       "No copy of the old content could be kept safe while the new content is written: No space left on device", false,
        true},
-      {"where no copy of the old content can be made", RLIM_INFINITY, {ENOSPC, ENOSPC},
-       "No copy of the old content could be kept safe while the new content is written: No space left on device", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -740,6 +766,9 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
     calls.writeAt = scripted::WriteAt;
     scripted::failures = c.writes;
     scripted::writes = 0;
+    calls.fsync = scripted::Fsync;
+    scripted::flushFailures = c.flushes;
+    scripted::flushes = 0;
     const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
     const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
       std::optional<test::FileSizeLimit> limit;
@@ -762,8 +791,10 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
       QFile::remove(copy);
     } else {
       EXPECT_EQ(answer.text, c.reason);
-      EXPECT_EQ(Read(path), old);
       EXPECT_EQ(CopiesLeftOf(name), QStringList());
+    }
+    if (c.contentBack) {
+      EXPECT_EQ(Read(path), old);
     }
     const struct stat entry = Entry(path);
     EXPECT_EQ(entry.st_uid, owner.uid);
