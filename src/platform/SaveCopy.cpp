@@ -84,7 +84,7 @@ bool KeepCopy(int fd, const std::string& name, Copy* copy) {
     std::string copyName;
     Fd copied = OpenNewFile(folder.fd.get(), start, ".old", 0600, &copyName);
     if (!copied.ok()) continue;
-    if (CopyContent(fd, copied.get()) && Flush(copied.get()) && SyncFolder(folder.fd.get())) {
+    if (CopyContent(fd, copied.get()) && Flush(copied.get()) && SyncFolder(folder.fd.get(), copied.get())) {
       *copy = {std::move(copied), std::move(folder), std::move(copyName)};
       return true;
     }

@@ -131,6 +131,9 @@ Outcome Replace(const Place& place, std::string_view bytes, const FileAccess* ol
     if (!ReadFileAccess(fd.get(), &made, Calls().access) || made != *old) return abandon(Outcome::InPlace());
   }
   if (!Flush(fd.get())) return abandon(Outcome::Failed(errno));
+  // The file stays open beyond its close, for the flush of its file system
+  // where its folder cannot be read to be flushed.
+  const Fd kept(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
   const int closed = Calls().close(fd.Release());
   if (closed != 0 && errno != EINTR) return abandon(Outcome::Failed(errno));  // EINTR: closed all the same
 
@@ -168,7 +171,7 @@ Outcome Replace(const Place& place, std::string_view bytes, const FileAccess* ol
   }
   // The new file is in place; a failing flush of the folder means it may not
   // stay there through a crash, and the user is told so.
-  if (!SyncFolder(folder)) return Outcome::Failed(errno, SaveResult::SavedUnconfirmed);
+  if (!SyncFolder(folder, kept.get())) return Outcome::Failed(errno, SaveResult::SavedUnconfirmed);
   return Outcome::Saved();
 }
 

@@ -87,7 +87,7 @@ namespace qra::platform {
 
 enum class SaveResult {
   Saved,             // the file holds the bytes, and the system says they are on the disk
-  SavedUnconfirmed,  // the file holds the bytes, but flushing its folder failed: they may not stay through a crash
+  SavedUnconfirmed,  // the file holds the bytes, but flushing its folder (or file system) failed: they may not stay through a crash
   NotSaved,          // nothing was saved; an old file is as it was (or, where even that failed, the reason says so)
 };
 
@@ -109,6 +109,7 @@ struct SaveFileCalls {
   int (*close)(int fd);                                                      // the new file
   int (*rename)(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);  // renameat2
   int (*syncFolder)(int folder);                                            // a folder's entries to the disk
+  int (*syncFileSystem)(int fd);  // the whole file system of a file, where the file's folder cannot be read to be flushed
   AccessCalls access;                                                        // reading and giving access
 };
 

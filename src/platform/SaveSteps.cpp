@@ -42,7 +42,7 @@ std::string RandomLetters() {
 }  // namespace
 
 SaveFileCalls SystemSaveFileCalls() {
-  return {SystemOpenAt, SystemLock, ::pwrite, ::fsync, ::close, ::renameat2, ::fsync, SystemAccessCalls()};
+  return {SystemOpenAt, SystemLock, ::pwrite, ::fsync, ::close, ::renameat2, ::fsync, ::syncfs, SystemAccessCalls()};
 }
 
 SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls) {
@@ -100,9 +100,9 @@ bool CopyContent(int from, int to) {
 
 bool Flush(int fd) { return Calls().fsync(fd) == 0 || errno == EINVAL; }
 
-bool SyncFolder(int folder) {
+bool SyncFolder(int folder, int fileThere) {
   const Fd readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!readable.ok()) return true;
+  if (!readable.ok()) return Calls().syncFileSystem(fileThere) == 0;
   return Calls().syncFolder(readable.get()) == 0 || errno == EINVAL;
 }
 

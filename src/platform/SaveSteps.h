@@ -45,10 +45,12 @@ bool CopyContent(int from, int to);
 // all the same.
 bool Flush(int fd);
 
-// Flushes the entries of `folder` to the disk, a file put there among them.
-// False (errno set) when the flush fails; a folder this process may not
-// read, or one on a file system that cannot flush folders (EINVAL), is no
-// failure.
-bool SyncFolder(int folder);
+// Flushes the entries of `folder` to the disk, among them `fileThere`, a
+// file put there and still open. A folder this process may not read (one
+// that the user may only write and search, as a drop folder) cannot be
+// opened to be flushed: the whole file system that holds it is flushed
+// instead, through the file. False (errno set) when the flush fails; a file
+// system that cannot flush folders (EINVAL) is no failure.
+bool SyncFolder(int folder, int fileThere);
 
 }  // namespace qra::platform::saving

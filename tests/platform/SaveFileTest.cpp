@@ -804,6 +804,96 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   }
 }
 
+// A folder on the path that the user may search but not read is no
+// hindrance: another user's home (0711) with a file shared with the user,
+// which is written in place, and a drop folder (0733), where the user saves
+// a new file and saves over a file of the user's own, which is replaced.
+// Such a folder cannot be opened to flush its entries: the whole file
+// system that holds it is flushed instead, and where that fails the user
+// learns that the file is saved but not confirmed on the disk. The partner
+// saves.
+namespace filesystem {
+int flushes = 0;
+int failure = 0;
+int Sync(int fd) {
+  ++flushes;
+  if (failure == 0) return syncfs(fd);
+  errno = failure;
+  return -1;
+}
+}  // namespace filesystem
+
+TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr gid_t kStaff = 54340;
+  const test::OtherUser owner{54330, 54330, "owner", {}};
+  const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
+  QTemporaryDir dir;
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  for (const auto& [name, mode] : {std::pair{"home", 0711}, std::pair{"drop", 0733}}) {
+    const QByteArray folder = QFile::encodeName(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(chmod(folder.constData(), static_cast<mode_t>(mode)), 0);
+  }
+  struct Case {
+    const char* what;
+    const char* name;
+    const test::OtherUser* oldOwner;  // of the old file; nullptr: none
+    int fileSystemFlush;              // how the flush of the file system fails; 0: it does not
+    std::string answer;               // and whether the file system was flushed
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"a file shared with the user in another user's home", "home/shared.vkd", &owner, 0, "saved", false},
+      {"a new file in a drop folder", "drop/new.vkd", nullptr, 0, "saved, the file system flushed", true},
+      {"a file of the user's own in a drop folder", "drop/mine.vkd", &partner, 0, "saved, the file system flushed",
+       true},
+      {"a new file in a drop folder whose file system cannot be flushed", "drop/unflushed.vkd", nullptr, EIO,
+       "saved, unconfirmed: Input/output error, the file system flushed", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    const QByteArray file = QFile::encodeName(path);
+    ino_t inode = 0;
+    if (c.oldOwner) {
+      Write(path, "old");
+      ASSERT_EQ(chown(file.constData(), c.oldOwner->uid, c.oldOwner == &owner ? kStaff : c.oldOwner->gid), 0);
+      ASSERT_EQ(chmod(file.constData(), 0660), 0);
+      inode = Inode(path);
+    }
+    SaveFileCalls calls = SystemSaveFileCalls();
+    calls.syncFileSystem = filesystem::Sync;
+    filesystem::failure = c.fileSystemFlush;
+    filesystem::flushes = 0;
+    const CallsInPlace seam(calls);
+    const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
+      umask(022);
+      QString error;
+      std::string said;
+      switch (Save(path, "new", &error)) {
+        case SaveResult::Saved: said = "saved"; break;
+        case SaveResult::SavedUnconfirmed: said = "saved, unconfirmed: " + error.toStdString(); break;
+        case SaveResult::NotSaved: said = error.toStdString(); break;
+      }
+      return said + (filesystem::flushes > 0 ? ", the file system flushed" : "");
+    });
+    EXPECT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text, c.answer);
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    if (c.oldOwner) {
+      EXPECT_EQ(Inode(path) != inode, c.replaced);
+    }
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_uid, c.oldOwner ? c.oldOwner->uid : partner.uid);
+    EXPECT_EQ(entry.st_mode & 07777, c.oldOwner ? 0660u : 0644u) << std::oct << (entry.st_mode & 07777);
+  }
+  for (const char* folder : {"home", "drop"}) {
+    EXPECT_EQ(FilesIn(dir.filePath(QString::fromLatin1(folder))).filter(QStringLiteral(".qra-")), QStringList());
+  }
+}
+
 namespace quota {
 int ChangeOwner(int /*fd*/, uid_t /*owner*/, gid_t /*group*/) {
   errno = EDQUOT;
