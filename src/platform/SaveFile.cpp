@@ -143,12 +143,16 @@ Outcome Replace(const Place& place, std::string_view bytes, const FileAccess* ol
     return ::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(entry, file);
   };
   if (!old) {
-    // A new file never takes the place of one that came meanwhile.
+    // A new file never takes the place of one that came meanwhile: the save
+    // starts over with that one. A file system that cannot refuse to replace
+    // (NFS) gets one more look just before a plain rename.
     if (Calls().rename(folder, written.c_str(), folder, name, RENAME_NOREPLACE) != 0) {
       if (errno == EEXIST) return abandon(Outcome::StartOver());
-      if (!CannotRenameSo(errno) || Calls().rename(folder, written.c_str(), folder, name, 0) != 0) {
-        return abandon(Outcome::Failed(errno));
-      }
+      if (!CannotRenameSo(errno)) return abandon(Outcome::Failed(errno));
+      struct stat entry {};
+      if (::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) == 0) return abandon(Outcome::StartOver());
+      if (errno != ENOENT) return abandon(Outcome::Failed(errno));
+      if (Calls().rename(folder, written.c_str(), folder, name, 0) != 0) return abandon(Outcome::Failed(errno));
     }
   } else if (Calls().rename(folder, written.c_str(), folder, name, RENAME_EXCHANGE) == 0) {
     // The two swapped places: the new file is under the name, and the file

@@ -220,6 +220,119 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
   }
 }
 
+// Renames of a save's new file into place: another file may come under the
+// name just before the first of them, and a file system may know none of
+// renameat2's flags (NFS), which then fail with EINVAL.
+namespace renaming {
+bool flagsKnown = true;
+std::string name;             // the name renames into are watched at
+std::function<void()> comes;  // what happens before the first rename into it
+int renames = 0;
+int plain = 0;  // plain renames into it that went through
+int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  const bool watched = to == name;
+  if (watched && renames++ == 0 && comes) comes();
+  if (flags != 0 && !flagsKnown) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int renamed = renameat2(fromFolder, from, toFolder, to, flags);
+  if (renamed == 0 && flags == 0 && watched) ++plain;
+  return renamed;
+}
+}  // namespace renaming
+
+// A new file never takes the place of a file that came under the name
+// meanwhile, and a new file that replaces one replaces only the file the
+// save looked at and locked: where another came, the save starts over with
+// that one, and gives it its own access. That holds too on a file system
+// whose renames can neither refuse to replace nor swap (NFS): there a plain
+// rename puts the new file in place, after one more look at the name. The
+// user's private file is the one that comes, moved or swapped in by another
+// program of the user's.
+TEST(SaveFileBesideOthers, ANewFileTakesThePlaceOnlyOfTheFileLookedAt) {
+  struct Case {
+    const char* what;
+    bool old;         // a file is under the name when the save begins
+    bool flagsKnown;  // the file system knows renameat2's flags
+    bool comes;       // the private file comes under the name before the first rename
+  };
+  const Case cases[] = {
+      {"a new file, where another came meanwhile", false, true, true},
+      {"a new file, where renames know no flags", false, false, false},
+      {"a new file, where renames know no flags and another came meanwhile", false, false, true},
+      {"a file replaced, where renames know no flags", true, false, false},
+      {"a file replaced, where renames know no flags and another came meanwhile", true, false, true},
+  };
+  for (const Saver& saver : Savers(getegid())) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      QTemporaryDir dir;
+      ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
+      const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
+      const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
+      if (c.old) {
+        Write(chart, "chart");
+        ASSERT_EQ(chmod(Path(chart).constData(), 0640), 0);
+      }
+      Write(other, "private");
+      ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
+      for (const char* mine : {"", "/a", "/b", "/a/chart.vkd", "/b/chart.vkd"}) {
+        const QByteArray path = Path(dir.path() + QString::fromLatin1(mine));
+        if (access(path.constData(), F_OK) == 0) {
+          ASSERT_EQ(chown(path.constData(), saver.uid, saver.gid), 0);
+        }
+      }
+      const ino_t chartInode = c.old ? Inode(chart) : 0;
+
+      renaming::flagsKnown = c.flagsKnown;
+      renaming::name = "chart.vkd";
+      renaming::renames = 0;
+      renaming::plain = 0;
+      renaming::comes = [&] {
+        if (!c.comes) return;
+        ASSERT_EQ(renameat2(AT_FDCWD, Path(other).constData(), AT_FDCWD, Path(chart).constData(),
+                            c.old ? RENAME_EXCHANGE : RENAME_NOREPLACE),
+                  0);
+      };
+      SaveFileCalls calls = SystemSaveFileCalls();
+      calls.rename = renaming::Rename;
+      std::string answer;
+      {
+        const CallsInPlace seam(calls);
+        const auto save = [&] {
+          umask(022);
+          QString error;
+          if (Save(chart, "new", &error) != SaveResult::Saved) return error.toStdString();
+          return std::string(renaming::plain > 0 ? "saved by a plain rename" : "saved");
+        };
+        if (saver.user) {
+          const test::ChildAnswer child = test::RunAs(*saver.user, 10, save);
+          answer = child.finished ? child.text : "the child did not finish";
+        } else {
+          const mode_t previous = umask(022);
+          answer = save();
+          umask(previous);
+        }
+      }
+      EXPECT_EQ(answer, c.flagsKnown ? "saved" : "saved by a plain rename");
+      EXPECT_EQ(Read(chart), QByteArray("new"));
+      // The access of the file under the name when the save put its file
+      // there: the private file's where it came.
+      EXPECT_EQ(Mode(chart), c.comes ? 0600u : c.old ? 0640u : 0644u) << std::oct << Mode(chart);
+      EXPECT_EQ(Entry(chart).st_uid, saver.uid);
+      if (c.old && c.comes) {
+        EXPECT_EQ(Read(other), QByteArray("chart"));  // the file first looked at, swapped away, as it was
+        EXPECT_EQ(Mode(other), 0640u);
+        EXPECT_EQ(Inode(other), chartInode);
+      }
+      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+    }
+  }
+}
+
 // Writes slowed to pieces of 8 KiB, as on a slow or network disk, so that two
 // saves at once overlap. A save tells `started` when it first writes (by
 // then it holds the file), and a write into the file `failing` fails after
