@@ -27,9 +27,13 @@ Fd OwnFolder(int at, const char* name) {
 }
 
 // The user's state folder for the program: quarvel-revoz-astrology in
-// $XDG_STATE_HOME, else in ~/.local/state, that only the user may use. It is
-// made only where every folder on the way belongs to the user: the superuser
-// with another user's HOME (after su) makes nothing in that home.
+// $XDG_STATE_HOME, else in ~/.local/state, that only the user may use. Each
+// folder it is made in or goes through from the state folder or home on
+// must belong to the user; the folders above are not looked at. With
+// $XDG_STATE_HOME, that folder where it exists (wherever it stands), else
+// the folder that holds it, in which it is then made; else the home (which
+// is never made), then .local and state in it, made where missing. So the
+// superuser with another user's HOME (after su) makes nothing in that home.
 CopyFolder StateFolder() {
   Fd base;
   std::string path;

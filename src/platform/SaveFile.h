@@ -22,7 +22,8 @@
 // the file is touched, its old content is copied into a file of the user's
 // own and flushed with its folder entry (in the folder
 // quarvel-revoz-astrology of $XDG_STATE_HOME or ~/.local/state, made only
-// in a home of the user's own, else in the temporary folder); a failed
+// in folders of the user's own (SaveCopy.cpp says which are looked at),
+// else in the temporary folder); a failed
 // write puts the old content back, and the reason names the copy where
 // even that fails. A file the user may write but not read cannot be copied,
 // and is left as it is.

@@ -798,8 +798,10 @@ TEST(SaveFileBesideOthers, TheCopyIsOnTheDiskBeforeTheFileIsTouchedAndGoesAfterT
 }
 
 // Where a copy of the old content is kept while a file is written in place:
-// in the state folder, made only where every folder on its way is the
-// user's own, else in the temporary folder. The superuser with another
+// in the state folder, made and used only where the folders it is made in
+// or goes through are the user's own (an existing XDG_STATE_HOME, else the
+// folder that holds it; or the home, .local and state), else in the
+// temporary folder. The superuser with another
 // user's HOME (after su without "-") makes nothing in that home. The put-back
 // fails here, so that the copy stays and the message names it.
 TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
@@ -900,6 +902,7 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
 // The copy of a file with a long name is named after the file's name cut
 // short, before a character of several bytes rather than through it, so
 // that its name, which the message gives, reads as the file's name does.
+// The name is compared byte for byte, as the system has it.
 TEST(SaveFileBesideOthers, TheCopyOfAFileWithALongNameIsNamedInWholeCharacters) {
   QTemporaryDir dir;
   QTemporaryDir state;
@@ -911,20 +914,25 @@ TEST(SaveFileBesideOthers, TheCopyOfAFileWithALongNameIsNamedInWholeCharacters) 
   calls.writeAt = scripted::WriteAt;
   scripted::failures = {0, ENOSPC, EIO};  // the copy; the new content; the put-back
   scripted::writes = 0;
-  QString error;
+  std::string error;
   {
     const CallsInPlace seam(calls);
-    EXPECT_EQ(Save(path, "new", &error), SaveResult::NotSaved);
+    EXPECT_EQ(SaveFileWhole(Path(path).toStdString(), "new", &error), SaveResult::NotSaved);
   }
-  const QString start = QStringLiteral(
-      "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"");
-  ASSERT_TRUE(error.startsWith(start)) << error.toStdString();
-  const QString copy = error.mid(start.size(), error.size() - start.size() - 2);
-  const QByteArray copyName = QFile::encodeName(QFileInfo(copy).fileName());
-  EXPECT_EQ(QString::fromUtf8(copyName).toUtf8(), copyName) << "the name is cut through a character";
-  EXPECT_TRUE(QFileInfo(copy).fileName().startsWith(QString(66, QChar(0x20AC)) + QLatin1Char('.')));
-  EXPECT_EQ(Read(copy), QByteArray("old"));
-  QFile::remove(copy);
+  const std::string start =
+      "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"";
+  ASSERT_EQ(error.substr(0, start.size()), start) << error;
+  ASSERT_EQ(error.substr(error.size() - 2), "\".") << error;
+  const std::string copy = error.substr(start.size(), error.size() - start.size() - 2);
+  const std::string copyName = copy.substr(copy.rfind('/') + 1);
+  std::string euros;
+  for (int i = 0; i < 66; ++i) euros += "\xe2\x82\xac";  // 198 bytes: a 67th would pass the 200 bytes kept
+  EXPECT_EQ(copyName.substr(0, euros.size() + 1), euros + ".") << "the name is not cut before a whole character";
+  EXPECT_EQ(copyName.size(), euros.size() + 1 + 8 + 4) << copyName;  // eight random letters and ".old"
+  EXPECT_EQ(copy.substr(0, copy.rfind('/') + 1), Path(state.path()).toStdString() + "/quarvel-revoz-astrology/");
+  const QString copyPath = QFile::decodeName(QByteArray::fromStdString(copy));
+  EXPECT_EQ(Read(copyPath), QByteArray("old"));
+  EXPECT_TRUE(QFile::remove(copyPath));
 }
 
 // A file whose access holds what the save cannot read or give is written in
