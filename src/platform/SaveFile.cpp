@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -80,11 +81,23 @@ struct Outcome {
   static Outcome InPlace() { return {Step::WriteInPlace, SaveResult::NotSaved, {}}; }
 };
 
+// What the caller of a save is told of a wait for another save: once, just
+// before the first wait of the save.
+struct Waiting {
+  const std::function<void()>& beforeWaiting;
+  bool told = false;
+  void Tell() {
+    if (told) return;
+    told = true;
+    if (beforeWaiting) beforeWaiting();
+  }
+};
+
 // The open file description lock that keeps two saves of one file apart:
-// taken on the file to be saved, waiting a few seconds for a save that holds
-// it. It goes with the file's last descriptor.
+// taken on the file to be saved, waiting a few seconds for a save (or
+// another program) that holds it. It goes with the file's last descriptor.
 enum class Lock { Held, Busy, Unavailable, Failed };
-Lock LockFile(int fd) {
+Lock LockFile(int fd, Waiting& waiting) {
   static constexpr auto kWait = std::chrono::seconds(3);
   const auto until = std::chrono::steady_clock::now() + kWait;
   for (;;) {
@@ -97,6 +110,7 @@ Lock LockFile(int fd) {
       case EAGAIN:
       case EACCES:
         if (std::chrono::steady_clock::now() >= until) return Lock::Busy;
+        waiting.Tell();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         continue;
       case ENOLCK:
@@ -289,7 +303,7 @@ Fd OpenToWrite(const Place& place, bool* readable) {
 }
 
 // One try of a save of `path`.
-Outcome SaveOnce(const std::string& path, std::string_view bytes) {
+Outcome SaveOnce(const std::string& path, std::string_view bytes, Waiting& waiting) {
   Place place;
   std::string why;
   if (!FollowPath(path, &place, &why)) return Outcome::Failed(why);
@@ -312,10 +326,10 @@ Outcome SaveOnce(const std::string& path, std::string_view bytes) {
   if (!SameFile(file, look)) return Outcome::StartOver();
   if (!S_ISREG(file.st_mode)) return Outcome::Failed(NotAFileReason(file.st_mode));
 
-  switch (LockFile(fd.get())) {
+  switch (LockFile(fd.get(), waiting)) {
     case Lock::Held:
     case Lock::Unavailable: break;
-    case Lock::Busy: return Outcome::Failed("The file is being saved by another program");
+    case Lock::Busy: return Outcome::Failed("The file is in use by another program");
     case Lock::Failed: return Outcome::Failed(errno);
   }
   // Another save may have put a new file in place while this one waited.
@@ -338,15 +352,17 @@ Outcome SaveOnce(const std::string& path, std::string_view bytes) {
 // Written with the system's calls, so that a failure is known by the call
 // that failed and its reason (a write cut short by a file-size limit, for
 // one, leaves a stream without any).
-SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error) {
+SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error,
+                         const std::function<void()>& beforeWaiting) {
   static constexpr int kMostTries = 4;
   const auto fail = [error](const std::string& why, SaveResult result = SaveResult::NotSaved) {
     if (error) *error = why;
     return result;
   };
   if (path.empty()) return fail(SystemReason(ENOENT));
+  Waiting waiting{beforeWaiting};
   for (int attempt = 0; attempt < kMostTries; ++attempt) {
-    const Outcome outcome = SaveOnce(path, bytes);
+    const Outcome outcome = SaveOnce(path, bytes, waiting);
     if (outcome.step == Outcome::Step::StartOver) continue;
     return outcome.result == SaveResult::Saved ? outcome.result : fail(outcome.why, outcome.result);
   }

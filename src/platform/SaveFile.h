@@ -42,9 +42,11 @@
 // more that the file under the name is the one it locked. Where another file
 // took the name meanwhile (another save replaced it), the save starts over
 // with that file, a few times at most. A second save of a file that is being
-// saved waits a few seconds for the first, then gives up with the reason
-// "The file is being saved by another program". A file system that offers
-// no lock (ENOLCK) is saved without one. A save by replacement puts the new
+// saved (or that another program holds a lock on) waits a few seconds for
+// the first, then gives up with the reason "The file is in use by another
+// program"; its caller may show meanwhile that the program is busy. A file
+// system that offers no lock (ENOLCK) is saved without one: there two saves
+// of one file written in place at the same moment may mix. A save by replacement puts the new
 // file in place by swapping it with the file locked, where the file system
 // can swap, and swaps back where that was not the file locked, so that a
 // file put under the name at the last moment is never lost.
@@ -79,6 +81,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -96,9 +99,12 @@ enum class SaveResult {
 // Saved, `error` (when given) says why: the system's words, as "No space
 // left on device", "File too large", "Permission denied" or "Read-only file
 // system", or a sentence of the program's own where the system has none
-// ("Is a named pipe, not a file", "The file is being saved by another
-// program").
-SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// ("Is a named pipe, not a file", "The file is in use by another program").
+// `beforeWaiting` (when given) is called once, just before the save first
+// waits for another that holds the file, and not at all where it never
+// waits: a caller with windows shows there that the program is busy.
+SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         const std::function<void()>& beforeWaiting = {});
 
 // The system calls of a save that tests make fail (with a reason of their
 // choosing), slow down, or come between (another file put under the name).

@@ -472,10 +472,21 @@ int Lock(int /*fd*/, struct flock* /*lock*/) {
 }
 }  // namespace nolock
 
-// A second save waits a short while for one that holds the file, and goes
-// through when that one ends; it never waits for ever, and gives up with the
-// reason, leaving the file as it was. On a file system that offers no lock a
-// save goes through without one.
+// A second save waits a short while for one that holds the file (or another
+// program that holds a lock on it), and goes through when that one ends; it
+// never waits for ever, and gives up with the reason, leaving the file as it
+// was. Its caller is told once, before the wait, so that it can show that
+// the program is busy; a save that does not wait tells nothing. On a file
+// system that offers no lock a save goes through without one.
+namespace told {
+int times = 0;
+double afterSeconds = -1;  // when it was first told, from the start of the save
+std::chrono::steady_clock::time_point start;
+void BeforeWaiting() {
+  if (times++ == 0) afterSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace told
+
 TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) {
   struct Case {
     const char* what;
@@ -483,11 +494,13 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
     bool lockless;  // the file system offers no lock
     std::string answer;
     double atLeastSeconds;
+    int told;  // how often the caller was told of a wait
   };
   const Case cases[] = {
-      {"held for a moment by another save", 600, false, "saved", 0.5},
-      {"held by another save all the while", 20000, false, "The file is being saved by another program", 2.5},
-      {"on a file system without locks", -1, true, "saved", 0},
+      {"held for a moment by another save", 600, false, "saved", 0.5, 1},
+      {"held by another save all the while", 20000, false, "The file is in use by another program", 2.5, 1},
+      {"held by no one", -1, false, "saved", 0, 0},
+      {"on a file system without locks", -1, true, "saved", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -520,11 +533,15 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
     SaveFileCalls calls = SystemSaveFileCalls();
     if (c.lockless) calls.lock = nolock::Lock;
     const auto start = std::chrono::steady_clock::now();
+    told::start = start;
+    told::times = 0;
+    told::afterSeconds = -1;
     std::string answer;
     {
       const CallsInPlace seam(calls);
-      QString error;
-      answer = Save(path, "new", &error) == SaveResult::Saved ? "saved" : error.toStdString();
+      std::string error;
+      answer = SaveFileWhole(Path(path).toStdString(), "new", &error, told::BeforeWaiting) == SaveResult::Saved ? "saved"
+                                                                                                             : error;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (holder > 0) {
@@ -532,6 +549,10 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
       waitpid(holder, nullptr, 0);
     }
     EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(told::times, c.told);
+    if (c.told > 0) {
+      EXPECT_LT(told::afterSeconds, 0.3) << "told only after waiting";
+    }
     EXPECT_GE(seconds, c.atLeastSeconds);
     EXPECT_LT(seconds, 10.0);
     EXPECT_EQ(Read(path), QByteArray(c.answer == "saved" ? "new" : "old"));
