@@ -1,7 +1,7 @@
 // A save beside what else happens to the file: another file put under its
-// name while it is saved, a second save of it at the same moment, a link
-// another user planted where it is saved, and where the copy of its old
-// content goes while it is written in place.
+// name while it is saved, a second save of it at the same moment, a link or
+// a file another user planted where it is saved, and where the copy of its
+// old content goes while it is written in place.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
