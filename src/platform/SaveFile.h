@@ -22,7 +22,8 @@
 // the file is touched, its old content is copied into a file of the user's
 // own and flushed with its folder entry (in the folder
 // quarvel-revoz-astrology of $XDG_STATE_HOME or ~/.local/state, made only
-// in a home of the user's own, else in the temporary folder); a failed
+// in folders of the user's own (SaveCopy.cpp says which are looked at),
+// else in the temporary folder); a failed
 // write puts the old content back, and the reason names the copy where
 // even that fails. A file the user may write but not read cannot be copied,
 // and is left as it is.
@@ -41,9 +42,11 @@
 // more that the file under the name is the one it locked. Where another file
 // took the name meanwhile (another save replaced it), the save starts over
 // with that file, a few times at most. A second save of a file that is being
-// saved waits a few seconds for the first, then gives up with the reason
-// "The file is being saved by another program". A file system that offers
-// no lock (ENOLCK) is saved without one. A save by replacement puts the new
+// saved (or that another program holds a lock on) waits a few seconds for
+// the first, then gives up with the reason "The file is in use by another
+// program"; its caller may show meanwhile that the program is busy. A file
+// system that offers no lock (ENOLCK) is saved without one: there two saves
+// of one file written in place at the same moment may mix. A save by replacement puts the new
 // file in place by swapping it with the file locked, where the file system
 // can swap, and swaps back where that was not the file locked, so that a
 // file put under the name at the last moment is never lost.
@@ -57,19 +60,28 @@
 // socket under the name fails the save and stays as it is; a save never
 // waits on a pipe. A save through a symbolic link writes the file the link
 // leads to and leaves the link; a link that cannot be followed (a loop)
-// fails the save with the system's reason. As the system itself does (and
-// whatever the machine's setting for it), a link in a folder that anyone may
-// write and only an entry's owner may remove (the sticky bit, as /tmp) is
-// not followed when another user put it there, unless that user owns the
-// folder: someone else's link there could lead the save into any file of the
-// user's. A file with other hard links that is replaced becomes a file of
-// its own: the other names keep the old content.
+// fails the save with the system's reason. The save walks the path itself,
+// folder by folder (SavePath.h). As the system itself does (and whatever the
+// machine's setting for it), a link in a folder that anyone may write and
+// only an entry's owner may remove (the sticky bit, as /tmp) is not
+// followed when another user put it there, unless that user owns the
+// folder, be it the file's name or a folder's on the way: someone else's
+// link there could lead the save into any file or folder of the user's.
+// Likewise, and whatever the machine's setting for it, a file there that
+// belongs to another user who does not own the folder is not written, in
+// place or replaced: whoever put it there could read what is saved into it.
+// A file with other hard links that is replaced becomes a file of its own: the
+// other names keep the old content.
+//
+// The walk along the path is SavePath.h, the copy of the old content
+// SaveCopy.h, and the steps they share with the save SaveSteps.h.
 //
 // Plain C++ over the Linux system calls; no Qt. Paths are the system's bytes.
 #include <fcntl.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -79,7 +91,7 @@ namespace qra::platform {
 
 enum class SaveResult {
   Saved,             // the file holds the bytes, and the system says they are on the disk
-  SavedUnconfirmed,  // the file holds the bytes, but flushing its folder failed: they may not stay through a crash
+  SavedUnconfirmed,  // the file holds the bytes, but flushing its folder (or file system) failed: they may not stay through a crash
   NotSaved,          // nothing was saved; an old file is as it was (or, where even that failed, the reason says so)
 };
 
@@ -87,9 +99,12 @@ enum class SaveResult {
 // Saved, `error` (when given) says why: the system's words, as "No space
 // left on device", "File too large", "Permission denied" or "Read-only file
 // system", or a sentence of the program's own where the system has none
-// ("Is a named pipe, not a file", "The file is being saved by another
-// program").
-SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// ("Is a named pipe, not a file", "The file is in use by another program").
+// `beforeWaiting` (when given) is called once, just before the save first
+// waits for another that holds the file, and not at all where it never
+// waits: a caller with windows shows there that the program is busy.
+SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         const std::function<void()>& beforeWaiting = {});
 
 // The system calls of a save that tests make fail (with a reason of their
 // choosing), slow down, or come between (another file put under the name).
@@ -101,6 +116,7 @@ struct SaveFileCalls {
   int (*close)(int fd);                                                      // the new file
   int (*rename)(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);  // renameat2
   int (*syncFolder)(int folder);                                            // a folder's entries to the disk
+  int (*syncFileSystem)(int fd);  // the whole file system of a file, where the file's folder cannot be read to be flushed
   AccessCalls access;                                                        // reading and giving access
 };
 

@@ -1,7 +1,9 @@
 #include "platform/SaveOutcome.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,32 @@ QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
 QString NotSavedMessage(const QString& failure, const QString& path, const QString& reason) {
   return QStringLiteral("%1 \"%2\".\n\n%3").arg(failure, QDir::toNativeSeparators(path), reason);
 }
+
+// While a save waits for another that holds the file (on the windows'
+// thread, which then handles no events): the busy pointer, over windows
+// drawn anew first, so that a menu closed just before no longer shows on
+// them. The pointer is as it was again once this goes.
+class BusyWhileWaiting {
+ public:
+  BusyWhileWaiting() = default;
+  ~BusyWhileWaiting() {
+    if (shown_) QApplication::restoreOverrideCursor();
+  }
+  BusyWhileWaiting(const BusyWhileWaiting&) = delete;
+  BusyWhileWaiting& operator=(const BusyWhileWaiting&) = delete;
+
+  void Show() {
+    if (shown_) return;
+    shown_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) window->repaint();
+    }
+  }
+
+ private:
+  bool shown_ = false;
+};
 
 }  // namespace
 
@@ -38,8 +66,13 @@ bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reas
 bool SaveFileTellingUser(const QString& path, QByteArrayView bytes, const QString& failure) {
   std::string reason;
   const QByteArray name = QFile::encodeName(path);
-  const SaveResult result = SaveFileWhole(std::string(name.constData(), static_cast<size_t>(name.size())),
-                                          std::string_view(bytes.data(), static_cast<size_t>(bytes.size())), &reason);
+  SaveResult result;
+  {
+    BusyWhileWaiting busy;
+    result = SaveFileWhole(std::string(name.constData(), static_cast<size_t>(name.size())),
+                           std::string_view(bytes.data(), static_cast<size_t>(bytes.size())), &reason,
+                           [&busy] { busy.Show(); });
+  }
   return TellSaveOutcome(result, path, QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size())),
                          failure);
 }

@@ -23,7 +23,9 @@ namespace qra::platform {
 // the bytes (Saved or SavedUnconfirmed).
 bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reason, const QString& failure);
 
-// SaveFileWhole, then TellSaveOutcome.
+// SaveFileWhole, then TellSaveOutcome. Where the save waits for another
+// that holds the file, the pointer shows meanwhile that the program is busy,
+// over windows drawn anew before the wait.
 bool SaveFileTellingUser(const QString& path, QByteArrayView bytes, const QString& failure);
 
 }  // namespace qra::platform

@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QButtonGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QToolBar>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -40,6 +44,7 @@
 #include "charts/ui/NorthIndianChart.h"
 #include "charts/ui/SouthIndianChart.h"
 #include "platform/Form.h"
+#include "platform/SaveFile.h"
 #include "platform/Screen.h"
 #include "shell/ui/PlaceSearch.h"
 #include "shell/ui/LinkLabel.h"
@@ -1114,9 +1119,47 @@ TEST_F(JanamWindows, AFullDiskLeavesTheOldFileAsItWas) {
   EXPECT_EQ(strSavedChartFile, chart);
 }
 
-// A file that another copy of the program is saving at the same time: the
-// chart window's saves wait a short while for it, then give up and say why,
-// leaving the file as the other save has it.
+// What a save shows while it waits for another that holds the file, looked
+// at from inside the wait: at each try of the lock after the first, whether
+// the pointer is the busy one, and how often the window was drawn since the
+// first try.
+namespace waiting {
+const QWidget* window = nullptr;  // the window whose paints are counted
+int paints = 0;
+int tries = 0;
+int paintsAtFirstTry = 0;
+struct Look {
+  bool busy;
+  int paints;
+};
+std::vector<Look> looks;
+class PaintCounter : public QObject {
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType() &&
+        static_cast<const QWidget*>(object)->window() == window) {
+      ++paints;
+    }
+    return false;
+  }
+};
+int Lock(int fd, struct flock* lock) {
+  if (tries++ == 0) {
+    paintsAtFirstTry = paints;
+  } else {
+    const QCursor* cursor = QApplication::overrideCursor();
+    looks.push_back({cursor && cursor->shape() == Qt::WaitCursor, paints - paintsAtFirstTry});
+  }
+  return fcntl(fd, F_OFD_SETLK, lock);
+}
+}  // namespace waiting
+
+// A file that another copy of the program is saving at the same time (or
+// that another program holds a lock on): the chart window's saves wait a
+// short while for it, then give up and say why, leaving the file as the
+// other save has it. While a save waits, the pointer shows that the program
+// is busy, over the window drawn anew before the wait (so that the menu
+// just closed no longer shows on it); afterwards it is as it was.
 TEST_F(JanamWindows, ASaveOfAFileAnotherSaveHoldsSaysSo) {
   frmDisplayJanam& d = Chart();
   const QString chart = Path("kept.vkd");
@@ -1142,21 +1185,39 @@ TEST_F(JanamWindows, ASaveOfAFileAnotherSaveHoldsSaysSo) {
        },
        "The pages could not be saved as"},
   };
+  ASSERT_TRUE(d.isVisible());
+  waiting::window = d.window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(d.window()));  // drawn on the screen, as a window in use is
+  waiting::PaintCounter paints;
+  qApp->installEventFilter(&paints);
+  platform::SaveFileCalls calls = platform::SystemSaveFileCalls();
+  calls.lock = waiting::Lock;
+  const platform::SaveFileCalls previous = platform::SetSaveFileCallsForTests(calls);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(c.path, "the other save's content");
     MessageLog::Clear();
+    waiting::tries = 0;
+    waiting::looks.clear();
     {
       const test::HeldByAnotherSave held(QFile::encodeName(c.path).toStdString());
       ASSERT_TRUE(held.Held());
       c.save();
     }
+    ASSERT_FALSE(waiting::looks.empty()) << "the save did not wait";
+    EXPECT_GT(waiting::looks.front().paints, 0) << "the window was not drawn anew before the wait";
+    for (const waiting::Look& look : waiting::looks) {
+      EXPECT_TRUE(look.busy) << "the pointer does not show that the program is busy";
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_EQ(MessageLog::Boxes().size(), 1u);
     EXPECT_EQ(MessageLog::Boxes()[0].icon, MsgIcon::Critical);
     EXPECT_EQ(MessageLog::Texts()[0].toStdString(),
-              QStringLiteral("%1 \"%2\".\n\nThe file is being saved by another program").arg(QString::fromLatin1(c.message), c.path).toStdString());
+              QStringLiteral("%1 \"%2\".\n\nThe file is in use by another program").arg(QString::fromLatin1(c.message), c.path).toStdString());
     EXPECT_EQ(FileBytes(c.path), "the other save's content");
   }
+  platform::SetSaveFileCallsForTests(previous);
+  qApp->removeEventFilter(&paints);
 }
 
 // The last step of a save, flushing the folder, fails after the new file has

@@ -1,7 +1,7 @@
 // A save beside what else happens to the file: another file put under its
-// name while it is saved, a second save of it at the same moment, a link
-// another user planted where it is saved, and where the copy of its old
-// content goes while it is written in place.
+// name while it is saved, a second save of it at the same moment, a link or
+// a file another user planted where it is saved, and where the copy of its
+// old content goes while it is written in place.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -220,6 +220,119 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
   }
 }
 
+// Renames of a save's new file into place: another file may come under the
+// name just before the first of them, and a file system may know none of
+// renameat2's flags (NFS), which then fail with EINVAL.
+namespace renaming {
+bool flagsKnown = true;
+std::string name;             // the name renames into are watched at
+std::function<void()> comes;  // what happens before the first rename into it
+int renames = 0;
+int plain = 0;  // plain renames into it that went through
+int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  const bool watched = to == name;
+  if (watched && renames++ == 0 && comes) comes();
+  if (flags != 0 && !flagsKnown) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int renamed = renameat2(fromFolder, from, toFolder, to, flags);
+  if (renamed == 0 && flags == 0 && watched) ++plain;
+  return renamed;
+}
+}  // namespace renaming
+
+// A new file never takes the place of a file that came under the name
+// meanwhile, and a new file that replaces one replaces only the file the
+// save looked at and locked: where another came, the save starts over with
+// that one, and gives it its own access. That holds too on a file system
+// whose renames can neither refuse to replace nor swap (NFS): there a plain
+// rename puts the new file in place, after one more look at the name. The
+// user's private file is the one that comes, moved or swapped in by another
+// program of the user's.
+TEST(SaveFileBesideOthers, ANewFileTakesThePlaceOnlyOfTheFileLookedAt) {
+  struct Case {
+    const char* what;
+    bool old;         // a file is under the name when the save begins
+    bool flagsKnown;  // the file system knows renameat2's flags
+    bool comes;       // the private file comes under the name before the first rename
+  };
+  const Case cases[] = {
+      {"a new file, where another came meanwhile", false, true, true},
+      {"a new file, where renames know no flags", false, false, false},
+      {"a new file, where renames know no flags and another came meanwhile", false, false, true},
+      {"a file replaced, where renames know no flags", true, false, false},
+      {"a file replaced, where renames know no flags and another came meanwhile", true, false, true},
+  };
+  for (const Saver& saver : Savers(getegid())) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      QTemporaryDir dir;
+      ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
+      const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
+      const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
+      if (c.old) {
+        Write(chart, "chart");
+        ASSERT_EQ(chmod(Path(chart).constData(), 0640), 0);
+      }
+      Write(other, "private");
+      ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
+      for (const char* mine : {"", "/a", "/b", "/a/chart.vkd", "/b/chart.vkd"}) {
+        const QByteArray path = Path(dir.path() + QString::fromLatin1(mine));
+        if (access(path.constData(), F_OK) == 0) {
+          ASSERT_EQ(chown(path.constData(), saver.uid, saver.gid), 0);
+        }
+      }
+      const ino_t chartInode = c.old ? Inode(chart) : 0;
+
+      renaming::flagsKnown = c.flagsKnown;
+      renaming::name = "chart.vkd";
+      renaming::renames = 0;
+      renaming::plain = 0;
+      renaming::comes = [&] {
+        if (!c.comes) return;
+        ASSERT_EQ(renameat2(AT_FDCWD, Path(other).constData(), AT_FDCWD, Path(chart).constData(),
+                            c.old ? RENAME_EXCHANGE : RENAME_NOREPLACE),
+                  0);
+      };
+      SaveFileCalls calls = SystemSaveFileCalls();
+      calls.rename = renaming::Rename;
+      std::string answer;
+      {
+        const CallsInPlace seam(calls);
+        const auto save = [&] {
+          umask(022);
+          QString error;
+          if (Save(chart, "new", &error) != SaveResult::Saved) return error.toStdString();
+          return std::string(renaming::plain > 0 ? "saved by a plain rename" : "saved");
+        };
+        if (saver.user) {
+          const test::ChildAnswer child = test::RunAs(*saver.user, 10, save);
+          answer = child.finished ? child.text : "the child did not finish";
+        } else {
+          const mode_t previous = umask(022);
+          answer = save();
+          umask(previous);
+        }
+      }
+      EXPECT_EQ(answer, c.flagsKnown ? "saved" : "saved by a plain rename");
+      EXPECT_EQ(Read(chart), QByteArray("new"));
+      // The access of the file under the name when the save put its file
+      // there: the private file's where it came.
+      EXPECT_EQ(Mode(chart), c.comes ? 0600u : c.old ? 0640u : 0644u) << std::oct << Mode(chart);
+      EXPECT_EQ(Entry(chart).st_uid, saver.uid);
+      if (c.old && c.comes) {
+        EXPECT_EQ(Read(other), QByteArray("chart"));  // the file first looked at, swapped away, as it was
+        EXPECT_EQ(Mode(other), 0640u);
+        EXPECT_EQ(Inode(other), chartInode);
+      }
+      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+    }
+  }
+}
+
 // Writes slowed to pieces of 8 KiB, as on a slow or network disk, so that two
 // saves at once overlap. A save tells `started` when it first writes (by
 // then it holds the file), and a write into the file `failing` fails after
@@ -359,10 +472,21 @@ int Lock(int /*fd*/, struct flock* /*lock*/) {
 }
 }  // namespace nolock
 
-// A second save waits a short while for one that holds the file, and goes
-// through when that one ends; it never waits for ever, and gives up with the
-// reason, leaving the file as it was. On a file system that offers no lock a
-// save goes through without one.
+// A second save waits a short while for one that holds the file (or another
+// program that holds a lock on it), and goes through when that one ends; it
+// never waits for ever, and gives up with the reason, leaving the file as it
+// was. Its caller is told once, before the wait, so that it can show that
+// the program is busy; a save that does not wait tells nothing. On a file
+// system that offers no lock a save goes through without one.
+namespace told {
+int times = 0;
+double afterSeconds = -1;  // when it was first told, from the start of the save
+std::chrono::steady_clock::time_point start;
+void BeforeWaiting() {
+  if (times++ == 0) afterSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace told
+
 TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) {
   struct Case {
     const char* what;
@@ -370,11 +494,13 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
     bool lockless;  // the file system offers no lock
     std::string answer;
     double atLeastSeconds;
+    int told;  // how often the caller was told of a wait
   };
   const Case cases[] = {
-      {"held for a moment by another save", 600, false, "saved", 0.5},
-      {"held by another save all the while", 20000, false, "The file is being saved by another program", 2.5},
-      {"on a file system without locks", -1, true, "saved", 0},
+      {"held for a moment by another save", 600, false, "saved", 0.5, 1},
+      {"held by another save all the while", 20000, false, "The file is in use by another program", 2.5, 1},
+      {"held by no one", -1, false, "saved", 0, 0},
+      {"on a file system without locks", -1, true, "saved", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -407,11 +533,15 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
     SaveFileCalls calls = SystemSaveFileCalls();
     if (c.lockless) calls.lock = nolock::Lock;
     const auto start = std::chrono::steady_clock::now();
+    told::start = start;
+    told::times = 0;
+    told::afterSeconds = -1;
     std::string answer;
     {
       const CallsInPlace seam(calls);
-      QString error;
-      answer = Save(path, "new", &error) == SaveResult::Saved ? "saved" : error.toStdString();
+      std::string error;
+      answer = SaveFileWhole(Path(path).toStdString(), "new", &error, told::BeforeWaiting) == SaveResult::Saved ? "saved"
+                                                                                                             : error;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (holder > 0) {
@@ -419,6 +549,10 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
       waitpid(holder, nullptr, 0);
     }
     EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(told::times, c.told);
+    if (c.told > 0) {
+      EXPECT_LT(told::afterSeconds, 0.3) << "told only after waiting";
+    }
     EXPECT_GE(seconds, c.atLeastSeconds);
     EXPECT_LT(seconds, 10.0);
     EXPECT_EQ(Read(path), QByteArray(c.answer == "saved" ? "new" : "old"));
@@ -432,64 +566,189 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
 // A symbolic link that another user put in a folder anyone may write and
 // only an entry's owner may change (the sticky bit, as /tmp) is not
 // followed, as the system itself would not follow it (whatever the machine's
-// setting for that): it could lead the save into any file of the user's. It
-// stays as it is, and so does the file it leads to. A link of the user's
-// own there, or of the folder's owner, is followed, as is another user's
-// link in a folder without the sticky bit or that not everybody may write.
-// Both the superuser and an ordinary user save.
+// setting for that): it could lead the save into any file or folder of the
+// user's. That holds for every link on the way: the file's name, a folder
+// of the path, and a folder reached through a link of the user's own; with
+// a relative and an absolute target. The link stays as it is, and so does
+// the private file it leads to. A link of the user's own there, or of the
+// folder's owner, is followed, as is another user's link in a folder
+// without the sticky bit or that not everybody may write. The superuser, an
+// ordinary user and a partner save.
 TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kPlanter = 54321;      // another user
-  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner
+  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner, where not the superuser
   constexpr gid_t kFolderGroup = 54360;
   enum class LinkOf { Saver, AnotherUser, FolderOwner };
   struct Case {
     const char* what;
     mode_t folderMode;
+    uid_t folderOwner;
     LinkOf linkOf;
     bool followed;
   };
   const Case cases[] = {
-      {"another user's link in a sticky folder anyone may write", 01777, LinkOf::AnotherUser, false},
-      {"the user's own link there", 01777, LinkOf::Saver, true},
-      {"the folder owner's link there", 01777, LinkOf::FolderOwner, true},
-      {"another user's link in a folder anyone may write, without the sticky bit", 0777, LinkOf::AnotherUser, true},
-      {"another user's link in a sticky folder only its group may write", 01770, LinkOf::AnotherUser, true},
+      {"another user's link in a sticky folder anyone may write", 01777, kFolderOwner, LinkOf::AnotherUser, false},
+      {"another user's link in a sticky folder of the superuser's anyone may write", 01777, 0, LinkOf::AnotherUser,
+       false},
+      {"the user's own link there", 01777, kFolderOwner, LinkOf::Saver, true},
+      {"the folder owner's link there", 01777, kFolderOwner, LinkOf::FolderOwner, true},
+      {"another user's link in a folder anyone may write, without the sticky bit", 0777, kFolderOwner,
+       LinkOf::AnotherUser, true},
+      {"another user's link in a sticky folder only its group may write", 01770, kFolderOwner, LinkOf::AnotherUser,
+       true},
+  };
+  // Where the link is: under the file's name, or a folder of the path, the
+  // path naming it or a link of the user's own leading to it.
+  enum class Place { TheFile, AFolder, AFolderThroughAnOwnLink };
+  const Place places[] = {Place::TheFile, Place::AFolder, Place::AFolderThroughAnOwnLink};
+  test::OtherUser nobody = *test::Nobody();
+  nobody.groups = {kFolderGroup};
+  const test::OtherUser partner{54322, 54322, "partner", {kFolderGroup}};
+  const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0},
+                          {"as an ordinary user", nobody, nobody.uid, nobody.gid},
+                          {"as a partner", partner, partner.uid, partner.gid}};
+  for (const Saver& saver : savers) {
+    for (const Case& c : cases) {
+      for (const Place place : places) {
+        for (const bool absolute : {false, true}) {
+          SCOPED_TRACE(std::string(saver.what) + ", " + c.what +
+                       (place == Place::TheFile    ? ", at the file's name"
+                        : place == Place::AFolder ? ", a folder of the path"
+                                                  : ", a folder reached through the user's own link") +
+                       (absolute ? ", an absolute target" : ", a relative target"));
+          QTemporaryDir dir;
+          ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+          const QString shared = dir.filePath(QStringLiteral("shared"));
+          ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+          ASSERT_EQ(chown(Path(shared).constData(), c.folderOwner, kFolderGroup), 0);
+          ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
+          // The user's private folder and file.
+          const QString folder = dir.filePath(QStringLiteral("private"));
+          ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("private")));
+          ASSERT_EQ(chown(Path(folder).constData(), saver.uid, saver.gid), 0);
+          ASSERT_EQ(chmod(Path(folder).constData(), 0700), 0);
+          const QString private_ = folder + QStringLiteral("/chart.vkd");
+          Write(private_, "private");
+          ASSERT_EQ(chown(Path(private_).constData(), saver.uid, saver.gid), 0);
+          ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
+          const ino_t inode = Inode(private_);
+
+          const QString link = shared + (place == Place::TheFile ? QStringLiteral("/chart.vkd") : QStringLiteral("/reports"));
+          const QByteArray target = absolute ? Path(place == Place::TheFile ? private_ : folder)
+                                             : QByteArray(place == Place::TheFile ? "../private/chart.vkd" : "../private");
+          ASSERT_EQ(symlink(target.constData(), Path(link).constData()), 0);
+          const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
+                                  : c.linkOf == LinkOf::FolderOwner ? c.folderOwner
+                                                                    : kPlanter;
+          ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
+          QString saved = place == Place::TheFile ? link : link + QStringLiteral("/chart.vkd");
+          if (place == Place::AFolderThroughAnOwnLink) {
+            const QString own = dir.filePath(QStringLiteral("mine"));
+            ASSERT_EQ(symlink(absolute ? Path(link).constData() : "shared/reports", Path(own).constData()), 0);
+            ASSERT_EQ(lchown(Path(own).constData(), saver.uid, saver.gid), 0);
+            saved = own + QStringLiteral("/chart.vkd");
+          }
+
+          const std::string refused =
+              place == Place::TheFile
+                  ? "Is a symbolic link that another user put in a folder anyone may write; such a link is not followed"
+                  : "\"reports\" on the way to the file is a symbolic link that another user put in a folder anyone "
+                    "may write; such a link is not followed";
+          EXPECT_EQ(SaveAs(saver, saved, "new"), c.followed ? "saved" : refused);
+          EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
+          EXPECT_EQ(Mode(private_), 0600u);
+          EXPECT_EQ(Entry(private_).st_uid, saver.uid);
+          if (!c.followed) {
+            EXPECT_EQ(Inode(private_), inode);
+          }
+          struct stat entry {};
+          ASSERT_EQ(lstat(Path(link).constData(), &entry), 0);
+          EXPECT_TRUE(S_ISLNK(entry.st_mode));
+          EXPECT_EQ(entry.st_uid, linkOwner);
+          EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("chart.vkd")});
+          EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+        }
+      }
+    }
+  }
+}
+
+// A file that another user put in a folder anyone may write and only an
+// entry's owner may change (the sticky bit, as /tmp) is not written, in
+// place or replaced, whatever the machine's setting for that: whoever put
+// it there would read what the user saves into it. It stays as it is, the
+// same file with the same bytes. The user's own file there is saved, as is
+// the folder owner's, and another user's file in a folder without the
+// sticky bit or that not everybody may write. The superuser, an ordinary
+// user and a partner save, by both ways a save takes.
+TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr uid_t kPlanter = 54321;      // another user
+  constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner, where not the superuser
+  constexpr gid_t kFolderGroup = 54360;
+  enum class FileOf { Saver, AnotherUser, FolderOwner };
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    FileOf fileOf;
+    bool written;
+  };
+  const Case cases[] = {
+      {"another user's file in a sticky folder of the superuser's anyone may write", 01777, 0, FileOf::AnotherUser,
+       false},
+      {"another user's file in a sticky folder anyone may write", 01777, kFolderOwner, FileOf::AnotherUser, false},
+      {"the user's own file there", 01777, kFolderOwner, FileOf::Saver, true},
+      {"the folder owner's file there", 01777, kFolderOwner, FileOf::FolderOwner, true},
+      {"another user's file in a folder anyone may write, without the sticky bit", 0777, kFolderOwner,
+       FileOf::AnotherUser, true},
+      {"another user's file in a sticky folder only its group may write", 01770, kFolderOwner, FileOf::AnotherUser,
+       true},
   };
   test::OtherUser nobody = *test::Nobody();
   nobody.groups = {kFolderGroup};
+  const test::OtherUser partner{54322, 54322, "partner", {kFolderGroup}};
   const Saver savers[] = {{"as the superuser", std::nullopt, 0, 0},
-                          {"as an ordinary user", nobody, nobody.uid, nobody.gid}};
+                          {"as an ordinary user", nobody, nobody.uid, nobody.gid},
+                          {"as a partner", partner, partner.uid, partner.gid}};
   for (const Saver& saver : savers) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
-      ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
-      const QString shared = dir.filePath(QStringLiteral("shared"));
-      ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
-      ASSERT_EQ(chown(Path(shared).constData(), kFolderOwner, kFolderGroup), 0);
-      ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
-      const QString private_ = dir.filePath(QStringLiteral("private.vkd"));
-      Write(private_, "private");
-      ASSERT_EQ(chown(Path(private_).constData(), saver.uid, saver.gid), 0);
-      ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
-      const QString link = shared + QStringLiteral("/chart.vkd");
-      ASSERT_EQ(symlink("../private.vkd", Path(link).constData()), 0);
-      const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
-                              : c.linkOf == LinkOf::FolderOwner ? kFolderOwner
-                                                                : kPlanter;
-      ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
+      for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
+        QTemporaryDir dir;
+        ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
+        const QString shared = dir.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        ASSERT_EQ(chown(Path(shared).constData(), c.folderOwner, kFolderGroup), 0);
+        ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
+        const QString name = UniqueName("planted");
+        const QString file = shared + QStringLiteral("/") + name;
+        Write(file, "planted");
+        const uid_t fileOwner = c.fileOf == FileOf::Saver         ? saver.uid
+                                : c.fileOf == FileOf::FolderOwner ? c.folderOwner
+                                                                  : kPlanter;
+        ASSERT_EQ(chown(Path(file).constData(), fileOwner, kFolderGroup), 0);
+        ASSERT_EQ(chmod(Path(file).constData(), 0666), 0);
+        const ino_t inode = Inode(file);
 
-      EXPECT_EQ(SaveAs(saver, link, "new"), c.followed ? "saved"
-                                                       : "Is a symbolic link that another user put in a folder anyone "
-                                                         "may write; such a link is not followed");
-      EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
-      EXPECT_EQ(Mode(private_), 0600u);
-      struct stat entry {};
-      ASSERT_EQ(lstat(Path(link).constData(), &entry), 0);
-      EXPECT_TRUE(S_ISLNK(entry.st_mode));
-      EXPECT_EQ(entry.st_uid, linkOwner);
-      EXPECT_EQ(NewFilesLeftIn(dir.path()), QStringList());
+        std::string answer;
+        {
+          const CallsInPlace seam(inPlace ? foreign::Calls() : SystemSaveFileCalls());
+          answer = SaveAs(saver, file, "new");
+        }
+        EXPECT_EQ(answer, c.written ? "saved"
+                                    : "Is another user's file in a folder anyone may write; such a file is not written");
+        EXPECT_EQ(Read(file), QByteArray(c.written ? "new" : "planted"));
+        const struct stat entry = Entry(file);
+        if (!c.written) {
+          EXPECT_EQ(entry.st_ino, inode);
+        }
+        EXPECT_EQ(entry.st_uid, fileOwner);
+        EXPECT_EQ(entry.st_mode & 07777, 0666u);
+        EXPECT_EQ(FilesIn(shared), QStringList{name});
+        EXPECT_EQ(CopiesLeftOf(name), QStringList());
+      }
     }
   }
 }
@@ -560,8 +819,10 @@ TEST(SaveFileBesideOthers, TheCopyIsOnTheDiskBeforeTheFileIsTouchedAndGoesAfterT
 }
 
 // Where a copy of the old content is kept while a file is written in place:
-// in the state folder, made only where every folder on its way is the
-// user's own, else in the temporary folder. The superuser with another
+// in the state folder, made and used only where the folders it is made in
+// or goes through are the user's own (an existing XDG_STATE_HOME, else the
+// folder that holds it; or the home, .local and state), else in the
+// temporary folder. The superuser with another
 // user's HOME (after su without "-") makes nothing in that home. The put-back
 // fails here, so that the copy stays and the message names it.
 TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
@@ -662,6 +923,7 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
 // The copy of a file with a long name is named after the file's name cut
 // short, before a character of several bytes rather than through it, so
 // that its name, which the message gives, reads as the file's name does.
+// The name is compared byte for byte, as the system has it.
 TEST(SaveFileBesideOthers, TheCopyOfAFileWithALongNameIsNamedInWholeCharacters) {
   QTemporaryDir dir;
   QTemporaryDir state;
@@ -673,20 +935,25 @@ TEST(SaveFileBesideOthers, TheCopyOfAFileWithALongNameIsNamedInWholeCharacters) 
   calls.writeAt = scripted::WriteAt;
   scripted::failures = {0, ENOSPC, EIO};  // the copy; the new content; the put-back
   scripted::writes = 0;
-  QString error;
+  std::string error;
   {
     const CallsInPlace seam(calls);
-    EXPECT_EQ(Save(path, "new", &error), SaveResult::NotSaved);
+    EXPECT_EQ(SaveFileWhole(Path(path).toStdString(), "new", &error), SaveResult::NotSaved);
   }
-  const QString start = QStringLiteral(
-      "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"");
-  ASSERT_TRUE(error.startsWith(start)) << error.toStdString();
-  const QString copy = error.mid(start.size(), error.size() - start.size() - 2);
-  const QByteArray copyName = QFile::encodeName(QFileInfo(copy).fileName());
-  EXPECT_EQ(QString::fromUtf8(copyName).toUtf8(), copyName) << "the name is cut through a character";
-  EXPECT_TRUE(QFileInfo(copy).fileName().startsWith(QString(66, QChar(0x20AC)) + QLatin1Char('.')));
-  EXPECT_EQ(Read(copy), QByteArray("old"));
-  QFile::remove(copy);
+  const std::string start =
+      "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"";
+  ASSERT_EQ(error.substr(0, start.size()), start) << error;
+  ASSERT_EQ(error.substr(error.size() - 2), "\".") << error;
+  const std::string copy = error.substr(start.size(), error.size() - start.size() - 2);
+  const std::string copyName = copy.substr(copy.rfind('/') + 1);
+  std::string euros;
+  for (int i = 0; i < 66; ++i) euros += "\xe2\x82\xac";  // 198 bytes: a 67th would pass the 200 bytes kept
+  EXPECT_EQ(copyName.substr(0, euros.size() + 1), euros + ".") << "the name is not cut before a whole character";
+  EXPECT_EQ(copyName.size(), euros.size() + 1 + 8 + 4) << copyName;  // eight random letters and ".old"
+  EXPECT_EQ(copy.substr(0, copy.rfind('/') + 1), Path(state.path()).toStdString() + "/quarvel-revoz-astrology/");
+  const QString copyPath = QFile::decodeName(QByteArray::fromStdString(copy));
+  EXPECT_EQ(Read(copyPath), QByteArray("old"));
+  EXPECT_TRUE(QFile::remove(copyPath));
 }
 
 // A file whose access holds what the save cannot read or give is written in

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <climits>
 #include <csignal>
+#include <dirent.h>
 #include <cstdio>
 #include <cstring>
 #include <grp.h>
@@ -445,12 +447,18 @@ int SetAttribute(int fd, const char* name, const void* value, size_t size, int f
 
 // A mode change the system makes without saying so (it clears a set-group-id
 // bit that a user outside the file's group sets, and a file system may have
-// rules of its own) is read back after the write and after a put-back:
-// where the file did not keep its mode, the old content goes back, and the
-// message says what the permissions are now, never "saved" or "as it was".
-// Here the mode the save sets again after the write does not hold.
+// rules of its own), or one that cannot be undone, is read back after the
+// write and after a put-back: where the file did not keep its mode, the old
+// content goes back, and the message says so and what the permissions are
+// now, never "saved" or "as it was", nor that the content is lost. Here the
+// mode the save sets again after the write does not hold: the call says it
+// is done and does nothing, or fails.
 namespace modeless {
-int ChangeMode(int /*fd*/, mode_t /*mode*/) { return 0; }  // "done", and nothing done
+int error = 0;  // 0: "done", and nothing done
+int ChangeMode(int /*fd*/, mode_t /*mode*/) {
+  errno = error;
+  return error == 0 ? 0 : -1;
+}
 }  // namespace modeless
 
 TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
@@ -458,35 +466,46 @@ TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
   const test::OtherUser nobody = *test::Nobody();
   struct Case {
     const char* what;
+    int modeChange;           // how setting the mode again fails; 0: it does nothing
     std::vector<int> writes;  // scripted failures: the copy, the new content
     std::string answer;
   };
   const std::string after = "\n\nThe file's old content is back, but its permissions could not be put back: they were "
                             "4750 and are now 0750.";
   const Case cases[] = {
-      {"a write that went through", {},
+      {"a write that went through", 0, {},
        "The file's permissions could not be kept: writing it changed them from 4750 to 0750" + after},
-      {"a write that failed", {0, ENOSPC}, "No space left on device" + after},
+      {"a write that failed", 0, {0, ENOSPC}, "No space left on device" + after},
+      {"a write that went through, the mode not to be set again", EPERM, {},
+       "The file's permissions could not be kept: writing it changed them from 4750 to 0750, and setting them again "
+       "failed (Operation not permitted)" +
+           after},
+      {"a write that failed, the mode not to be set again", EPERM, {0, ENOSPC}, "No space left on device" + after},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // the user's file is written in place
-    const QString path = dir.filePath(QStringLiteral("program.vkd"));
+    const QString name = UniqueName("program");
+    const QString path = dir.filePath(name);
     const QByteArray file = QFile::encodeName(path);
     Write(path, "old");
     ASSERT_EQ(chown(file.constData(), nobody.uid, nobody.gid), 0);
     ASSERT_EQ(chmod(file.constData(), 04750), 0);
+    const ino_t inode = Inode(path);
     SaveFileCalls calls = SystemSaveFileCalls();
     calls.access.changeMode = modeless::ChangeMode;
+    modeless::error = c.modeChange;
     calls.writeAt = scripted::WriteAt;
     scripted::failures = c.writes;
     scripted::writes = 0;
     const CallsInPlace seam(calls);
     EXPECT_EQ(SaveAs(Saver{"nobody", nobody, nobody.uid, nobody.gid}, path, "new"), c.answer);
     EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Inode(path), inode);
     EXPECT_EQ(Mode(path), 0750u);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("program.vkd")});
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    EXPECT_EQ(CopiesLeftOf(name), QStringList());
   }
 }
 
@@ -695,10 +714,12 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
 
 // A file written in place that cannot take its whole new content (a
 // file-size limit, a disk that fills up) gets its old content back, and the
-// user learns why. Where even that fails, the reason says where the old
-// content is kept. Where no copy of the old content can be made first, the
-// file is not touched. The writes of a save in place come in this order:
-// the copy of the old content, the new content, the old content put back.
+// user learns why. Where even that fails, or the old content is back but
+// the system cannot confirm that it is on the disk, the reason says so and
+// where the old content is kept. Where no copy of the old content can be
+// made first, the file is not touched. The writes and the flushes of a save
+// in place come in this order: the copy of the old content, the new
+// content, the old content put back.
 TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr gid_t kStaff = 54340;
@@ -707,19 +728,26 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   const QByteArray old(300, 'o');
   struct Case {
     const char* what;
-    rlim_t limit;             // the file-size limit; RLIM_INFINITY: none
-    std::vector<int> writes;  // the scripted failures
-    std::string reason;       // where the copy is kept, the reason up to the copy's name
+    rlim_t limit;              // the file-size limit; RLIM_INFINITY: none
+    std::vector<int> writes;   // the scripted failures
+    std::vector<int> flushes;  // the scripted failures of flushes
+    std::string reason;        // where the copy is kept, the reason up to the copy's name
     bool copyKept;
+    bool contentBack;
   };
   const Case cases[] = {
-      {"past a file-size limit", 1000, {}, "File too large", false},
-      {"on a disk that fills up", RLIM_INFINITY, {0, ENOSPC}, "No space left on device", false},
-      {"where the old content cannot be put back either", RLIM_INFINITY, {0, ENOSPC, EIO},
+      {"past a file-size limit", 1000, {}, {}, "File too large", false, true},
+      {"on a disk that fills up", RLIM_INFINITY, {0, ENOSPC}, {}, "No space left on device", false, true},
+      {"where the old content cannot be put back either", RLIM_INFINITY, {0, ENOSPC, EIO}, {},
        "No space left on device\n\nThe file's old content could not be put back (Input/output error). It is kept in \"",
+       true, false},
+      {"where the old content is back but not confirmed on the disk", RLIM_INFINITY, {}, {0, EIO, EIO},
+       "Input/output error\n\nThe file's old content is back, but the system could not confirm that it is safely on "
+       "the disk (Input/output error). A copy of it is kept in \"",
+       true, true},
+      {"where no copy of the old content can be made", RLIM_INFINITY, {ENOSPC, ENOSPC}, {},
+       "No copy of the old content could be kept safe while the new content is written: No space left on device", false,
        true},
-      {"where no copy of the old content can be made", RLIM_INFINITY, {ENOSPC, ENOSPC},
-       "No copy of the old content could be kept safe while the new content is written: No space left on device", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -738,6 +766,9 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
     calls.writeAt = scripted::WriteAt;
     scripted::failures = c.writes;
     scripted::writes = 0;
+    calls.fsync = scripted::Fsync;
+    scripted::flushFailures = c.flushes;
+    scripted::flushes = 0;
     const SaveFileCalls previous = SetSaveFileCallsForTests(calls);
     const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
       std::optional<test::FileSizeLimit> limit;
@@ -760,14 +791,106 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
       QFile::remove(copy);
     } else {
       EXPECT_EQ(answer.text, c.reason);
-      EXPECT_EQ(Read(path), old);
       EXPECT_EQ(CopiesLeftOf(name), QStringList());
+    }
+    if (c.contentBack) {
+      EXPECT_EQ(Read(path), old);
     }
     const struct stat entry = Entry(path);
     EXPECT_EQ(entry.st_uid, owner.uid);
     EXPECT_EQ(entry.st_gid, kStaff);
     EXPECT_EQ(entry.st_mode & 07777, 0660u);
     EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+  }
+}
+
+// A folder on the path that the user may search but not read is no
+// hindrance: another user's home (0711) with a file shared with the user,
+// which is written in place, and a drop folder (0733), where the user saves
+// a new file and saves over a file of the user's own, which is replaced.
+// Such a folder cannot be opened to flush its entries: the whole file
+// system that holds it is flushed instead, and where that fails the user
+// learns that the file is saved but not confirmed on the disk. The partner
+// saves.
+namespace filesystem {
+int flushes = 0;
+int failure = 0;
+int Sync(int fd) {
+  ++flushes;
+  if (failure == 0) return syncfs(fd);
+  errno = failure;
+  return -1;
+}
+}  // namespace filesystem
+
+TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
+  if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  constexpr gid_t kStaff = 54340;
+  const test::OtherUser owner{54330, 54330, "owner", {}};
+  const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
+  QTemporaryDir dir;
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  for (const auto& [name, mode] : {std::pair{"home", 0711}, std::pair{"drop", 0733}}) {
+    const QByteArray folder = QFile::encodeName(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(chmod(folder.constData(), static_cast<mode_t>(mode)), 0);
+  }
+  struct Case {
+    const char* what;
+    const char* name;
+    const test::OtherUser* oldOwner;  // of the old file; nullptr: none
+    int fileSystemFlush;              // how the flush of the file system fails; 0: it does not
+    std::string answer;               // and whether the file system was flushed
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"a file shared with the user in another user's home", "home/shared.vkd", &owner, 0, "saved", false},
+      {"a new file in a drop folder", "drop/new.vkd", nullptr, 0, "saved, the file system flushed", true},
+      {"a file of the user's own in a drop folder", "drop/mine.vkd", &partner, 0, "saved, the file system flushed",
+       true},
+      {"a new file in a drop folder whose file system cannot be flushed", "drop/unflushed.vkd", nullptr, EIO,
+       "saved, unconfirmed: Input/output error, the file system flushed", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    const QByteArray file = QFile::encodeName(path);
+    ino_t inode = 0;
+    if (c.oldOwner) {
+      Write(path, "old");
+      ASSERT_EQ(chown(file.constData(), c.oldOwner->uid, c.oldOwner == &owner ? kStaff : c.oldOwner->gid), 0);
+      ASSERT_EQ(chmod(file.constData(), 0660), 0);
+      inode = Inode(path);
+    }
+    SaveFileCalls calls = SystemSaveFileCalls();
+    calls.syncFileSystem = filesystem::Sync;
+    filesystem::failure = c.fileSystemFlush;
+    filesystem::flushes = 0;
+    const CallsInPlace seam(calls);
+    const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
+      umask(022);
+      QString error;
+      std::string said;
+      switch (Save(path, "new", &error)) {
+        case SaveResult::Saved: said = "saved"; break;
+        case SaveResult::SavedUnconfirmed: said = "saved, unconfirmed: " + error.toStdString(); break;
+        case SaveResult::NotSaved: said = error.toStdString(); break;
+      }
+      return said + (filesystem::flushes > 0 ? ", the file system flushed" : "");
+    });
+    EXPECT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text, c.answer);
+    EXPECT_EQ(Read(path), QByteArray("new"));
+    if (c.oldOwner) {
+      EXPECT_EQ(Inode(path) != inode, c.replaced);
+    }
+    const struct stat entry = Entry(path);
+    EXPECT_EQ(entry.st_uid, c.oldOwner ? c.oldOwner->uid : partner.uid);
+    EXPECT_EQ(entry.st_mode & 07777, c.oldOwner ? 0660u : 0644u) << std::oct << (entry.st_mode & 07777);
+  }
+  for (const char* folder : {"home", "drop"}) {
+    EXPECT_EQ(FilesIn(dir.filePath(QString::fromLatin1(folder))).filter(QStringLiteral(".qra-")), QStringList());
   }
 }
 
@@ -808,15 +931,31 @@ TEST(SaveFileWhole, WhereTheOwnerCannotBeGivenBackTheFileIsWrittenInPlace) {
   EXPECT_EQ(CopiesLeftOf(name), QStringList());
 }
 
+// Links named `folder` + `stem` + 1, 2 ... `count`, each leading to the next
+// in the same folder, the last to `end`.
+struct Link {
+  std::string name;
+  std::string target;  // relative to the link's folder, or absolute after "@"
+};
+std::vector<Link> Chain(const std::string& folder, const std::string& stem, int count, const std::string& end) {
+  std::vector<Link> links;
+  for (int i = 1; i <= count; ++i) {
+    links.push_back({folder + stem + std::to_string(i), i < count ? stem + std::to_string(i + 1) : end});
+  }
+  return links;
+}
+std::vector<Link> operator+(std::vector<Link> first, const std::vector<Link>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 // A save through symbolic links writes the file they lead to, however many
-// and however written (absolute, relative, through a linked folder); links
-// that cannot be followed fail the save with the system's reason and stay as
-// they are, with no regular file put in their place.
+// and however written (absolute, relative, through a linked folder), up to
+// the 40 links in all that the system follows, be they links to folders or
+// to the file; links that cannot be followed fail the save with the
+// system's reason and stay as they are, with no regular file put in their
+// place.
 TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
-  struct Link {
-    const char* name;
-    const char* target;  // relative to the link's folder, or absolute after "@"
-  };
   struct Case {
     const char* what;
     std::vector<Link> links;
@@ -831,6 +970,14 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
        "sub/chart.vkd"},
       {"a link to itself", {{"a.vkd", "a.vkd"}}, "a.vkd", nullptr},
       {"two links to each other", {{"a.vkd", "b.vkd"}, {"b.vkd", "a.vkd"}}, "a.vkd", nullptr},
+      {"a chain of 40 links", Chain("", "l", 40, "sub/chart.vkd"), "l1", "sub/chart.vkd"},
+      {"a chain of 41 links", Chain("", "l", 41, "sub/chart.vkd"), "l1", nullptr},
+      {"20 links to a folder, then 20 to the file", Chain("", "f", 20, "sub") + Chain("sub/", "x", 20, "chart.vkd"),
+       "f1/x1", "sub/chart.vkd"},
+      {"21 links to a folder, then 20 to the file", Chain("", "f", 21, "sub") + Chain("sub/", "x", 20, "chart.vkd"),
+       "f1/x1", nullptr},
+      {"20 links to a folder, then 21 to the file", Chain("", "f", 20, "sub") + Chain("sub/", "x", 21, "chart.vkd"),
+       "f1/x1", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -838,9 +985,9 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     for (const Link& link : c.links) {
       const QByteArray target =
-          link.target[0] == '@' ? QFile::encodeName(dir.filePath(QString::fromLatin1(link.target + 1)))
-                                : QByteArray(link.target);
-      ASSERT_EQ(symlink(target.constData(), QFile::encodeName(dir.filePath(QString::fromLatin1(link.name))).constData()),
+          link.target[0] == '@' ? QFile::encodeName(dir.filePath(QString::fromStdString(link.target.substr(1))))
+                                : QByteArray::fromStdString(link.target);
+      ASSERT_EQ(symlink(target.constData(), QFile::encodeName(dir.filePath(QString::fromStdString(link.name))).constData()),
                 0);
     }
     QString error;
@@ -853,11 +1000,193 @@ TEST(SaveFileWhole, FollowsSymbolicLinksAndFailsOnALoop) {
       EXPECT_EQ(error.toStdString(), "Too many levels of symbolic links");
     }
     for (const Link& link : c.links) {
-      EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromLatin1(link.name))).isSymLink()) << link.name;
+      EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromStdString(link.name))).isSymLink()) << link.name;
     }
     EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
     EXPECT_EQ(FilesIn(dir.filePath(QStringLiteral("sub"))).filter(QStringLiteral(".qra-")), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("sub/chart.vkd"))) && !c.target);
   }
+}
+
+// The folder that holds `relative` below the folder `folder`, opened a
+// folder at a time, however long the path, and the name in it; -1 where it
+// cannot be opened.
+int FolderBelow(const std::string& folder, const std::string& relative, std::string* name) {
+  int at = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  size_t start = 0;
+  for (size_t slash; at >= 0 && (slash = relative.find('/', start)) != std::string::npos; start = slash + 1) {
+    const int next = openat(at, relative.substr(start, slash - start).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    close(at);
+    at = next;
+  }
+  *name = relative.substr(start);
+  return at;
+}
+
+// The file `relative` below the folder `folder`, however long the path;
+// "(none)" where it cannot be read.
+QByteArray ReadBelow(const std::string& folder, const std::string& relative) {
+  std::string name;
+  const int at = FolderBelow(folder, relative, &name);
+  const int fd = at < 0 ? -1 : openat(at, name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (at >= 0) close(at);
+  if (fd < 0) return "(none)";
+  QByteArray bytes;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+  close(fd);
+  return bytes;
+}
+
+// Removes the file `relative` below the folder `folder`, however long the
+// path.
+void RemoveBelow(const std::string& folder, const std::string& relative) {
+  std::string name;
+  const int at = FolderBelow(folder, relative, &name);
+  if (at < 0) return;
+  unlinkat(at, name.c_str(), 0);
+  close(at);
+}
+
+// Removes the folder `name` in `at` with all it holds, however deep.
+void RemoveTree(int at, const char* name) {
+  const int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    std::vector<std::pair<std::string, bool>> entries;  // name, a folder
+    if (DIR* folder = fdopendir(dup(fd))) {
+      while (const dirent* entry = readdir(folder)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName != "." && entryName != "..") entries.emplace_back(entry->d_name, entry->d_type == DT_DIR);
+      }
+      closedir(folder);
+    }
+    for (const auto& [entryName, isFolder] : entries) {
+      if (isFolder) {
+        RemoveTree(fd, entryName.c_str());
+      } else {
+        unlinkat(fd, entryName.c_str(), 0);
+      }
+    }
+    close(fd);
+  }
+  unlinkat(at, name, AT_REMOVEDIR);
+}
+
+// The path is followed as the system follows it: relative or absolute, with
+// "." and "..", doubled slashes, links to folders (relative, absolute, with
+// a slash at the end, through ".."), ".." after a link (which goes above the
+// link's target, not above the link), a name with a line break, and paths
+// longer than the system's PATH_MAX. A path that names a folder or runs
+// through a file fails with the system's reason. The superuser and an
+// ordinary user save, with the test folder as their working folder.
+TEST(SaveFileWhole, ThePathIsFollowedAsTheSystemFollowsIt) {
+  QTemporaryDir dir;
+  const std::string top = QFile::encodeName(dir.path()).toStdString();
+  const std::string topName = top.substr(top.rfind('/') + 1);
+  ASSERT_EQ(chmod(top.c_str(), 0777), 0);  // an ordinary user makes files in every folder
+  for (const char* folder : {"sub", "sub/deeper"}) {
+    const std::string path = top + "/" + folder;
+    ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0777), 0);
+  }
+  Write(dir.filePath(QStringLiteral("plain.txt")), "plain");
+  const std::pair<const char*, std::string> links[] = {
+      {"linked", "sub"},          {"absolute", top + "/sub"}, {"slashed", "sub/"},     {"up", "../" + topName + "/sub"},
+      {"deep", "sub/deeper"},     {"relinked", "linked"},     {"dangling", "missing"}, {"tofile", "plain.txt"},
+  };
+  for (const auto& [name, target] : links) {
+    ASSERT_EQ(symlink(target.c_str(), (top + "/" + name).c_str()), 0) << name;
+  }
+  // Folders of 200 letters each, 22 deep: 4422 bytes, beyond PATH_MAX.
+  std::string deep;
+  {
+    int at = open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::string name(200, 'd');
+    for (int level = 0; level < 22; ++level) {
+      ASSERT_EQ(mkdirat(at, name.c_str(), 0777), 0);
+      ASSERT_EQ(fchmodat(at, name.c_str(), 0777, 0), 0);
+      const int next = openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      close(at);
+      at = next;
+      ASSERT_GE(at, 0);
+      deep += name + "/";
+    }
+    close(at);
+  }
+  ASSERT_GT(top.size() + deep.size(), static_cast<size_t>(PATH_MAX));
+  struct Case {
+    const char* what;
+    std::string path;     // relative to the test folder, or absolute
+    std::string written;  // the file written, relative to the test folder; empty: none
+    std::string reason;   // where none is written
+  };
+  const Case cases[] = {
+      {"an absolute path", top + "/sub/chart.vkd", "sub/chart.vkd", ""},
+      {"a relative path", "sub/chart.vkd", "sub/chart.vkd", ""},
+      {"a name alone", "chart.vkd", "chart.vkd", ""},
+      {"\".\" on the way", "./sub/./chart.vkd", "sub/chart.vkd", ""},
+      {"doubled slashes", top + "//sub///chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" on the way", "sub/deeper/../chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" out of the working folder and back", "../" + topName + "/sub/chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" above the root", "/../.." + top + "/sub/chart.vkd", "sub/chart.vkd", ""},
+      {"a link to a folder", "linked/chart.vkd", "sub/chart.vkd", ""},
+      {"an absolute link to a folder", "absolute/chart.vkd", "sub/chart.vkd", ""},
+      {"a link to a folder with a slash at the end", "slashed/chart.vkd", "sub/chart.vkd", ""},
+      {"a link through \"..\"", "up/chart.vkd", "sub/chart.vkd", ""},
+      {"a link to a link to a folder", "relinked/chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" after a link, above its target", "deep/../chart.vkd", "sub/chart.vkd", ""},
+      {"\"..\" twice after a link", "linked/deeper/../../chart.vkd", "chart.vkd", ""},
+      {"a name with a line break", "sub/two\nlines.vkd", "sub/two\nlines.vkd", ""},
+      {"an absolute path longer than PATH_MAX", top + "/" + deep + "chart.vkd", deep + "chart.vkd", ""},
+      {"a relative path longer than PATH_MAX", deep + "chart.vkd", deep + "chart.vkd", ""},
+      {"a folder", "sub", "", "Is a directory"},
+      {"a slash at the end", "sub/", "", "Is a directory"},
+      {"\".\" at the end", "sub/.", "", "Is a directory"},
+      {"\"..\" at the end", "sub/deeper/..", "", "Is a directory"},
+      {"a link to a folder with a slash after it", "linked/", "", "Is a directory"},
+      {"the root", "/", "", "Is a directory"},
+      {"a file with a slash at the end", "plain.txt/", "", "Not a directory"},
+      {"\"..\" after a file", "plain.txt/../chart.vkd", "", "Not a directory"},
+      {"a link to a file on the way", "tofile/chart.vkd", "", "Not a directory"},
+      {"a link to a missing folder", "dangling/chart.vkd", "", "No such file or directory"},
+      {"a name longer than the file system takes", "sub/" + std::string(256, 'n'), "", "File name too long"},
+  };
+  for (const Saver& saver : Savers(getegid())) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+      const std::string bytes = "case " + std::to_string(i);
+      const auto save = [&] {
+        if (chdir(top.c_str()) != 0) return std::string("no working folder");
+        std::string why;
+        return SaveFileWhole(c.path, bytes, &why) == SaveResult::Saved ? std::string("saved") : why;
+      };
+      std::string answer;
+      if (saver.user) {
+        const test::ChildAnswer child = test::RunAs(*saver.user, 10, save);
+        answer = child.finished ? child.text : "the child did not finish";
+      } else {
+        const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        answer = save();
+        EXPECT_EQ(fchdir(here), 0);
+        close(here);
+      }
+      EXPECT_EQ(answer, c.written.empty() ? c.reason : "saved");
+      if (!c.written.empty()) {
+        EXPECT_EQ(ReadBelow(top, c.written), QByteArray::fromStdString(bytes));
+        RemoveBelow(top, c.written);  // the next case makes its file anew
+      }
+    }
+  }
+  for (const auto& [name, target] : links) {
+    struct stat entry {};
+    EXPECT_TRUE(lstat((top + "/" + name).c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) << name;
+  }
+  EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
+  EXPECT_EQ(FilesIn(dir.filePath(QStringLiteral("sub"))).filter(QStringLiteral(".qra-")), QStringList());
+  const int at = open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  RemoveTree(at, std::string(200, 'd').c_str());
+  close(at);
 }
 
 // Only a regular file is saved to. A folder, a named pipe, a socket or a

@@ -199,7 +199,7 @@ inline QString UniqueName(const char* start) {
 }
 
 // Writes that fail at the turns a test chooses: the reason for each write in
-// turn, 0 where it goes through.
+// turn, 0 where it goes through (a test sets `failures` and `writes` = 0).
 namespace scripted {
 inline std::vector<int> failures;
 inline size_t writes = 0;
@@ -210,6 +210,17 @@ inline ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) {
     return -1;
   }
   return pwrite(fd, data, size, offset);
+}
+// Likewise for the flushes of files: the reason for each in turn.
+inline std::vector<int> flushFailures;
+inline size_t flushes = 0;
+inline int Fsync(int fd) {
+  const size_t turn = flushes++;
+  if (turn < flushFailures.size() && flushFailures[turn] != 0) {
+    errno = flushFailures[turn];
+    return -1;
+  }
+  return fsync(fd);
 }
 }  // namespace scripted
 

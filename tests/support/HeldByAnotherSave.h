@@ -6,7 +6,7 @@
 //   {
 //     qra::test::HeldByAnotherSave held(path);
 //     ASSERT_TRUE(held.Held());
-//     window.mnuSave_Click();  // "... The file is being saved by another program"
+//     window.mnuSave_Click();  // "... The file is in use by another program"
 //   }
 #include <fcntl.h>
 #include <unistd.h>
