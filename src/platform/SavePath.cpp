@@ -53,6 +53,21 @@ bool ReadLink(int link, const struct stat& entry, std::string* target) {
   return true;
 }
 
+// Opens the entry `name` in `folder` as itself, not following a link. A
+// name on the way is opened as a folder first: only a look for a folder
+// makes an automount point (an autofs or systemd automount, as a network
+// home or share) mount what it stands for, where a plain look would find
+// the empty folder beneath. Where the name is no folder (a link, or
+// something else that the walk then refuses), it is opened as itself.
+Fd Open(int folder, const std::string& name, bool last) {
+  constexpr int kFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+  if (!last) {
+    Fd found(::openat(folder, name.c_str(), kFlags | O_DIRECTORY));
+    if (found.ok() || errno != ENOTDIR) return found;
+  }
+  return Fd(::openat(folder, name.c_str(), kFlags));
+}
+
 }  // namespace
 
 bool FollowPath(const std::string& path, Place* place, std::string* why) {
@@ -79,7 +94,7 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
       if (last) return failedFor(EISDIR);  // the path names a folder
       continue;
     }
-    Fd found(::openat(at.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    Fd found = Open(at.get(), name, last);
     if (!found.ok()) {
       if (!last || errno != ENOENT) return failedFor(errno);
       *place = {std::move(at), name, false, {}};  // a new file
