@@ -15,6 +15,7 @@
 #include "charts/ui/SouthIndianChart.h"
 #include "engine/Instances.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 
 QRA_REGISTER_FORM_AS(qra::charts::frmDivisionalDisplay, frmDivisionalDisplay)
 
@@ -249,7 +250,7 @@ void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
       auto* value = Named(new QLabel(frame), valueNames[i]);
       value->setTextFormat(Qt::PlainText);  // names typed by the user, shown as typed
       value->setFont(bold);
-      value->setStyleSheet(QStringLiteral("color: #000080;"));
+      platform::SetTextColour(value, QColor(0, 0, 128));
       Place(value, 14 + captionWidth, top, kPanelWidth - 24 - captionWidth, 20);
       values.push_back(value);
     }
@@ -310,7 +311,7 @@ void frmDivisionalDisplay::BuildLeftPanel(QWidget* parent) {
   QFont heading = lblHTB2->font();
   heading.setBold(true);
   lblHTB2->setFont(heading);
-  lblHTB2->setStyleSheet(QStringLiteral("color: #800000;"));
+  platform::SetTextColour(lblHTB2, QColor(128, 0, 0));
   Place(lblHTB2, kPanelLeft, 338, kPanelWidth, 20);
   lblTab2 = Named(new QLabel(parent), QStringLiteral("lblTab2"));
   lblTab2->setWordWrap(true);
@@ -373,7 +374,7 @@ void frmDivisionalDisplay::BuildBottom(QWidget* parent) {
   QFont bold = lblHeader->font();
   bold.setBold(true);
   lblHeader->setFont(bold);
-  lblHeader->setStyleSheet(QStringLiteral("color: #800000;"));
+  platform::SetTextColour(lblHeader, QColor(128, 0, 0));
   Place(lblHeader, kRightLeft, 526, kRightWidth, 20);
   lblDescription = Named(new QLabel(RashiDescription().mid(1), parent), QStringLiteral("lblDescription"));
   lblDescription->setWordWrap(true);

@@ -21,6 +21,7 @@
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 #include "shell/ui/DateLists.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/LinkLabel.h"
@@ -224,7 +225,7 @@ void frmDivisionalMain::BuildControls() {
   headingFont.setBold(true);
   headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
   heading->setFont(headingFont);
-  heading->setStyleSheet(QStringLiteral("color: #800000;"));
+  platform::SetTextColour(heading, QColor(128, 0, 0));
   auto* description = StaticLabel(fraDescription, kDescription, "lblDescription", 150, 570, 3840, 3600);
   description->setWordWrap(true);
   description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -233,7 +234,8 @@ void frmDivisionalMain::BuildControls() {
     auto* label = new shell::LinkLabel(QString::fromLatin1(name), text, content);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    label->SetUnderline(true);
+    platform::SetTextColour(label, QColor(0, 0, 0xc0));
     connect(label, &shell::LinkLabel::clicked, this, open);
     Place(label, 5880, top, 4140, height);
   };

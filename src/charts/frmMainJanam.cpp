@@ -18,6 +18,7 @@
 #include "engine/Instances.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 #include "shell/ui/DateLists.h"
 #include "shell/ui/LinkLabel.h"
 #include "shell/ui/Openers.h"
@@ -77,9 +78,7 @@ shell::LinkLabel* LinkLabel(QWidget* parent, const QString& name, const QString&
   label->setGeometry(10, y, kBodyWidth - 20, 20);
   label->setAlignment(Qt::AlignCenter);
   label->SetUnderline(true);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  label->setPalette(palette);
+  platform::SetTextColour(label, QColor(0, 0, 255));
   return label;
 }
 

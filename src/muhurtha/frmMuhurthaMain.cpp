@@ -43,6 +43,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 #include "shell/ui/DateLists.h"
 #include "shell/ui/KeyFilter.h"
 #include "shell/ui/Openers.h"
@@ -291,6 +292,9 @@ QWidget* frmMuhurthaMain::NewPage(const QString& name, bool withParagraphs) {
   banner->setGeometry(PxRect(0, 0, kBodyWidth, kBannerHeight));
   banner->setPixmap(qra::muhurtha::BannerPicture().scaled(banner->size(), Qt::IgnoreAspectRatio,
                                                            Qt::SmoothTransformation));
+  // The picture is a light ground of its own (at its darkest this colour):
+  // the texts on it stay dark on any desktop.
+  qra::platform::KeepLightGround(banner, QColor(252, 230, 196));
   QLabel* title = MakeLabel(banner, name + QStringLiteral("_Title"), kCaption, PxRect(12, 4, 300, 26));
   QFont titleFont = title->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
@@ -638,6 +642,9 @@ void frmMuhurthaMain::BuildResultPages() {
   RTB->setOpenLinks(false);
   RTB->setOpenExternalLinks(false);
   RTB->setUndoRedoEnabled(false);
+  // The report's colours are chosen for paper: it keeps a white ground and
+  // black text on any desktop.
+  qra::platform::KeepLightGround(RTB);
   qra::platform::ShowFocusFrame(RTB);
   cmdSave = MakeButton(picResultMuhurtha, QStringLiteral("cmdSave"), QStringLiteral("&Print"), PxRect(6, 276, 90, 30));
   cmdBack[4] =

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 #include "shell/Launcher.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNagScreen2.h"
@@ -61,6 +62,10 @@ const char* const kCaptionTexts[10] = {
     "Click on the corresponding icon above to start the program of your choice.",
 };
 
+// The launcher page's ground, shaded from top to foot.
+const QColor kLauncherTop(255, 250, 236);
+const QColor kLauncherFoot(246, 226, 190);
+
 }  // namespace
 
 // ---- the launcher page ------------------------------------------------------
@@ -78,8 +83,8 @@ void LauncherPage::mouseMoveEvent(QMouseEvent* event) {
 void LauncherPage::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
   QLinearGradient fill(0, 0, 0, height());
-  fill.setColorAt(0, QColor(255, 250, 236));
-  fill.setColorAt(1, QColor(246, 226, 190));
+  fill.setColorAt(0, kLauncherTop);
+  fill.setColorAt(1, kLauncherFoot);
   p.fillRect(rect(), fill);
   p.setPen(QPen(QColor(190, 140, 60), 2));
   p.drawLine(0, 1, width(), 1);
@@ -220,6 +225,9 @@ void MDI::BuildTopBar() {
 
 void MDI::BuildLauncherPage() {
   picMain = new LauncherPage(nullptr);
+  // The page paints a light ground of its own: its captions stay dark on any
+  // desktop.
+  platform::KeepLightGround(picMain, kLauncherFoot);
   picMain->setFixedHeight(platform::TwipsToPixelsY(8415));
   connect(picMain, &LauncherPage::mouseMoved, this, [this] { picMain_MouseMove(); });
 
@@ -227,7 +235,6 @@ void MDI::BuildLauncherPage() {
   for (int i = 0; i < 10; ++i) {
     auto* label = new LinkLabel(QStringLiteral("lblCaptions_%1").arg(i), QString::fromUtf8(kCaptionTexts[i]), picMain);
     lblCaptions[i] = label;
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
     const bool link = LaunchIndexOfCaption(i).has_value();
     if (!link) {
       label->setCursor(Qt::ArrowCursor);
@@ -235,7 +242,7 @@ void MDI::BuildLauncherPage() {
     }
     if (i == 0) {
       label->setFont(Font(font(), 16, true));
-      label->setStyleSheet(QStringLiteral("color: #7a1020; background: transparent;"));
+      platform::SetTextColour(label, QColor(0x7a, 0x10, 0x20));
     } else if (i == 1) {
       label->setFont(Font(font(), 10, false));
       label->setWordWrap(true);
@@ -244,10 +251,10 @@ void MDI::BuildLauncherPage() {
       label->setFixedHeight(label->heightForWidth(640));
     } else if (i == 2 || i == 9) {
       label->setFont(Font(font(), 10, i == 2));
-      label->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent;"));
+      platform::SetTextColour(label, QColor(0x3a, 0x2a, 0x10));
     } else {
       label->setFont(Font(font(), 13, true));
-      label->setStyleSheet(QStringLiteral("color: #1a3a8c; background: transparent;"));
+      platform::SetTextColour(label, QColor(0x1a, 0x3a, 0x8c));
     }
     if (i != 1) label->adjustSize();
     label->move(0, y);

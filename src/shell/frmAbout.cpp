@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Focus.h"
+#include "platform/TextColour.h"
 #include "shell/Sites.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/Openers.h"
@@ -46,7 +47,7 @@ frmAbout::frmAbout() : Form(platform::FormKind::TopLevel) {
   title.setPointSizeF(12.0);
   title.setBold(true);
   Label2->setFont(title);
-  Label2->setStyleSheet(QStringLiteral("color: #7a1020;"));
+  platform::SetTextColour(Label2, QColor(0x7a, 0x10, 0x20));
 
   Label1 = new QLabel(
       QStringLiteral(
@@ -64,7 +65,7 @@ frmAbout::frmAbout() : Form(platform::FormKind::TopLevel) {
                               QStringLiteral("Click here to visit ") + QString::fromUtf8(kMainSite.data(),
                                                                                         static_cast<int>(kMainSite.size())),
                               this);
-  lblHomePage->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  platform::SetTextColour(lblHomePage, QColor(0, 0, 0xcc));
   lblHomePage->SetUnderline(true);
 
   Label3 = new QLabel(QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
@@ -75,7 +76,7 @@ frmAbout::frmAbout() : Form(platform::FormKind::TopLevel) {
   Label3->setTextFormat(Qt::PlainText);
 
   lblCoBrand = new LinkLabel(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"), this);
-  lblCoBrand->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  platform::SetTextColour(lblCoBrand, QColor(0, 0, 0xcc));
   lblCoBrand->SetUnderline(true);
 
   cmdOK = new QPushButton(QStringLiteral("OK"), this);

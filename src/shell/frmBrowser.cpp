@@ -20,6 +20,7 @@
 
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 #include "platform/Twips.h"
 #include "shell/BrowserAddress.h"
 #include "shell/SearchEngine.h"
@@ -241,7 +242,7 @@ void frmBrowser::BuildToolBar() {
       Picture1);
   Label61->setWordWrap(true);
   Label61->SetUnderline(true);
-  Label61->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  platform::SetTextColour(Label61, QColor(0, 0, 0xcc));
   connect(Label61, &LinkLabel::clicked, this, [this] { Label61_Click(); });
   Label1 = new QLabel(QStringLiteral("Quarvel Free Jyotish"), Picture1);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -249,7 +250,7 @@ void frmBrowser::BuildToolBar() {
   QFont name = Label1->font();
   name.setBold(true);
   Label1->setFont(name);
-  Label1->setStyleSheet(QStringLiteral("color: #7a1020;"));
+  platform::SetTextColour(Label1, QColor(0x7a, 0x10, 0x20));
   row->addWidget(Label61, 1);
   row->addWidget(Label1);
 }

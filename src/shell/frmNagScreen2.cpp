@@ -8,6 +8,7 @@
 
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
+#include "platform/TextColour.h"
 #include "shell/Referral.h"
 #include "shell/ui/Icons.h"
 #include "shell/ui/Openers.h"
@@ -51,7 +52,7 @@ frmNagScreen2::frmNagScreen2() : Form(platform::FormKind::TopLevel) {
   title.setPointSizeF(13.0);
   title.setBold(true);
   Label1->setFont(title);
-  Label1->setStyleSheet(QStringLiteral("color: #7a1020;"));
+  platform::SetTextColour(Label1, QColor(0x7a, 0x10, 0x20));
 
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
@@ -61,7 +62,7 @@ frmNagScreen2::frmNagScreen2() : Form(platform::FormKind::TopLevel) {
   appeal.setPointSizeF(9.0);
   appeal.setBold(true);
   Label2->setFont(appeal);
-  Label2->setStyleSheet(QStringLiteral("color: #1a3a8c;"));
+  platform::SetTextColour(Label2, QColor(0x1a, 0x3a, 0x8c));
 
   Check1 = new QCheckBox(QStringLiteral("Click Here To Visit Velmora Now"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
@@ -114,7 +115,7 @@ frmNagScreen2::frmNagScreen2() : Form(platform::FormKind::TopLevel) {
   Label3->setTextFormat(Qt::PlainText);
   lblGoToHome = new LinkLabel(QStringLiteral("lblGoToHome"), QStringLiteral("Click Here To Visit Velmora Softwares"),
                               Frame6);
-  lblGoToHome->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  platform::SetTextColour(lblGoToHome, QColor(0, 0, 0xcc));
   lblGoToHome->SetUnderline(true);
   auto* frame6Layout = new QVBoxLayout(Frame6);
   frame6Layout->setContentsMargins(8, 4, 8, 6);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/TextColour.h"
+
 QRA_REGISTER_FORM_AS(qra::signstar::frmResultNakshatra, frmResultNakshatra)
 
 namespace qra::signstar {
@@ -132,7 +134,7 @@ frmResultNakshatra::frmResultNakshatra() : SignStarResultForm(kDesign, kBodyWidt
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.7);
   nameFont.setBold(true);
   lblNakshatra->setFont(nameFont);
-  lblNakshatra->setStyleSheet(QStringLiteral("color: #800080;"));
+  platform::SetTextColour(lblNakshatra, QColor(128, 0, 128));
   TS->setGeometry(ui::PxRect(244, 92, 726, 420));
   cmdBack->setGeometry(ui::PxRect(744, 518, 110, 30));
   cmdSave->setGeometry(ui::PxRect(860, 518, 110, 30));

@@ -26,6 +26,7 @@
 
 #include "TabSteps.h"
 #include "TestHooks.h"
+#include "TextContrast.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/MDI.h"
@@ -757,6 +758,22 @@ TEST_F(Browser, WindowLayoutToolbarAndAdvert) {
   ASSERT_TRUE(WaitFor([&] { return window->width() == 60; }, 5000));
   EXPECT_EQ(window->brwWebBrowser->width(), 60 - qra::platform::TwipsToPixelsX(100));
   EXPECT_EQ(window->brwWebBrowser->height(), pageHeight);
+}
+
+// On a desktop with a dark theme every text of the window reads on what it
+// is drawn on: the advert link and the program's name on the toolbar too.
+TEST_F(Browser, EveryTextReadsOnADarkDesktop) {
+  const qra::test::DesktopPalette dark(qra::test::DarkDesktopPalette());
+  frmBrowser* window = Search("Pune", "Maharashtra", "India");
+  ASSERT_NE(window, nullptr);
+  const std::vector<qra::test::ShownText> texts = qra::test::ShownTexts(*window);
+  QStringList names;
+  for (const qra::test::ShownText& text : texts) {
+    names << text.where;
+    EXPECT_GE(text.Ratio(), 4.5) << text.Describe();
+  }
+  EXPECT_TRUE(names.contains(QStringLiteral("Label61")) && names.contains(QStringLiteral("Label1")))
+      << names.join(u' ').toStdString();
 }
 
 TEST_F(Browser, SaysSoWhenThePageProcessEndsAndBrowsesOn) {

@@ -15,6 +15,7 @@
 
 #include "platform/Focus.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 
 namespace qra::muhurtha::ui {
 namespace {
@@ -141,13 +142,8 @@ void ScrollingParagraph::showEvent(QShowEvent* event) {
   QCoreApplication::sendEvent(this, &request);
 }
 
-void SetForeColor(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Text, color);
-  widget->setPalette(palette);
-}
+void SetForeColor(QWidget* widget, const QColor& color) { platform::SetTextColour(widget, color); }
 
-QColor ForeColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor ForeColor(const QWidget* widget) { return platform::TextColour(widget); }
 
 }  // namespace qra::muhurtha::ui

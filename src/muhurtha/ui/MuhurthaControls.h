@@ -68,7 +68,9 @@ class ScrollingParagraph : public QScrollArea {
   QLabel* label_;
 };
 
-// The text colour of a label.
+// The text colour of a label: shown as given where it reads on the label's
+// ground, else in a shade of it that does (platform/TextColour.h); ForeColor
+// is the colour given.
 void SetForeColor(QWidget* widget, const QColor& color);
 QColor ForeColor(const QWidget* widget);
 

@@ -15,6 +15,7 @@
 
 #include "platform/Focus.h"
 #include "platform/Screen.h"
+#include "platform/TextColour.h"
 #include "shell/Sites.h"
 
 namespace qra::signstar::ui {
@@ -147,7 +148,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 LinkLabel* MakeLinkLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
   auto* label = new LinkLabel(name, text, parent);
-  label->setStyleSheet(QStringLiteral("color: #0000cc;"));
+  platform::SetTextColour(label, QColor(0, 0, 0xcc));
   label->SetUnderline(true);
   label->setWordWrap(true);
   if (!rect.isNull()) label->setGeometry(rect);

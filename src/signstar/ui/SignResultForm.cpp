@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/TextColour.h"
+
 namespace qra::signstar::ui {
 namespace {
 
@@ -108,7 +110,7 @@ SignResultForm::SignResultForm(const ResultWindowDesign& design)
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.7);
   nameFont.setBold(true);
   lblRevozName->setFont(nameFont);
-  lblRevozName->setStyleSheet(QStringLiteral("color: #800080;"));
+  platform::SetTextColour(lblRevozName, QColor(128, 0, 128));
 
   int headerRow = 0;
   for (const SignField& field : SignFields()) {

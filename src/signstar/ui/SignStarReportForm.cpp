@@ -13,6 +13,7 @@
 #include "platform/RichTextQt.h"
 #include "platform/RtfWriter.h"
 #include "platform/SaveOutcome.h"
+#include "platform/TextColour.h"
 #include "shell/ui/Openers.h"
 
 #include "shell/ui/RichTextLinks.h"
@@ -43,6 +44,9 @@ SignStarReportForm::SignStarReportForm(const ReportWindowDesign& design)
   RTB->setOpenLinks(false);
   RTB->setOpenExternalLinks(false);
   RTB->setUndoRedoEnabled(false);
+  // The report's colours are chosen for paper: it keeps a white ground and
+  // black text on any desktop.
+  platform::KeepLightGround(RTB);
   platform::ShowFocusFrame(RTB);
 
   cmdSave = MakeButton(body, QStringLiteral("cmdSave"), QStringLiteral("&Save"), PxRect(10, 466, 110, 30));

@@ -11,6 +11,7 @@
 
 #include "shell/ui/Openers.h"
 #include "platform/Focus.h"
+#include "platform/TextColour.h"
 
 namespace qra::signstar::ui {
 
@@ -107,7 +108,7 @@ void SignStarResultForm::BuildAboutPage() {
   title.setPointSizeF(title.pointSizeF() * 1.6);
   title.setBold(true);
   aboutTitle->setFont(title);
-  aboutTitle->setStyleSheet(QStringLiteral("color: #800080;"));
+  platform::SetTextColour(aboutTitle, QColor(128, 0, 128));
   aboutText = MakeLabel(content, QString::fromUtf8(design_.aboutTextName), QString::fromUtf8(design_.aboutParagraph));
   aboutText->setWordWrap(true);
   aboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
