@@ -5,11 +5,9 @@
 // makes the window underneath active again: the ctest *_on_x runs these on an
 // X server of its own without one (tests/support/on_x_display.sh).
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -17,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "ModalKeys.h"
 #include "TabSteps.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
@@ -29,40 +28,6 @@ std::string Describe(const QWidget* w) {
   const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
   return name.toStdString();
 }
-
-// Once a modal window has the keyboard, presses `key` on its focused widget,
-// as a user would. A window that never gets the keyboard is closed after five
-// seconds (and `gaveUp` says so), so that no test waits for ever.
-class PressWhenModalIsActive {
- public:
-  explicit PressWhenModalIsActive(Qt::Key key) : key_(key), deadline_(5000) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Check(); });
-    poll_.start(10);
-  }
-  bool gaveUp = false;
-  std::string shown;  // the class of the modal window that was closed
-
- private:
-  void Check() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    if (deadline_.hasExpired()) {
-      poll_.stop();
-      gaveUp = true;
-      modal->close();
-      return;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (QApplication::activeWindow() != modal || !focus || !modal->isAncestorOf(focus)) return;
-    poll_.stop();
-    shown = modal->metaObject()->className();
-    QTest::keyClick(focus, key_);
-  }
-
-  Qt::Key key_;
-  QDeadlineTimer deadline_;
-  QTimer poll_;
-};
 
 // A window with two text boxes; the real boxes and dialogs instead of the
 // test hooks while it lives.
@@ -133,7 +98,7 @@ TEST_F(BoxesAndDialogs, GiveTheKeyboardBackToTheControlInItsActiveWindow) {
     test::ActivateWindowOf(&window_);
     Second()->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), Second());
-    PressWhenModalIsActive press(c.key);
+    test::PressWhenModalIsActive press(c.key);
     EXPECT_EQ(c.open(&window_), c.answer);
     EXPECT_FALSE(press.gaveUp) << "the " << c.opened << " never had the keyboard";
     EXPECT_EQ(press.shown, c.shown);
