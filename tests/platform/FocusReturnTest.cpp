@@ -5,12 +5,16 @@
 // makes the window underneath active again: the ctest *_on_x runs these on an
 // X server of its own without one (tests/support/on_x_display.sh).
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -18,6 +22,7 @@
 #include "ModalKeys.h"
 #include "TabSteps.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/MsgBox.h"
 
 namespace qra::platform {
@@ -106,6 +111,95 @@ TEST_F(BoxesAndDialogs, GiveTheKeyboardBackToTheControlInItsActiveWindow) {
         [&] { return QApplication::activeWindow() == &window_ && QApplication::focusWidget() == Second(); }))
         << "active: " << Describe(QApplication::activeWindow())
         << ", keyboard on: " << Describe(QApplication::focusWidget());
+  }
+}
+
+// ReturnFocusTo says whether the keyboard really goes back to the control,
+// from another window that has it. True: the control's window becomes the
+// active one with the keyboard on the control (on an X server without a
+// window manager only if the program asks for it). False, and the keyboard
+// stays where it is: no control, one that is gone, hidden or disabled, one
+// in a window that is hidden, and one in a window that a modal window keeps
+// from taking the keyboard (offscreen the window would take it all the
+// same; an X server hands it on to the modal window), which has the
+// keyboard once the modal window has closed and its window is active again.
+TEST_F(BoxesAndDialogs, ReturnFocusToSaysWhetherTheKeyboardReallyWentBack) {
+  enum class Then { Nothing, Gone, Hidden, Disabled, WindowHidden, ModalOver };
+  const struct {
+    const char* what;
+    Then then;  // what becomes of the control (or its window) meanwhile
+    bool back;  // what ReturnFocusTo answers
+  } cases[] = {
+      {"the control there", Then::Nothing, true},
+      {"no control", Then::Gone, false},
+      {"a hidden control", Then::Hidden, false},
+      {"a disabled control", Then::Disabled, false},
+      {"a control in a hidden window", Then::WindowHidden, false},
+      {"a control behind a modal window", Then::ModalOver, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The keyboard is in another window, on its text box.
+    QWidget elsewhere;
+    auto* other = new QLineEdit(&elsewhere);
+    other->setObjectName(QStringLiteral("txtElsewhere"));
+    elsewhere.resize(200, 60);
+    elsewhere.move(400, 300);
+    QDialog modal(&elsewhere);  // a modal window opened from it, with a text box
+    modal.setObjectName(QStringLiteral("modal"));
+    modal.setModal(true);
+    (new QLineEdit(&modal))->setObjectName(QStringLiteral("txtModal"));
+    test::ActivateWindowOf(&window_);
+    auto box = std::make_unique<QLineEdit>(&window_);
+    box->setObjectName(QStringLiteral("txtReturned"));
+    window_.layout()->addWidget(box.get());
+    box->show();
+    test::ActivateWindowOf(other);
+    other->setFocus(Qt::OtherFocusReason);
+    QWidget* const holder = c.then == Then::ModalOver ? static_cast<QWidget*>(&modal) : other;
+    switch (c.then) {
+      case Then::Nothing:
+        break;
+      case Then::Gone:
+        box.reset();
+        break;
+      case Then::Hidden:
+        box->hide();
+        break;
+      case Then::Disabled:
+        box->setEnabled(false);
+        break;
+      case Then::WindowHidden:
+        window_.hide();
+        break;
+      case Then::ModalOver:
+        modal.show();
+        test::ActivateWindowOf(&modal);
+        break;
+    }
+    const auto keyboardInHolder = [holder] {
+      QWidget* focus = QApplication::focusWidget();
+      return focus && (focus == holder || holder->isAncestorOf(focus));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(keyboardInHolder)) << "the keyboard is on " << Describe(QApplication::focusWidget());
+
+    EXPECT_EQ(ReturnFocusTo(box.get()), c.back);
+    QGuiApplication::sync();  // all the window system has to tell has been told
+    if (c.back) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box.get(); }))
+          << "the keyboard is on " << Describe(QApplication::focusWidget());
+      EXPECT_EQ(QApplication::activeWindow(), &window_);
+    } else {
+      EXPECT_EQ(QApplication::activeWindow(), holder->window());
+      EXPECT_TRUE(keyboardInHolder()) << "the keyboard is on " << Describe(QApplication::focusWidget());
+    }
+    if (c.then == Then::ModalOver) {
+      modal.hide();
+      test::ActivateWindowOf(&window_);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box.get(); }))
+          << "once the modal window is gone the keyboard is on " << Describe(QApplication::focusWidget());
+    }
+    window_.show();
   }
 }
 

@@ -39,6 +39,7 @@
 #include "platform/UrlOpener.h"
 #include "shell/MDI.h"
 #include "shell/Sites.h"
+#include "shell/frmAbout.h"
 #include "shell/ui/StartUp.h"
 
 namespace {
@@ -709,6 +710,65 @@ TEST_F(Keyboard, AWindowThatClosesLeavesTheKeyboardInTheProgram) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
       EXPECT_TRUE(Forms::IsLoaded(handOn->input)) << "Space did not open the calculator again";
     }
+    StartAfresh();
+  }
+}
+
+// A window of its own shown modal (About, as the Help menus show it) gives
+// the keyboard back, when it closes, to the control it was opened from,
+// where that control is still there to take it: in a calculator window,
+// with the main window active again. Where that control is gone, hidden or
+// disabled meanwhile, the keyboard stays in the program all the same, not
+// nowhere: on the main window's own control where it has one to show (the
+// launcher page, back once the calculator window closed, on its first
+// field; the next field, which took the window's focus from the disabled
+// one), else on the program button of the calculator in use (the first
+// before any launch). Offscreen, and on an X server without a window
+// manager (test_program_windows_on_x), where nothing else makes the main
+// window active again.
+TEST_F(Keyboard, AModalWindowGivesTheKeyboardBackWhereItCan) {
+  enum class Then { Nothing, Gone, Hidden, Disabled };
+  const struct {
+    const char* what;
+    Then then;          // what becomes of the control while About is open
+    const char* takes;  // the control that has the keyboard afterwards
+  } cases[] = {
+      {"the control there", Then::Nothing, "txtName"},
+      {"the control's window closed", Then::Gone, "lblCaptions_3"},
+      {"the control hidden", Then::Hidden, "cmdCallMainForm_0"},
+      {"the control disabled", Then::Disabled, "cboDate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    [&] {
+      Form* form = nullptr;
+      QWidget* control = ShownWithTheKeyboardOn("frmMainJanam", nullptr, "txtName", &form);
+      ASSERT_NE(control, nullptr);
+      Form& about = Forms::Get<qra::shell::frmAbout>();
+      about.ShowModal();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+      ASSERT_TRUE(about.isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+      switch (c.then) {
+        case Then::Nothing:
+          break;
+        case Then::Gone:
+          Forms::Unload(*form);
+          qra::test::FlushDeletes();
+          break;
+        case Then::Hidden:
+          control->hide();
+          break;
+        case Then::Disabled:
+          control->setEnabled(false);
+          break;
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // its OK button
+      ASSERT_FALSE(Forms::IsLoaded<qra::shell::frmAbout>()) << "About did not close";
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::activeWindow() == mdi && Name(QApplication::focusWidget()) == c.takes;
+      })) << "the keyboard is on " << Name(QApplication::focusWidget()) << " in "
+          << Name(QApplication::activeWindow());
+    }();
     StartAfresh();
   }
 }
