@@ -44,12 +44,15 @@ function(qra_add_gtest name)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # An empty ENVIRONMENT would vanish from the list of properties and take
+  # the name of the next one as its value, so a program without one gives
+  # none.
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} qra_test_qtmain GTest::gtest)
-    set(env "QT_QPA_PLATFORM=offscreen")
+    set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
-    set(env "")
+    set(env)
   endif()
   # gtest_discover_tests takes a single ENVIRONMENT entry through its
   # PROPERTIES, so the folders come through env, which gtest_discover_tests
@@ -58,5 +61,5 @@ function(qra_add_gtest name)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${runner}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}" FIXTURES_REQUIRED qra_test_folders)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${env} FIXTURES_REQUIRED qra_test_folders)
 endfunction()
