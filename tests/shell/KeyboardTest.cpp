@@ -593,7 +593,8 @@ TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTh
       switch (c.open) {
         case Open::Click: {
           QWidget* top = bar->window();
-          QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, bar->mapTo(top, bar->actionGeometry(opened).center()));
+          const QPoint at = bar->mapTo(top, bar->actionGeometry(opened).center());
+          QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
           ASSERT_EQ(QApplication::activePopupWidget(), opened->menu()) << "the click opened no menu";
           break;
         }
@@ -604,7 +605,8 @@ TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTh
         case Open::AltAlone:
           QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
           QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
-          ASSERT_EQ(QApplication::focusWidget(), bar) << "Alt took the keyboard to " << Name(QApplication::focusWidget());
+          ASSERT_EQ(QApplication::focusWidget(), bar)
+              << "Alt took the keyboard to " << Name(QApplication::focusWidget());
           ASSERT_EQ(bar->activeAction(), opened);
           break;
       }
@@ -615,8 +617,8 @@ TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTh
       QTest::keyClick(onTheMenu ? onTheMenu : QApplication::focusWidget(), c.arrow);
       QGuiApplication::sync();
       ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
-      ASSERT_EQ(bar->activeAction(), donate) << "the bar is on "
-                                             << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
+      ASSERT_EQ(bar->activeAction(), donate)
+          << "the bar is on " << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
       ASSERT_EQ(QApplication::focusWidget(), bar) << "the keyboard is on " << Name(QApplication::focusWidget());
 
       qra::test::PressWhenModalIsActive closeIt(Qt::Key_Return);

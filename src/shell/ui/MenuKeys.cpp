@@ -84,7 +84,9 @@ class MenuKeysFilter : public QObject {
         return KeepAltAloneForTheBarInUse(watched, *static_cast<QKeyEvent*>(event));
       case QEvent::KeyPress: {
         auto& key = *static_cast<QKeyEvent*>(event);
-        if (auto* menu = qobject_cast<QMenu*>(watched)) return CloseToControl(*menu, key) || GoOnAlongTheBar(*menu, key);
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+          return CloseToControl(*menu, key) || GoOnAlongTheBar(*menu, key);
+        }
         if (auto* bar = qobject_cast<QMenuBar*>(watched)) return RunFromTheBar(*bar, key);
         return false;
       }

@@ -14,8 +14,9 @@
 // hold their letters, and Qt would hand a letter they share to each in turn;
 // such a letter goes to the bar of the window in use. A letter only the
 // other bar has (the birth-chart input window's bar has no "D") goes to that
-// bar, as it always did. Alt alone, too, takes the keys to the bar of the
-// window in use, on its first menu (or on the menu the pointer marks).
+// bar, as it always did. Alt pressed and released alone, too, puts only the
+// bar of the window in use in its keyboard mode (Qt would let the main
+// window's bar take it from a calculator window's).
 //
 // Escape on a menu of any menu bar (the main window's too, and one opened
 // with the mouse) closes the menu and gives the keyboard straight back to the
