@@ -53,6 +53,22 @@ class FocusFrame : public QWidget {
   QWidget* control_;
 };
 
+// Whether a modal window keeps `window` from taking the keyboard: the modal
+// window on top, unless `window` is that window or one opened from it; a
+// window-modal one only over the windows it was opened from.
+bool BlockedByAModalWindow(const QWidget* window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  for (const QWidget* w = window; w; w = w->parentWidget()) {
+    if (w == modal) return false;
+  }
+  if (modal->windowModality() != Qt::WindowModal) return true;
+  for (const QWidget* w = modal->parentWidget(); w; w = w->parentWidget()) {
+    if (w->window() == window) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QWidget* FirstField(QWidget* page) {
@@ -93,9 +109,13 @@ void ShowFocusAtOnce(QWidget* window) {
 
 bool ReturnFocusTo(QWidget* control) {
   if (!control || !control->isVisible() || !control->isEnabled()) return false;
-  control->window()->activateWindow();
+  QWidget* const window = control->window();
+  // Behind a modal window the control is only marked as its window's focus:
+  // the window system would hand the activation on to the modal window.
+  const bool blocked = BlockedByAModalWindow(window);
+  if (!blocked) window->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
-  return true;
+  return !blocked;
 }
 
 FocusReturn::FocusReturn() : control_(QApplication::focusWidget()) {}

@@ -81,10 +81,14 @@ void ShowFocusFrame(QWidget* control);
 // as after a Tab (Form::Show does it for every window of the program).
 void ShowFocusAtOnce(QWidget* window);
 
-// Makes the window of `control` active and gives `control` the focus, when
-// it is still there, visible and enabled; does nothing for none. True when
-// it did: the keyboard is then on `control` as soon as its window is the
-// active one (on an X server, once the server has said so).
+// Gives the keyboard back to `control`: makes its window active and gives
+// it the focus. True when the keyboard really goes back: on `control` at
+// once, or on an X server once the server has made its window active. False,
+// with the keyboard left where it is, for no control, or one that is gone,
+// hidden or disabled, or one whose window a modal window keeps from taking
+// the keyboard (a window opened from another that is still open): that
+// control is then only marked as its window's focus, so that it has the
+// keyboard when its window is active again.
 bool ReturnFocusTo(QWidget* control);
 
 class FocusReturn {

@@ -167,7 +167,8 @@ class Form : public QWidget {
   // it back, in its own window made active again, once this window is gone.
   QPointer<QWidget> returnFocus_;
   // Gives the focus back to returnFocus_ (ReturnFocusTo in Focus.h); true
-  // when that control was still there, shown and enabled, to be given it.
+  // when the keyboard really went back to it: false where that control is
+  // gone, hidden or disabled, or behind another modal window.
   bool GiveBackFocus();
 };
 

@@ -5,20 +5,24 @@
 // makes the window underneath active again: the ctest *_on_x runs these on an
 // X server of its own without one (tests/support/on_x_display.sh).
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
+#include "ModalKeys.h"
 #include "TabSteps.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/MsgBox.h"
 
 namespace qra::platform {
@@ -29,40 +33,6 @@ std::string Describe(const QWidget* w) {
   const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
   return name.toStdString();
 }
-
-// Once a modal window has the keyboard, presses `key` on its focused widget,
-// as a user would. A window that never gets the keyboard is closed after five
-// seconds (and `gaveUp` says so), so that no test waits for ever.
-class PressWhenModalIsActive {
- public:
-  explicit PressWhenModalIsActive(Qt::Key key) : key_(key), deadline_(5000) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Check(); });
-    poll_.start(10);
-  }
-  bool gaveUp = false;
-  std::string shown;  // the class of the modal window that was closed
-
- private:
-  void Check() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    if (deadline_.hasExpired()) {
-      poll_.stop();
-      gaveUp = true;
-      modal->close();
-      return;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (QApplication::activeWindow() != modal || !focus || !modal->isAncestorOf(focus)) return;
-    poll_.stop();
-    shown = modal->metaObject()->className();
-    QTest::keyClick(focus, key_);
-  }
-
-  Qt::Key key_;
-  QDeadlineTimer deadline_;
-  QTimer poll_;
-};
 
 // A window with two text boxes; the real boxes and dialogs instead of the
 // test hooks while it lives.
@@ -133,7 +103,7 @@ TEST_F(BoxesAndDialogs, GiveTheKeyboardBackToTheControlInItsActiveWindow) {
     test::ActivateWindowOf(&window_);
     Second()->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), Second());
-    PressWhenModalIsActive press(c.key);
+    test::PressWhenModalIsActive press(c.key);
     EXPECT_EQ(c.open(&window_), c.answer);
     EXPECT_FALSE(press.gaveUp) << "the " << c.opened << " never had the keyboard";
     EXPECT_EQ(press.shown, c.shown);
@@ -141,6 +111,95 @@ TEST_F(BoxesAndDialogs, GiveTheKeyboardBackToTheControlInItsActiveWindow) {
         [&] { return QApplication::activeWindow() == &window_ && QApplication::focusWidget() == Second(); }))
         << "active: " << Describe(QApplication::activeWindow())
         << ", keyboard on: " << Describe(QApplication::focusWidget());
+  }
+}
+
+// ReturnFocusTo says whether the keyboard really goes back to the control,
+// from another window that has it. True: the control's window becomes the
+// active one with the keyboard on the control (on an X server without a
+// window manager only if the program asks for it). False, and the keyboard
+// stays where it is: no control, one that is gone, hidden or disabled, one
+// in a window that is hidden, and one in a window that a modal window keeps
+// from taking the keyboard (offscreen the window would take it all the
+// same; an X server hands it on to the modal window), which has the
+// keyboard once the modal window has closed and its window is active again.
+TEST_F(BoxesAndDialogs, ReturnFocusToSaysWhetherTheKeyboardReallyWentBack) {
+  enum class Then { Nothing, Gone, Hidden, Disabled, WindowHidden, ModalOver };
+  const struct {
+    const char* what;
+    Then then;  // what becomes of the control (or its window) meanwhile
+    bool back;  // what ReturnFocusTo answers
+  } cases[] = {
+      {"the control there", Then::Nothing, true},
+      {"no control", Then::Gone, false},
+      {"a hidden control", Then::Hidden, false},
+      {"a disabled control", Then::Disabled, false},
+      {"a control in a hidden window", Then::WindowHidden, false},
+      {"a control behind a modal window", Then::ModalOver, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The keyboard is in another window, on its text box.
+    QWidget elsewhere;
+    auto* other = new QLineEdit(&elsewhere);
+    other->setObjectName(QStringLiteral("txtElsewhere"));
+    elsewhere.resize(200, 60);
+    elsewhere.move(400, 300);
+    QDialog modal(&elsewhere);  // a modal window opened from it, with a text box
+    modal.setObjectName(QStringLiteral("modal"));
+    modal.setModal(true);
+    (new QLineEdit(&modal))->setObjectName(QStringLiteral("txtModal"));
+    test::ActivateWindowOf(&window_);
+    auto box = std::make_unique<QLineEdit>(&window_);
+    box->setObjectName(QStringLiteral("txtReturned"));
+    window_.layout()->addWidget(box.get());
+    box->show();
+    test::ActivateWindowOf(other);
+    other->setFocus(Qt::OtherFocusReason);
+    QWidget* const holder = c.then == Then::ModalOver ? static_cast<QWidget*>(&modal) : other;
+    switch (c.then) {
+      case Then::Nothing:
+        break;
+      case Then::Gone:
+        box.reset();
+        break;
+      case Then::Hidden:
+        box->hide();
+        break;
+      case Then::Disabled:
+        box->setEnabled(false);
+        break;
+      case Then::WindowHidden:
+        window_.hide();
+        break;
+      case Then::ModalOver:
+        modal.show();
+        test::ActivateWindowOf(&modal);
+        break;
+    }
+    const auto keyboardInHolder = [holder] {
+      QWidget* focus = QApplication::focusWidget();
+      return focus && (focus == holder || holder->isAncestorOf(focus));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(keyboardInHolder)) << "the keyboard is on " << Describe(QApplication::focusWidget());
+
+    EXPECT_EQ(ReturnFocusTo(box.get()), c.back);
+    QGuiApplication::sync();  // all the window system has to tell has been told
+    if (c.back) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box.get(); }))
+          << "the keyboard is on " << Describe(QApplication::focusWidget());
+      EXPECT_EQ(QApplication::activeWindow(), &window_);
+    } else {
+      EXPECT_EQ(QApplication::activeWindow(), holder->window());
+      EXPECT_TRUE(keyboardInHolder()) << "the keyboard is on " << Describe(QApplication::focusWidget());
+    }
+    if (c.then == Then::ModalOver) {
+      modal.hide();
+      test::ActivateWindowOf(&window_);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box.get(); }))
+          << "once the modal window is gone the keyboard is on " << Describe(QApplication::focusWidget());
+    }
+    window_.show();
   }
 }
 

@@ -14,8 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,15 +27,19 @@
 #include <utility>
 #include <vector>
 
+#include "ModalKeys.h"
 #include "TabSteps.h"
 #include "TestHooks.h"
 #include "WindowViews.h"
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
+#include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "platform/UrlOpener.h"
 #include "shell/MDI.h"
 #include "shell/Sites.h"
+#include "shell/frmAbout.h"
 #include "shell/ui/StartUp.h"
 
 namespace {
@@ -495,6 +500,148 @@ TEST_F(Keyboard, TheArrowKeysOntoTheMenuBarsPlainCommandKeepTheKeyboardInTheBar)
   }
 }
 
+// With the mouse pointer resting on the menu bar, as it rests after a click
+// opened one of the bar's menus or wherever it happens to be when Alt and a
+// letter (or Alt alone) take the keys to the bar, the arrow keys along the
+// bar do what they do with the pointer elsewhere: Right from Help, or Left
+// from File, lands on Donate, and the keyboard stays with the bar on Donate
+// once the window system has told all it has to tell. Return or Space then
+// runs Donate and nothing else: on a machine where no web browser can be
+// started its message shows at once, the program's own message box. Closed
+// with Return, as a user closes it, the message gives the keys back to the
+// control that had them before the bar, and the next characters typed
+// reach that control. On an X server of its own without a web browser only
+// (test_program_windows_donate_on_x): the real message box and the real
+// pointer.
+TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTheKeysBack) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    GTEST_SKIP() << "needs an X server: test_program_windows_donate_on_x runs it on one";
+  }
+  ASSERT_TRUE(QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() && qgetenv("BROWSER").isEmpty())
+      << "this machine could start a web browser: on_x_display.sh --without-web-browser runs the test without one";
+  enum class Open { Click, Keys, AltAlone };
+  enum class Run { Return, Space, Click };
+  const struct {
+    const char* window;   // "MDI": the launcher
+    const char* page;     // the Muhurtha page shown, or nullptr
+    const char* control;  // the control that has the keyboard
+    Open open;            // how the keys get to the bar
+    Qt::Key letter;       // the menu opened (clicked, or by Alt and its letter)
+    Qt::Key pointer;      // the menu of the bar the pointer rests on
+    Qt::Key arrow;        // the key that goes on to Donate
+    Run run;              // how Donate is run
+  } cases[] = {
+      {"MDI", nullptr, "cmdCallMainForm_0", Open::Click, Qt::Key_H, Qt::Key_H, Qt::Key_Right, Run::Return},
+      {"MDI", nullptr, "cmdCallMainForm_0", Open::Click, Qt::Key_F, Qt::Key_F, Qt::Key_Left, Run::Return},
+      {"MDI", nullptr, "cmdCallMainForm_0", Open::Keys, Qt::Key_H, Qt::Key_H, Qt::Key_Right, Run::Return},
+      {"MDI", nullptr, "cmdCallMainForm_0", Open::Keys, Qt::Key_F, Qt::Key_H, Qt::Key_Left, Run::Space},
+      {"MDI", nullptr, "cmdCallMainForm_0", Open::AltAlone, Qt::Key_F, Qt::Key_F, Qt::Key_Left, Run::Click},
+      {"frmMainJanam", nullptr, "txtName", Open::Click, Qt::Key_H, Qt::Key_H, Qt::Key_Right, Run::Return},
+      {"frmMainJanam", nullptr, "txtName", Open::Click, Qt::Key_F, Qt::Key_F, Qt::Key_Left, Run::Space},
+      {"frmMainJanam", nullptr, "txtName", Open::Keys, Qt::Key_H, Qt::Key_F, Qt::Key_Right, Run::Return},
+      {"frmMainJanam", nullptr, "txtName", Open::AltAlone, Qt::Key_H, Qt::Key_H, Qt::Key_Right, Run::Return},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Open::Click, Qt::Key_H, Qt::Key_H, Qt::Key_Right,
+       Run::Return},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Open::Click, Qt::Key_F, Qt::Key_F, Qt::Key_Left,
+       Run::Return},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Open::Keys, Qt::Key_H, Qt::Key_H, Qt::Key_Right,
+       Run::Space},
+      {"frmMuhurthaMain", "picBirthDetails", "txtBirthName", Open::Keys, Qt::Key_F, Qt::Key_H, Qt::Key_Left,
+       Run::Click},
+      {"frmDisplayJanam", nullptr, "cmdNorth", Open::Keys, Qt::Key_F, Qt::Key_V, Qt::Key_Left, Run::Return},
+  };
+  // The program's own message box and address opener, as main() has them.
+  const qra::platform::MsgBoxHook boxHook = qra::platform::SetMsgBoxHook({});
+  const qra::platform::UrlOpenerHook urlHook = qra::platform::SetUrlOpenerHook({});
+  const auto restoreHooks = qScopeGuard([&] {
+    qra::platform::SetMsgBoxHook(boxHook);
+    qra::platform::SetUrlOpenerHook(urlHook);
+  });
+  const QString message = QStringLiteral("No web browser could be started to open this address:\n\n") +
+                          QString::fromStdString(qra::shell::PageAddress(qra::shell::Page::Donate));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.control +
+                 (c.open == Open::Click  ? " click on "
+                  : c.open == Open::Keys ? " Alt+"
+                                         : " Alt alone onto ") +
+                 QKeySequence(c.letter).toString().toStdString() + " with the pointer on " +
+                 QKeySequence(c.pointer).toString().toStdString() + ", " +
+                 QKeySequence(c.arrow).toString().toStdString() +
+                 (c.run == Run::Return ? ", Return" : c.run == Run::Space ? ", Space" : ", a click on Donate"));
+    // Each case in a step of its own, so that a case that fails leaves the
+    // others to run.
+    [&] {
+      Form* form = nullptr;
+      QWidget* control = ShownWithTheKeyboardOn(c.window, c.page, c.control, &form);
+      ASSERT_NE(control, nullptr);
+      auto* donate = Child<QAction>(form, "mnuDonate");
+      ASSERT_NE(donate, nullptr);
+      QMenuBar* bar = BarOf(donate);
+      ASSERT_NE(bar, nullptr);
+      QAction* opened = MenuOf(bar, c.letter);
+      QAction* pointed = MenuOf(bar, c.pointer);
+      ASSERT_NE(opened, nullptr);
+      ASSERT_NE(pointed, nullptr);
+
+      // The pointer comes from the control onto the bar, which marks the menu
+      // under it.
+      PointerTo(control, control->rect().center());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return control->underMouse(); })) << "the control never saw the pointer";
+      PointerTo(bar, bar->actionGeometry(pointed).center());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == pointed; })) << "the bar never saw the pointer";
+
+      switch (c.open) {
+        case Open::Click: {
+          QWidget* top = bar->window();
+          const QPoint at = bar->mapTo(top, bar->actionGeometry(opened).center());
+          QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+          ASSERT_EQ(QApplication::activePopupWidget(), opened->menu()) << "the click opened no menu";
+          break;
+        }
+        case Open::Keys:
+          QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+          ASSERT_EQ(QApplication::activePopupWidget(), opened->menu()) << "Alt and the letter opened no menu";
+          break;
+        case Open::AltAlone:
+          QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+          QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+          ASSERT_EQ(QApplication::focusWidget(), bar)
+              << "Alt took the keyboard to " << Name(QApplication::focusWidget());
+          ASSERT_EQ(bar->activeAction(), opened);
+          break;
+      }
+      // Each key once the window system has told all it has to tell about the
+      // one before, as for a user.
+      QGuiApplication::sync();
+      QWidget* onTheMenu = QApplication::activePopupWidget();
+      QTest::keyClick(onTheMenu ? onTheMenu : QApplication::focusWidget(), c.arrow);
+      QGuiApplication::sync();
+      ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
+      ASSERT_EQ(bar->activeAction(), donate)
+          << "the bar is on " << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
+      ASSERT_EQ(QApplication::focusWidget(), bar) << "the keyboard is on " << Name(QApplication::focusWidget());
+
+      qra::test::PressWhenModalIsActive closeIt(Qt::Key_Return);
+      if (c.run == Run::Click) {
+        const QPoint at = bar->actionGeometry(donate).center();
+        PointerTo(bar, at);
+        QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(bar->window(), at));
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), c.run == Run::Return ? Qt::Key_Return : Qt::Key_Space);
+      }
+      EXPECT_FALSE(closeIt.gaveUp) << "the message never had the keyboard";
+      EXPECT_EQ(closeIt.shown, "QMessageBox") << "Donate's message did not show";
+      EXPECT_EQ(closeIt.text.toStdString(), message.toStdString());
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }))
+          << "the keyboard is on " << Name(QApplication::focusWidget());
+      EXPECT_EQ(bar->activeAction(), nullptr);
+      ExpectTheNextKeysReach(control);
+    }();
+    StartAfresh();
+  }
+}
+
 // A window that had the keyboard and closes (by File, Exit, its close box or
 // Ctrl+W) leaves it in the program: on the window beneath, on the launcher
 // page when that comes back, and otherwise, where nothing else would take
@@ -565,6 +712,65 @@ TEST_F(Keyboard, AWindowThatClosesLeavesTheKeyboardInTheProgram) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
       EXPECT_TRUE(Forms::IsLoaded(handOn->input)) << "Space did not open the calculator again";
     }
+    StartAfresh();
+  }
+}
+
+// A window of its own shown modal (About, as the Help menus show it) gives
+// the keyboard back, when it closes, to the control it was opened from,
+// where that control is still there to take it: in a calculator window,
+// with the main window active again. Where that control is gone, hidden or
+// disabled meanwhile, the keyboard stays in the program all the same, not
+// nowhere: on the main window's own control where it has one to show (the
+// launcher page, back once the calculator window closed, on its first
+// field; the next field, which took the window's focus from the disabled
+// one), else on the program button of the calculator in use (the first
+// before any launch). Offscreen, and on an X server without a window
+// manager (test_program_windows_on_x), where nothing else makes the main
+// window active again.
+TEST_F(Keyboard, AModalWindowGivesTheKeyboardBackWhereItCan) {
+  enum class Then { Nothing, Gone, Hidden, Disabled };
+  const struct {
+    const char* what;
+    Then then;          // what becomes of the control while About is open
+    const char* takes;  // the control that has the keyboard afterwards
+  } cases[] = {
+      {"the control there", Then::Nothing, "txtName"},
+      {"the control's window closed", Then::Gone, "lblCaptions_3"},
+      {"the control hidden", Then::Hidden, "cmdCallMainForm_0"},
+      {"the control disabled", Then::Disabled, "cboDate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    [&] {
+      Form* form = nullptr;
+      QWidget* control = ShownWithTheKeyboardOn("frmMainJanam", nullptr, "txtName", &form);
+      ASSERT_NE(control, nullptr);
+      Form& about = Forms::Get<qra::shell::frmAbout>();
+      about.ShowModal();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+      ASSERT_TRUE(about.isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+      switch (c.then) {
+        case Then::Nothing:
+          break;
+        case Then::Gone:
+          Forms::Unload(*form);
+          qra::test::FlushDeletes();
+          break;
+        case Then::Hidden:
+          control->hide();
+          break;
+        case Then::Disabled:
+          control->setEnabled(false);
+          break;
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // its OK button
+      ASSERT_FALSE(Forms::IsLoaded<qra::shell::frmAbout>()) << "About did not close";
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::activeWindow() == mdi && Name(QApplication::focusWidget()) == c.takes;
+      })) << "the keyboard is on " << Name(QApplication::focusWidget()) << " in "
+          << Name(QApplication::activeWindow());
+    }();
     StartAfresh();
   }
 }

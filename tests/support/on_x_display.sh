@@ -7,6 +7,12 @@
 #
 #   tests/support/on_x_display.sh build/tests/platform/test_platform_dialogs --gtest_filter='BoxesAndDialogs.*'
 #
+# With --without-web-browser first, the program runs as on a machine where no
+# web browser can be started: its PATH holds no program at all (so no
+# xdg-open and no browser), and BROWSER and DEFAULT_BROWSER are unset.
+#
+#   tests/support/on_x_display.sh --without-web-browser build/tests/shell/test_program_windows ...
+#
 # Xvfb picks a free display number and tells it on a pipe once it takes
 # connections, so several of these run side by side. The server is stopped
 # when the test program ends, however it ends. A SIGTERM, SIGINT or SIGHUP
@@ -16,8 +22,13 @@
 # started; 143, 130 or 129 after a signal).
 set -euo pipefail
 
+without_web_browser=0
+if [ "${1:-}" = --without-web-browser ]; then
+  without_web_browser=1
+  shift
+fi
 if [ $# -lt 1 ]; then
-  echo "usage: $0 test-program [arguments...]" >&2
+  echo "usage: $0 [--without-web-browser] test-program [arguments...]" >&2
   exit 2
 fi
 if ! command -v Xvfb >/dev/null; then
@@ -75,7 +86,14 @@ unset XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SES
 # in the background with SIGINT and SIGQUIT ignored, where the program could
 # not be stopped with them; a subshell in the background ignores them only
 # itself, and the program it becomes keeps them as this script has them.
-( exec "$@" ) &
+(
+  if [ "$without_web_browser" = 1 ]; then
+    mkdir "$runtime/no-programs"
+    export PATH="$runtime/no-programs"
+    unset BROWSER DEFAULT_BROWSER
+  fi
+  exec "$@"
+) &
 program=$!
 status=0
 wait "$program" || status=$?

@@ -5,6 +5,8 @@
 # that signal, only once the program and the server have ended. The test
 # program is a stand-in that says when it runs on the server and, when a
 # signal reaches it, takes a while to end and then says which signal it was.
+# With --without-web-browser the program finds nothing to start a web browser
+# with, where without it the caller's PATH and BROWSER offer one.
 #
 #   tests/support/on_x_display_test.sh
 set -euo pipefail
@@ -113,5 +115,22 @@ for round in TERM:143 INT:130 HUP:129; do
   grep -qx "$signal" "$log" || fail "the program did not end by SIG$signal: $(tr '\n' ' ' <"$log")"
 done
 
+signal=none
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+look='echo "BROWSER=${BROWSER-unset} DEFAULT_BROWSER=${DEFAULT_BROWSER-unset} $(command -v xdg-open || echo no-xdg-open)"'
+for option in "" --without-web-browser; do
+  found="$(PATH="$work/bin:$PATH" BROWSER=xdg-open DEFAULT_BROWSER=xdg-open \
+    bash "$here/on_x_display.sh" $option /bin/bash -c "$look")"
+  if [ -n "$option" ]; then
+    expected_found="BROWSER=unset DEFAULT_BROWSER=unset no-xdg-open"
+  else
+    expected_found="BROWSER=xdg-open DEFAULT_BROWSER=xdg-open $work/bin/xdg-open"
+  fi
+  [ "$found" = "$expected_found" ] || fail "with '$option' the program found: $found"
+done
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "on_x_display.sh passed SIGTERM, SIGINT and SIGHUP on and ended after the program and its server"
+echo "on_x_display.sh passed SIGTERM, SIGINT and SIGHUP on and ended after the program and its server," \
+  "and left no web browser to a program run --without-web-browser"

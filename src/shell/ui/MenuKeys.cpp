@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QWidget>
 #include <utility>
@@ -17,9 +18,11 @@ namespace {
 
 constexpr char kFilterName[] = "MenuKeys";
 
-// The menu bar of the innermost window part that holds the focus and has a
-// bar of its own, below the top-level window (whose bar Qt serves itself).
-QMenuBar* InnerMenuBar() {
+// The menu bar of the window the user is in: the bar of the innermost part
+// of the focused window that has a bar of its own, below the top-level
+// window. That is a calculator window's bar while the focus is in it, and
+// the main window's own bar (inside the main window) on the launcher.
+QMenuBar* BarInUse() {
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return nullptr;
   QWidget* const top = focus->window();
@@ -29,18 +32,14 @@ QMenuBar* InnerMenuBar() {
   return nullptr;
 }
 
-// The menu (or the plain command) of `bar` whose underlined letter is the
-// key pressed with Alt.
-QAction* MenuFor(QMenuBar* bar, const QKeyEvent& key) {
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return nullptr;
-  const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
-  for (QAction* action : bar->actions()) {
-    if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
-        QKeySequence::mnemonic(action->text()) == pressed) {
-      return action;
-    }
+// Whether `bar` shows a menu or a plain command whose underlined letter,
+// with Alt, makes `keys`.
+bool HoldsTheLetter(const QMenuBar& bar, const QKeySequence& keys) {
+  if (keys.isEmpty()) return false;
+  for (QAction* action : bar.actions()) {
+    if (action->isVisible() && !action->isSeparator() && QKeySequence::mnemonic(action->text()) == keys) return true;
   }
-  return nullptr;
+  return false;
 }
 
 // The menu bar whose own menu `menu` is (not a submenu of one of them).
@@ -51,46 +50,98 @@ QMenuBar* BarOfMenu(const QMenu& menu) {
   return nullptr;
 }
 
+// Whether the style lets the keyboard work a menu bar (arrow keys, Return).
+bool KeyboardWorksTheBar(const QMenuBar& bar) {
+  return bar.style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, &bar) != 0;
+}
+
+// Selects the first item of `menu` that can be chosen, as an arrow key that
+// moves the bar on to a menu does.
+void SelectFirstItem(QMenu& menu) {
+  for (QAction* item : menu.actions()) {
+    if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+      menu.setActiveAction(item);
+      return;
+    }
+  }
+}
+
 class MenuKeysFilter : public QObject {
  public:
   explicit MenuKeysFilter(QObject* parent) : QObject(parent) { setObjectName(QString::fromLatin1(kFilterName)); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event == passing_) return false;  // a key handed on by this filter
-    const QEvent::Type type = event->type();
-    if (auto* open = qobject_cast<QMenu*>(watched); open && type == QEvent::KeyPress) {
-      auto& key = *static_cast<QKeyEvent*>(event);
-      if (CloseToControl(*open, key)) return true;
-      if (MayTakeTheBarOn(*open, key)) BarTakesTheKeyboard(*open);
+    if (event == passing_) return false;  // handed on by this filter
+    switch (event->type()) {
+      case QEvent::Shortcut:
+        if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+          if (bar == awaited_) reached_ = true;
+          return ToTheBarInUse(*bar, *static_cast<QShortcutEvent*>(event));
+        }
+        return false;
+      case QEvent::ShortcutOverride:
+        return KeepAltAloneForTheBarInUse(watched, *static_cast<QKeyEvent*>(event));
+      case QEvent::KeyPress: {
+        auto& key = *static_cast<QKeyEvent*>(event);
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+          return CloseToControl(*menu, key) || GoOnAlongTheBar(*menu, key);
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(watched)) return RunFromTheBar(*bar, key);
+        return false;
+      }
+      case QEvent::MouseButtonPress:
+        EndOnAPress(watched, *static_cast<QMouseEvent*>(event));
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // Qt hands a letter that two bars of the focused window hold (the main
+  // window's and a calculator window's) to each of them in turn. Handed to
+  // a bar other than the one of the window in use, the key is taken back:
+  // that bar's shortcut is off while the key is given to Qt once more, so
+  // that Qt hands it to the bar in use alone, which opens its menu in its
+  // keyboard mode as for any shortcut of its own. Should no bar take it
+  // then, the first bar has it after all.
+  bool ToTheBarInUse(QMenuBar& bar, QShortcutEvent& shortcut) {
+    QMenuBar* const inUse = BarInUse();
+    if (!inUse || inUse == &bar || inUse->window() != bar.window() || !HoldsTheLetter(*inUse, shortcut.key())) {
       return false;
     }
-    if (type == QEvent::MouseButtonPress) {
-      ClickElsewhere(watched, *static_cast<QMouseEvent*>(event));
-      return false;
-    }
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
-    if (watched != QApplication::focusWidget()) return false;  // once per key, at the focused control
-    auto* key = static_cast<QKeyEvent*>(event);
-    QMenuBar* bar = InnerMenuBar();
-    QAction* menu = bar ? MenuFor(bar, *key) : nullptr;
-    if (!menu) return false;
-    if (type == QEvent::ShortcutOverride) {
-      // Claimed here, the key is not taken as the main window's shortcut
-      // and comes back as a key press.
-      key->accept();
-      return true;
-    }
-    if (key->isAutoRepeat()) return true;
-    if (menu->menu()) {
-      bar->setActiveAction(menu);  // opens it, as a click on it does
-    } else {
-      menu->trigger();
+    QWidget* const focus = QApplication::focusWidget();
+    const QKeyCombination pressed = shortcut.key()[0];
+    const int id = shortcut.shortcutId();
+    const QPointer<QMenuBar> other(&bar);
+    bar.setShortcutEnabled(id, false);
+    QKeyEvent again(QEvent::KeyPress, pressed.key(), pressed.keyboardModifiers());
+    awaited_ = inUse;
+    QCoreApplication::sendEvent(focus, &again);
+    awaited_ = nullptr;
+    const bool reached = std::exchange(reached_, false);
+    if (other) {
+      other->setShortcutEnabled(id, true);
+      if (!reached) Pass(*other, shortcut);
     }
     return true;
   }
 
- private:
+  // Alt pressed alone readies every bar whose window parts it passes on its
+  // way up from the control, and at its release the outermost of them (the
+  // main window's) takes the keys. Stopped above the part that holds the
+  // bar of the window in use, it readies that bar alone.
+  static bool KeepAltAloneForTheBarInUse(QObject* watched, QKeyEvent& key) {
+    if (key.key() != Qt::Key_Alt || key.modifiers() != Qt::AltModifier) return false;
+    QMenuBar* const inUse = BarInUse();
+    QWidget* const holder = inUse ? inUse->parentWidget() : nullptr;
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!holder || !receiver || receiver == holder || !receiver->isAncestorOf(holder)) return false;
+    key.accept();
+    return true;
+  }
+
   // Escape on a menu of a menu bar: the menu closes as always, and then the
   // bar, which Qt leaves holding the keyboard for its own arrow keys until
   // a second Escape, gives it back at once to the control that had it.
@@ -103,63 +154,75 @@ class MenuKeysFilter : public QObject {
     return true;
   }
 
-  // Left, Right, Tab and Backtab on a menu of a bar go on along the bar to
-  // the menu or the plain command beside it, unless Right opens a submenu.
-  static bool MayTakeTheBarOn(const QMenu& menu, const QKeyEvent& key) {
-    switch (key.key()) {
-      case Qt::Key_Right: {
-        const QAction* current = menu.activeAction();
-        return !(current && current->menu() && current->isEnabled());
-      }
-      case Qt::Key_Left:
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab:
-        return true;
-      default:
-        return false;
+  // Left or Right on a menu of a bar that does not have the keyboard (a menu
+  // opened with the mouse) would move the bar on with the keys left on the
+  // control, and a plain command reached would show selected where Return
+  // does not reach it. So the bar takes the keyboard first, in its keyboard
+  // mode as Qt enters it at Escape on a menu: the menu closes, and the bar
+  // keeps the menu's title selected and remembers the control. Then the bar
+  // takes the arrow key itself, and what it lands on is selected as when an
+  // arrow key moves on from an open menu in that mode: a menu opens with its
+  // first item selected, a plain command stays selected for Return. The
+  // menu closes once and nothing opens in between, so a pointer resting on
+  // the bar changes nothing. A bar that has the keyboard already (its menu
+  // opened by Alt and a letter) moves on by itself; Right on an item with a
+  // submenu opens the submenu. Tab and Backtab never come here: a menu takes
+  // them as Down and Up.
+  bool GoOnAlongTheBar(QMenu& menu, QKeyEvent& key) {
+    if (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right) return false;
+    if (const QAction* current = menu.activeAction();
+        key.key() == Qt::Key_Right && current && current->menu() && current->isEnabled()) {
+      return false;
     }
-  }
-
-  // A key is about to take the bar on from its menu, opened by Alt and its
-  // letter (above) or with the mouse, while the control still has the
-  // keyboard. Moving on, the bar leaves the keyboard where it was while the
-  // menu was open: landing on a plain command ("&Donate"), the keys would be
-  // back on the control with the command still shown selected, and the bar,
-  // still counting itself as showing a menu, would open one under the mere
-  // pointer later on. So the bar takes the keyboard first, in Qt's own
-  // keyboard mode, as a plain Qt main window's bar does at Alt and a letter:
-  // then Return runs the command, the arrow keys go on along the bar, and
-  // Escape, a command run or a click elsewhere give the keys back to the
-  // control. Qt puts a bar in that mode when Escape closes one of its menus
-  // (the bar keeps the menu selected and remembers the control); Down on the
-  // bar opens the menu again, and its selected item is put back. No event
-  // runs in between, so the menu is not drawn again.
-  void BarTakesTheKeyboard(QMenu& menu) {
-    QMenuBar* bar = BarOfMenu(menu);
-    if (!bar || bar->hasFocus() || !menu.isVisible() ||
-        !bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar)) {
-      return;
-    }
-    const QPointer<QAction> selected = menu.activeAction();
+    const QPointer<QMenuBar> bar = BarOfMenu(menu);
+    if (!bar || bar->hasFocus() || !menu.isVisible() || !KeyboardWorksTheBar(*bar)) return false;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     Pass(menu, escape);
-    if (!bar->hasFocus() || QApplication::activePopupWidget()) return;
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    Pass(*bar, down);
-    if (QApplication::activePopupWidget() == &menu) menu.setActiveAction(selected);
+    if (!bar || !bar->hasFocus() || QApplication::activePopupWidget()) return true;
+    Pass(*bar, key);
+    if (QAction* reached = bar->activeAction()) {
+      bar->setActiveAction(reached);  // a menu opens; a plain command stays selected
+      if (QMenu* opened = reached->menu(); opened && opened->isVisible()) SelectFirstItem(*opened);
+    }
+    return true;
   }
 
-  // A press of the mouse button anywhere but on the bar that holds the
-  // keyboard (with no menu of it open) ends the bar's keyboard use: the keys
-  // are back on the control before the click goes where it goes. The window
-  // system's press reaches the window first, before Qt gives the focus to
-  // what is under the pointer.
-  void ClickElsewhere(QObject* watched, const QMouseEvent& press) {
+  // Return, Enter or Space on the bar's plain command while the bar has the
+  // keyboard. Qt would run the command first and end the bar's keyboard use
+  // afterwards: a message or dialog the command shows took the keys from the
+  // bar and, when it closed, gave them back to the bar, out of its keyboard
+  // mode by then, where they were lost. So the keyboard use ends first, the
+  // keys back on the control, and then the command runs.
+  bool RunFromTheBar(QMenuBar& bar, const QKeyEvent& key) {
+    const int pressed = key.key();
+    if (pressed != Qt::Key_Return && pressed != Qt::Key_Enter && pressed != Qt::Key_Space) return false;
+    if (!bar.hasFocus() || !KeyboardWorksTheBar(bar)) return false;
+    const QPointer<QAction> command = bar.activeAction();
+    if (!command || command->menu() || !command->isEnabled()) return false;
+    EndTheBarsKeyboardUse(bar);
+    if (command) command->trigger();
+    return true;
+  }
+
+  // A press of the mouse button while the bar holds the keyboard (with no
+  // menu of it open) ends the bar's keyboard use, unless it is on one of the
+  // bar's menus: the keys are back on the control before the click goes
+  // where it goes, whether elsewhere or onto the bar's plain command, which
+  // then runs as a command run from the bar. The window system's press
+  // reaches the window first, before Qt gives the focus to what is under
+  // the pointer.
+  void EndOnAPress(QObject* watched, const QMouseEvent& press) {
     auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
     if (!bar || QApplication::activePopupWidget()) return;
     auto* clicked = qobject_cast<QWidget*>(watched);
     if (!clicked && watched->isWindowType()) clicked = QApplication::widgetAt(press.globalPosition().toPoint());
-    if (!clicked || clicked == bar || bar->isAncestorOf(clicked)) return;
+    if (!clicked) return;
+    if (clicked == bar) {
+      const QAction* at = bar->actionAt(bar->mapFromGlobal(press.globalPosition().toPoint()));
+      if (at && at->menu()) return;
+    } else if (bar->isAncestorOf(clicked)) {
+      return;  // the bar's button for the menus it has no room for
+    }
     EndTheBarsKeyboardUse(*bar);
   }
 
@@ -170,14 +233,18 @@ class MenuKeysFilter : public QObject {
     Pass(bar, cancel);
   }
 
-  // Sends `key` to `receiver` past this filter.
-  void Pass(QObject& receiver, QKeyEvent& key) {
-    QEvent* const outer = std::exchange(passing_, &key);
-    QCoreApplication::sendEvent(&receiver, &key);
+  // Sends `event` to `receiver` past this filter.
+  void Pass(QObject& receiver, QEvent& event) {
+    QEvent* const outer = std::exchange(passing_, &event);
+    QCoreApplication::sendEvent(&receiver, &event);
     passing_ = outer;
   }
 
   QEvent* passing_ = nullptr;
+  // While a shared letter is given to Qt once more: the bar in use, and
+  // whether it was handed the key.
+  QMenuBar* awaited_ = nullptr;
+  bool reached_ = false;
 };
 
 }  // namespace
