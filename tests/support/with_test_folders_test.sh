@@ -131,14 +131,23 @@ kill -TERM "$a_pid" && wait "$a_pid" 2>/dev/null || true
 gone "$a_folder" || fail "$a_folder is still there"
 
 # An ordinary user's test: the folders are that user's, and a folder the
-# test left without permissions goes too.
+# test left without permissions goes too. The user runs a copy of the
+# wrapper, as the build may lie where only its owner may look.
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   round="an ordinary user"
-  rm -f "$work/u"
-  if start "$work/u" 0 setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env; then
-    check_folders nobody "$work/u"
-    wait "$pid" || fail "the wrapper failed as nobody"
-    gone "$folder" || fail "$folder is still there"
+  as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
+  cp "$wrapper" "$work/with_test_folders.sh"
+  chmod 0755 "$work/with_test_folders.sh" "$work/program.sh"
+  if ! "${as_nobody[@]}" test -r "$work/program.sh"; then
+    echo "skipped the ordinary user's round: nobody cannot reach $work" >&2
+  else
+    wrapper="$work/with_test_folders.sh"
+    rm -f "$work/u"
+    if start "$work/u" 0 "${as_nobody[@]}"; then
+      check_folders nobody "$work/u"
+      wait "$pid" || fail "the wrapper failed as nobody"
+      gone "$folder" || fail "$folder is still there"
+    fi
   fi
 fi
 
