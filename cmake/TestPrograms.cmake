@@ -1,17 +1,18 @@
 # How the tests run: every test with a home, a state folder and a temporary
 # folder of its own, made for it alone under /tmp with a name nobody can
-# guess and removed when it ends (tests/support/with_test_folders.sh), so
-# that nothing a test (or the program under test) writes there, such as
-# copies kept by a save or a file dialog's settings, lands in the home of
-# whoever runs the tests, and tests that run at once, in one run or in two
-# runs of one build, never share them. /tmp is used, not the build folder,
-# because tests that drop to another user need a temporary folder that user
-# may reach.
+# guess, closed to everyone else, and removed once it ends, however it ends
+# (tests/support/with_test_folders.cpp), so that nothing a test (or the
+# program under test) writes there, such as copies kept by a save or a file
+# dialog's settings, lands in the home of whoever runs the tests, and tests
+# that run at once, in one run or in two runs of one build, never share them.
+# /tmp is used, not the build folder, because tests that drop to another
+# user open folders of their own to that user, who must be able to pass
+# through to them.
 
 # qra_test_command(<variable> <command...>): the command, run with folders of
 # its own.
 function(qra_test_command variable)
-  set(${variable} bash ${PROJECT_SOURCE_DIR}/tests/support/with_test_folders.sh ${ARGN} PARENT_SCOPE)
+  set(${variable} $<TARGET_FILE:with_test_folders> ${ARGN} PARENT_SCOPE)
 endfunction()
 
 # qra_add_gtest(<name> SOURCES ... LIBS ... [QT] [UNSANITIZED] [TIMEOUT s])
@@ -28,6 +29,8 @@ function(qra_add_gtest name)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # The cases are listed through the runner right after the build.
+  add_dependencies(${name} with_test_folders)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} qra_test_qtmain GTest::gtest)
   else()

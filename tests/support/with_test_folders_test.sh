@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# tests/support/with_test_folders.sh gives every test folders of its own and
-# takes them away however the test ends; and every test ctest knows in the
-# build runs through it.
+# with_test_folders gives every test folders of its own, closed to everyone
+# else, and takes them away once the test has ended, however it ends; and
+# every test ctest knows in the build runs through it.
 #
-#   tests/support/with_test_folders_test.sh BUILD-FOLDER
+#   tests/support/with_test_folders_test.sh build/tests/support/with_test_folders BUILD-FOLDER
 set -euo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 build-folder" >&2
+if [ $# -ne 2 ]; then
+  echo "usage: $0 runner build-folder" >&2
   exit 2
 fi
-build="$1"
+wrapper="$1"
+build="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-wrapper="$here/with_test_folders.sh"
+# shellcheck source=tests/support/test_lib.sh
+source "$here/test_lib.sh"
 work="$(mktemp -d)"
-chmod 1777 "$work"  # the ordinary user's round writes its report here
-started=()  # the session of every wrapper started, ended by force at the end
+chmod 0755 "$work"  # the ordinary user's rounds run the stand-in from here
+started=()  # every wrapper started, ended with all it started at the end
 cleanup() {
-  for pid in "${started[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do kill_family "$pid"; done
+  [ -z "${planter:-}" ] || kill -KILL "$planter" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,23 +30,21 @@ fail() {
   echo "FAILED ($round): $*" >&2
   failures=$((failures + 1))
 }
-# Waits up to `seconds` for a command to succeed, looking every 50 ms.
-wait_until() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 20))
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
-gone() { [ ! -e "$1" ]; }
 reported() { [ -s "$1" ]; }
+superuser=0
+[ "$(id -u)" -ne 0 ] || superuser=1
+as_nobody=()
+if [ "$superuser" = 1 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  as_nobody=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups --reset-env)
+fi
 
-# The stand-in test writes down its folders, and what they are, then runs
-# until it is told to end or a signal ends it. It leaves a folder without
-# any permission behind, as a test may.
+# The stand-in test writes down its folders, and what they are, then ends as
+# told: `run` runs until a signal ends it; a number is its exit code; `soon`
+# ends within a tenth of a second; `hold` waits for the file GO, then writes
+# in its home and says whether it could; `shared` opens a folder in its
+# temporary folder to everyone (as a test that drops to another user does)
+# and ends once told to. It leaves a folder without any permission behind,
+# as a test may.
 cat >"$work/program.sh" <<'EOF'
 #!/usr/bin/env bash
 report="$1"
@@ -51,6 +52,10 @@ ending="$2"
 for locked in "$TMPDIR/locked" "$HOME/kept/locked"; do
   mkdir -p "$locked" && touch "$locked/file" && chmod 0 "$locked"
 done
+if [ "$ending" = shared ]; then
+  mkdir -p "$TMPDIR/shared/a/b" && chmod 1777 "$TMPDIR/shared" "$TMPDIR/shared/a" "$TMPDIR/shared/a/b"
+  touch "$TMPDIR/shared/a/file" && chmod 0666 "$TMPDIR/shared/a/file"
+fi
 {
   echo "folders $HOME $XDG_STATE_HOME $TMPDIR $$"
   echo "modes $(stat -c '%a %U' "$(dirname "$HOME")" "$HOME" "$XDG_STATE_HOME" "$TMPDIR" | tr '\n' ' ')"
@@ -58,18 +63,27 @@ done
 mv "$report.part" "$report"
 case "$ending" in
   run) exec sleep 600 ;;
+  soon) sleep "0.0$((RANDOM % 10))"; exit 0 ;;
+  hold|shared)
+    while [ ! -e "$report.go" ]; do sleep 0.02; done
+    if [ "$ending" = hold ]; then
+      if echo here >"$HOME/still-here"; then echo wrote >"$report.held"; else echo lost >"$report.held"; fi
+    fi
+    exit 0 ;;
   *) exit "$ending" ;;
 esac
 EOF
+chmod 0755 "$work/program.sh"
 
-# Starts the wrapper with the stand-in in a session of its own, as ctest
-# starts a test, and waits for its report. A subshell in the background
-# ignores SIGINT only itself (a simple command in the background would
-# ignore it), so the wrapper has it as under ctest.
+# Starts the wrapper (and, first, what is given before it) with the stand-in,
+# in a session of its own as ctest starts a test, and waits for its report.
+# A subshell in the background ignores SIGINT only itself (a simple command
+# in the background would ignore it), so the wrapper has it as under ctest.
 start() {
   local report="$1" ending="$2"
   shift 2
-  ( exec setsid "$@" bash "$wrapper" bash "$work/program.sh" "$report" "$ending" ) &
+  rm -f "$report" "$report.go" "$report.held"
+  ( exec setsid "$@" "$wrapper" bash "$work/program.sh" "$report" "$ending" ) &
   pid=$!
   started+=("$pid")
   if ! wait_until 20 reported "$report"; then
@@ -79,16 +93,22 @@ start() {
   read -r _ home state tmp program <"$report" || true
   folder="$(dirname "$home")"
 }
+ended_with() {
+  local expected="$1" status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq "$expected" ] || fail "the wrapper ended with $status, not $expected"
+}
 
 # The folders while the test runs: under /tmp in a folder of a name nobody
-# can guess, that everyone may reach; home and state folder the runner's
-# alone, the temporary folder shared as /tmp is.
+# can guess, all the runner's; the superuser's folder and temporary folder
+# may be passed through, to folders a test opens to another user.
 check_folders() {
-  local user="$1" report="$2"
-  [[ "$folder" =~ ^/tmp/qra-test\.[A-Za-z0-9]{10}$ ]] || fail "the folder is $folder"
+  local user="$1" report="$2" open=700
+  [ "$user" != root ] || open=711
+  [[ "$folder" =~ ^/tmp/qra-test\.[A-Za-z0-9]{6}$ ]] || fail "the folder is $folder"
   [ "$home" = "$folder/home" ] && [ "$state" = "$folder/state" ] && [ "$tmp" = "$folder/tmp" ] ||
     fail "the folders are $home $state $tmp"
-  grep -qx "modes 755 $user 700 $user 700 $user 1777 $user " "$report" || fail "$(grep modes "$report")"
+  grep -qx "modes $open $user 700 $user 700 $user $open $user " "$report" || fail "$(grep modes "$report")"
 }
 
 # Ends normally, with the test's status; two at once get folders apart.
@@ -99,53 +119,156 @@ check_folders "$(id -un)" "$work/a"
 start "$work/b" 3
 b_folder=$folder
 [ "$a_folder" != "$b_folder" ] || fail "both tests have $a_folder"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 3 ] || fail "the wrapper ended with $status, not the test's 3"
+ended_with 3
 gone "$b_folder" || fail "$b_folder is still there after the test ended"
 [ -d "$a_folder/home" ] || fail "the end of one test took the other's folder"
 
-# A signal to the wrapper reaches the test, and the folder goes.
+# Nobody else may list the folders or put anything in them.
+if [ "${#as_nobody[@]}" -gt 0 ]; then
+  round="another user"
+  for f in "$a_folder" "$home" "$state" "$tmp"; do
+    for try in "ls $f" "mkdir $f/x" "ln -s /etc/shadow $f/y" "touch $f/z"; do
+      if "${as_nobody[@]}" $try >/dev/null 2>&1; then fail "nobody could $try"; fi
+    done
+  done
+fi
+
+# A signal to the wrapper reaches the test, and the folder goes; also where
+# the signal meets the test's own end.
 for signal in TERM:143 INT:130 HUP:129; do
   round="SIG${signal%%:*}"
-  rm -f "$work/s"
   start "$work/s" run || continue
   kill -"${signal%%:*}" "$pid"
-  status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq "${signal##*:}" ] || fail "the wrapper ended with $status"
+  ended_with "${signal##*:}"
   gone "$folder" || fail "$folder is still there"
   [ ! -e "/proc/$program" ] || fail "the test is still running after the wrapper ended"
+  round="SIG${signal%%:*} at the test's end"
+  for _ in $(seq 12); do
+    start "$work/e" soon || continue
+    sleep "0.0$((RANDOM % 10))"
+    kill -"${signal%%:*}" "$pid" 2>/dev/null || true
+    wait_until 10 none_running "$pid" || fail "the wrapper is still there 10 s after the signal"
+    wait "$pid" 2>/dev/null || true
+    gone "$folder" || fail "$folder is still there"
+  done
 done
 
 # Killed outright with everything it started, as ctest ends a test that ran
 # out of time: the folder goes all the same, a moment later.
 round="SIGKILL to the test's processes"
-rm -f "$work/k"
 if start "$work/k" run; then
-  kill -KILL -- "-$pid"
+  kill_family "$pid"
   wait "$pid" 2>/dev/null || true
   wait_until 10 gone "$folder" || fail "$folder is still there 10 s later"
 fi
 kill -TERM "$a_pid" && wait "$a_pid" 2>/dev/null || true
 gone "$a_folder" || fail "$a_folder is still there"
 
-# An ordinary user's test: the folders are that user's, and a folder the
-# test left without permissions goes too. The user runs a copy of the
-# wrapper, as the build may lie where only its owner may look.
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+# The wrapper alone killed: the folders stay while the test runs in them,
+# and go once it has ended.
+round="SIGKILL to the wrapper alone"
+if start "$work/h" hold; then
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  sleep 1  # time for a watcher that does not wait for the test to do harm
+  touch "$work/h.go"
+  wait_until 10 reported "$work/h.held" && [ "$(cat "$work/h.held")" = wrote ] ||
+    fail "the test lost its home once the wrapper was gone"
+  wait_until 10 gone "$folder" || fail "$folder is still there 10 s after the test ended"
+fi
+
+# Under ctest itself: a test that runs out of time, and a Ctrl+C on ctest.
+if command -v ctest >/dev/null; then
+  mkdir "$work/ctest"
+  cat >"$work/ctest/CTestTestfile.cmake" <<EOF
+add_test(slow "$wrapper" bash "$work/program.sh" "$work/c" run)
+set_tests_properties(slow PROPERTIES TIMEOUT 3)
+EOF
+  round="ctest's time limit"
+  rm -f "$work/c"
+  (cd "$work/ctest" && ctest >"$work/ctest.log" 2>&1) || true
+  grep -q Timeout "$work/ctest.log" || fail "the test did not run out of time: $(cat "$work/ctest.log")"
+  if reported "$work/c"; then
+    read -r _ home _ _ program <"$work/c"
+    wait_until 10 gone "$(dirname "$home")" || fail "$(dirname "$home") is still there 10 s later"
+    wait_until 10 none_running "$program" || fail "the test still runs"
+  else
+    fail "the test never ran"
+  fi
+  round="Ctrl+C on ctest"
+  rm -f "$work/c"
+  (cd "$work/ctest" && exec setsid ctest >"$work/ctest.log" 2>&1) &
+  ctest_pid=$!
+  started+=("$ctest_pid")
+  if wait_until 20 reported "$work/c"; then
+    read -r _ home _ _ program <"$work/c"
+    kill -INT -- "-$ctest_pid"  # the terminal's Ctrl+C reaches the whole process group
+    wait_until 10 none_running "$ctest_pid" || fail "ctest is still there"
+    wait_until 10 gone "$(dirname "$home")" || fail "$(dirname "$home") is still there 10 s later"
+    wait_until 10 none_running "$program" || fail "the test still runs"
+    [ -z "$(descendants "$ctest_pid")" ] || fail "left running: $(descendants "$ctest_pid")"
+  else
+    fail "the test never ran"
+  fi
+  wait "$ctest_pid" 2>/dev/null || true
+fi
+
+# A folder the superuser's test opened to another user, who swaps files
+# there for links to the superuser's file while the test ends: the file
+# keeps its mode and content, and the entries another user made do not fail
+# the test.
+if [ "${#as_nobody[@]}" -gt 0 ]; then
+  round="links swapped in while the folders go"
+  echo secret >"$work/secret"
+  chmod 0600 "$work/secret"
+  # Plants files, then swaps each for a link to the target, in every folder
+  # given that it may write, as fast as it can (perl is part of every Debian
+  # system).
+  cat >"$work/planter.pl" <<'EOF'
+my $target = shift;
+while (1) {
+  for my $folder (@ARGV) {
+    mkdir "$folder/d$$";
+    for my $name ("$folder/x$$", map({ ("$folder/$_.$$", "$folder/d$$/$_") } 1 .. 40)) {
+      if (open(my $file, '>', $name)) { close $file; }
+      symlink($target, "$name.new") and rename("$name.new", $name);
+    }
+  }
+}
+EOF
+  for _ in $(seq 25); do
+    start "$work/p" shared || break
+    shared="$tmp/shared"
+    "${as_nobody[@]}" perl "$work/planter.pl" "$work/secret" "$shared" "$shared/a" "$shared/a/b" &
+    planter=$!
+    wait_until 10 test -L "$shared/a/b/x$planter" || true
+    touch "$work/p.go"
+    ended_with 0
+    kill -KILL "$planter" 2>/dev/null || true
+    wait "$planter" 2>/dev/null || true
+    planter=""
+    gone "$folder" || fail "$folder is still there"
+  done
+  [ "$(stat -c %a "$work/secret")" = 600 ] && [ "$(cat "$work/secret")" = secret ] ||
+    fail "the superuser's file is now $(stat -c %a "$work/secret"): $(cat "$work/secret")"
+fi
+
+# An ordinary user's test: the folders are that user's and closed, and a
+# folder the test left without permissions goes too. The user runs a copy of
+# the wrapper, as the build may lie where only its owner may look.
+if [ "${#as_nobody[@]}" -gt 0 ]; then
   round="an ordinary user"
-  as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
-  cp "$wrapper" "$work/with_test_folders.sh"
-  chmod 0755 "$work/with_test_folders.sh" "$work/program.sh"
-  if ! "${as_nobody[@]}" test -r "$work/program.sh"; then
+  cp "$wrapper" "$work/with_test_folders"
+  chmod 0755 "$work/with_test_folders"
+  mkdir "$work/u"
+  chown nobody "$work/u"
+  if ! "${as_nobody[@]}" test -x "$work/with_test_folders"; then
     echo "skipped the ordinary user's round: nobody cannot reach $work" >&2
   else
-    wrapper="$work/with_test_folders.sh"
-    rm -f "$work/u"
-    if start "$work/u" 0 "${as_nobody[@]}"; then
-      check_folders nobody "$work/u"
-      wait "$pid" || fail "the wrapper failed as nobody"
+    wrapper="$work/with_test_folders"
+    if start "$work/u/r" 0 "${as_nobody[@]}"; then
+      check_folders nobody "$work/u/r"
+      ended_with 0
       gone "$folder" || fail "$folder is still there"
     fi
   fi
@@ -157,7 +280,7 @@ round="the build's tests"
 outside="$(cd "$build" && ctest -N -V | awk '
   / Test command: / { command = $0 }
   /^ *Test +#[0-9]+: / {
-    if (command !~ / Test command: [^ ]*bash "[^"]*\/with_test_folders\.sh" /) print $3
+    if (command !~ / Test command: [^ ]*\/with_test_folders( |$)/) print $3
     command = ""
   }')"
 count="$(cd "$build" && ctest -N | grep -c ' Test *#' || true)"
@@ -165,4 +288,4 @@ count="$(cd "$build" && ctest -N | grep -c ' Test *#' || true)"
 [ -z "$outside" ] || fail "these run without folders of their own: $outside"
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "with_test_folders.sh gave each test folders of its own and took them away however it ended"
+echo "with_test_folders gave each test folders of its own, closed to others, and took them away however it ended"
