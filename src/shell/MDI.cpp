@@ -93,6 +93,20 @@ void LauncherPage::paintEvent(QPaintEvent* /*event*/) {
   if (size > 0) p.drawPixmap(width() - size - 30, height() - size - 20, ProgramPicture(size));
 }
 
+// ---- the bars ----------------------------------------------------------------
+
+ShadedBar::ShadedBar(const QString& name, const QColor& top, const QColor& foot) : top_(top), foot_(foot) {
+  setObjectName(name);
+}
+
+void ShadedBar::paintEvent(QPaintEvent* /*event*/) {
+  QPainter p(this);
+  QLinearGradient fill(0, 0, 0, height());
+  fill.setColorAt(0, top_);
+  fill.setColorAt(1, foot_);
+  p.fillRect(rect(), fill);
+}
+
 // ---- MDI ----------------------------------------------------------------------
 
 MDI::MDI() : Form(platform::FormKind::TopLevel) {
@@ -174,12 +188,8 @@ void MDI::BuildMenus() {
 }
 
 void MDI::BuildTopBar() {
-  Picture1 = new QFrame;
-  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1 = new ShadedBar(QStringLiteral("Picture1"), QColor(0x8c, 0x1c, 0x2c), QColor(0x4a, 0x0a, 0x18));
   Picture1->setFixedHeight(platform::TwipsToPixelsY(1560));
-  Picture1->setAutoFillBackground(true);
-  Picture1->setStyleSheet(QStringLiteral(
-      "QFrame#Picture1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8c1c2c, stop:1 #4a0a18); }"));
 
   lblHeading = new QLabel(QStringLiteral("Quarvel Revoz Astrology"), Picture1);
   lblHeading->setObjectName(QStringLiteral("lblHeading"));
@@ -200,7 +210,6 @@ void MDI::BuildTopBar() {
 
   fraContainer = new QFrame(Picture1);
   fraContainer->setObjectName(QStringLiteral("fraContainer"));
-  fraContainer->setStyleSheet(QStringLiteral("QFrame#fraContainer { background: transparent; }"));
   auto* row = new QHBoxLayout(fraContainer);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(4);
@@ -265,11 +274,8 @@ void MDI::BuildLauncherPage() {
 }
 
 void MDI::BuildBottomBar() {
-  Picture2 = new QFrame;
-  Picture2->setObjectName(QStringLiteral("Picture2"));
+  Picture2 = new ShadedBar(QStringLiteral("Picture2"), QColor(0x6a, 0x12, 0x22), QColor(0x3a, 0x06, 0x12));
   Picture2->setFixedHeight(platform::TwipsToPixelsY(600));
-  Picture2->setStyleSheet(QStringLiteral(
-      "QFrame#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6a1222, stop:1 #3a0612); }"));
 
   lblFullBrand = new LinkLabel(
       QStringLiteral("lblFullBrand"),

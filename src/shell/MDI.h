@@ -37,6 +37,23 @@ class LauncherPage : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// The top and bottom bars: a ground shaded from `top` to `foot`, painted,
+// so that the buttons on them take the desktop's palette and follow it when
+// the desktop's theme changes, as every other control does (a style sheet
+// on a bar would hold every control on it to the palette it had when the
+// sheet was applied).
+class ShadedBar : public QFrame {
+ public:
+  ShadedBar(const QString& name, const QColor& top, const QColor& foot);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor top_;
+  QColor foot_;
+};
+
 class MDI : public platform::Form, public platform::MainWindowHost {
   Q_OBJECT
 

@@ -4,7 +4,10 @@
 // picture of the window). The palette is set on the application as the
 // desktop sets it, before a window is made; each window is then opened as
 // the user opens it, page by page. A light desktop is measured the same way,
-// and one switched to a dark theme while the window is open.
+// and one switched to a dark theme (or from one) while the window is open;
+// a window so switched shows every text as the same window opened under the
+// palette switched to (a text that keeps the colours of the palette it was
+// made under may still read, on the ground of that palette).
 // With QRA_SCREENSHOT_DIR naming a folder, each window is saved there as
 // measured.
 #include <QApplication>
@@ -247,10 +250,16 @@ struct Desktop {
   QPalette (*switchedTo)();
 };
 
+const Desktop kSwitchedDesktops[] = {
+    {"light_then_dark", LightDesktopPalette, qra::test::DarkDesktopPalette},
+    {"dark_then_light", qra::test::DarkDesktopPalette, LightDesktopPalette},
+};
+
 const Desktop kDesktops[] = {
     {"dark", qra::test::DarkDesktopPalette, nullptr},
     {"light", LightDesktopPalette, nullptr},
-    {"light_then_dark", LightDesktopPalette, qra::test::DarkDesktopPalette},
+    kSwitchedDesktops[0],
+    kSwitchedDesktops[1],
 };
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
@@ -298,10 +307,44 @@ TEST_P(TextContrast, EveryTextReadsOnWhatItIsDrawnOn) {
   EXPECT_EQ(unreadable, 0) << "of " << texts.size() << " texts";
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Desktop, WindowCase>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TextContrast,
-                         ::testing::Combine(::testing::ValuesIn(kDesktops), ::testing::ValuesIn(Windows())),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kDesktops), ::testing::ValuesIn(Windows())), CaseName);
+
+// A window open while the desktop switches palette shows each text in the
+// colour and on the ground it has in the window opened under the palette
+// switched to.
+using PaletteSwitch = TextContrast;
+
+TEST_P(PaletteSwitch, EveryTextFollowsTheDesktop) {
+  const auto& [desktop, window] = GetParam();
+  QWidget* root = window.open();
+  ASSERT_NE(root, nullptr) << window.name;
+  qra::test::DesktopPalette switched(desktop.switchedTo());
+  QCoreApplication::processEvents();
+  const std::vector<qra::test::ShownText> switchedTexts = qra::test::ShownTexts(*root, TabStripTexts);
+  qra::test::UnloadAllForms();
+  QWidget* opened = window.open();
+  ASSERT_NE(opened, nullptr) << window.name;
+  QCoreApplication::processEvents();
+  const std::vector<qra::test::ShownText> openedTexts = qra::test::ShownTexts(*opened, TabStripTexts);
+  ASSERT_EQ(switchedTexts.size(), openedTexts.size()) << window.name;
+  for (std::size_t i = 0; i < openedTexts.size(); ++i) {
+    const qra::test::ShownText& was = switchedTexts[i];
+    const qra::test::ShownText& is = openedTexts[i];
+    // The same control (the exit screen's appeal is chosen anew each time).
+    ASSERT_EQ(was.where.toStdString(), is.where.toStdString());
+    if (was.ink != is.ink || was.ground != is.ground) {
+      ADD_FAILURE() << "switched: " << was.Describe() << "; opened under it: " << is.Describe();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PaletteSwitch,
+                         ::testing::Combine(::testing::ValuesIn(kSwitchedDesktops), ::testing::ValuesIn(Windows())),
+                         CaseName);
 
 }  // namespace
