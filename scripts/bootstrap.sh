@@ -2,6 +2,8 @@
 # Installs what is missing (Debian 12 packages), then builds and starts the
 # program (`run`), builds everything (`build`: tests and benchmarks too), or
 # builds everything and runs every test (`test`). Safe to run again and again.
+# Where another package manager is at work (a desktop's own updates at its
+# start), the installation waits for it, up to 10 minutes, and says so.
 set -euo pipefail
 
 mode="${1:-run}"
@@ -26,12 +28,32 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# apt-get, waiting for another package manager's lock: dpkg's own lock
+# through apt's DPkg::Lock::Timeout (apt says what it waits for), and the
+# lock of the package lists, which apt does not wait for, by trying again.
+apt_get() {
+  local errors waited=0
+  errors="$(mktemp)"
+  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors"; do
+    cat "$errors" >&2
+    if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge 600 ]; then
+      rm -f "$errors"
+      return 1
+    fi
+    echo "Another package manager is at work; waiting for it to finish (up to 10 minutes)..."
+    sleep 10
+    waited=$((waited + 10))
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  apt_get update -q
+  apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 jobs="$(nproc)"
@@ -54,6 +76,9 @@ case "$mode" in
   build) ;;
   test)
     (cd "$root/build" && ctest -j "$jobs" --output-on-failure)
+    if [ "$(id -u)" -eq 0 ]; then
+      bash "$root/scripts/test_as_ordinary_user.sh" "$jobs"
+    fi
     # Every test again under AddressSanitizer and UBSan, the window tests
     # offscreen too; the place-search browser tests stay out (the web
     # engine's own library trips the sanitizer).
