@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -29,6 +30,9 @@ namespace removetree_detail {
 
 struct Walk {
   uid_t me = ::geteuid();
+  // Another user may go on putting entries into a folder of theirs, or one
+  // opened to them, while it is emptied: the removal keeps at it this long.
+  std::chrono::steady_clock::time_point giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   std::string why;  // the first entry that could not be removed, and why
 
   void Note(const std::string& path, int error) {
@@ -53,33 +57,35 @@ struct Walk {
 
   // Removes the entry `name` of the folder `parent` (`path` names it in
   // messages). Returns false where something stayed.
-  bool Remove(int parent, const char* name, const std::string& path, int rounds = 8) {
-    if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
-    if (errno != EISDIR && errno != EPERM) {
-      Note(path, errno);
+  bool Remove(int parent, const char* name, const std::string& path) {
+    for (;;) {
+      if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
+      if (errno != EISDIR && errno != EPERM) {
+        Note(path, errno);
+        return false;
+      }
+      int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (folder < 0 && errno == EACCES && OpenUp(parent, name)) {
+        folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      }
+      if (folder < 0) {
+        // Swapped for a file or a link since: that goes as it is.
+        if ((errno == ENOTDIR || errno == ELOOP) && ::unlinkat(parent, name, 0) == 0) return true;
+        if (errno == ENOENT) return true;
+        Note(path, errno);
+        return false;
+      }
+      struct stat entry {};
+      if (me != 0 && ::fstat(folder, &entry) == 0 && entry.st_uid == me && (entry.st_mode & S_IRWXU) != S_IRWXU) {
+        ::fchmod(folder, (entry.st_mode & 07777) | S_IRWXU);
+      }
+      const bool whole = Empty(folder, path);  // takes `folder`
+      if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return whole;
+      // Something came in while the folder was emptied: once more.
+      if (errno == ENOTEMPTY && whole && std::chrono::steady_clock::now() < giveUp) continue;
+      if (whole) Note(path, errno);
       return false;
     }
-    int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0 && errno == EACCES && OpenUp(parent, name)) {
-      folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    }
-    if (folder < 0) {
-      // Swapped for a file or a link since: that goes as it is.
-      if ((errno == ENOTDIR || errno == ELOOP) && ::unlinkat(parent, name, 0) == 0) return true;
-      if (errno == ENOENT) return true;
-      Note(path, errno);
-      return false;
-    }
-    struct stat entry {};
-    if (me != 0 && ::fstat(folder, &entry) == 0 && entry.st_uid == me && (entry.st_mode & S_IRWXU) != S_IRWXU) {
-      ::fchmod(folder, (entry.st_mode & 07777) | S_IRWXU);
-    }
-    bool whole = Empty(folder, path);  // takes `folder`
-    if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return whole;
-    // Something came in while the folder was emptied: one more round.
-    if (errno == ENOTEMPTY && whole && rounds > 1) return Remove(parent, name, path, rounds - 1);
-    if (whole) Note(path, errno);
-    return false;
   }
 
   // Removes every entry of the open folder `folder`, then closes it.
@@ -91,14 +97,14 @@ struct Walk {
       return false;
     }
     bool whole = true;
-    for (int round = 0, removedAny = 1; removedAny && round < 8; ++round) {
-      removedAny = 0;
+    for (bool removedAny = true; removedAny && std::chrono::steady_clock::now() < giveUp;) {
+      removedAny = false;
       ::rewinddir(listing);
       while (const dirent* item = ::readdir(listing)) {
         if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
         const std::string name = item->d_name;
         if (Remove(::dirfd(listing), name.c_str(), path + "/" + name)) {
-          removedAny = 1;
+          removedAny = true;
         } else {
           whole = false;
         }

@@ -42,7 +42,8 @@ fi
 # told: `run` runs until a signal ends it; a number is its exit code; `soon`
 # ends within a tenth of a second; `hold` waits for the file GO, then writes
 # in its home and says whether it could; `shared` opens a folder in its
-# temporary folder to everyone (as a test that drops to another user does)
+# temporary folder to everyone, sticky and not (as a test that drops to
+# another user does)
 # and ends once told to. It leaves a folder without any permission behind,
 # as a test may.
 cat >"$work/program.sh" <<'EOF'
@@ -53,7 +54,7 @@ for locked in "$TMPDIR/locked" "$HOME/kept/locked"; do
   mkdir -p "$locked" && touch "$locked/file" && chmod 0 "$locked"
 done
 if [ "$ending" = shared ]; then
-  mkdir -p "$TMPDIR/shared/a/b" && chmod 1777 "$TMPDIR/shared" "$TMPDIR/shared/a" "$TMPDIR/shared/a/b"
+  mkdir -p "$TMPDIR/shared/a/b" && chmod 1777 "$TMPDIR/shared" && chmod 0777 "$TMPDIR/shared/a" "$TMPDIR/shared/a/b"
   touch "$TMPDIR/shared/a/file" && chmod 0666 "$TMPDIR/shared/a/file"
 fi
 {
@@ -221,27 +222,17 @@ if [ "${#as_nobody[@]}" -gt 0 ]; then
   round="links swapped in while the folders go"
   echo secret >"$work/secret"
   chmod 0600 "$work/secret"
-  # Plants files, then swaps each for a link to the target, in every folder
-  # given that it may write, as fast as it can (perl is part of every Debian
-  # system).
-  cat >"$work/planter.pl" <<'EOF'
-my $target = shift;
-while (1) {
-  for my $folder (@ARGV) {
-    mkdir "$folder/d$$";
-    for my $name ("$folder/x$$", map({ ("$folder/$_.$$", "$folder/d$$/$_") } 1 .. 40)) {
-      if (open(my $file, '>', $name)) { close $file; }
-      symlink($target, "$name.new") and rename("$name.new", $name);
-    }
-  }
-}
-EOF
-  for _ in $(seq 25); do
+  # The other user's planter swaps files of its own with links to the
+  # superuser's file (tests/support/swap_links.cpp); nobody may not reach the
+  # build, so it runs a copy.
+  cp "$(dirname "$wrapper")/swap_links" "$work/swap_links"
+  chmod 0755 "$work/swap_links"
+  for _ in $(seq 20); do
     start "$work/p" shared || break
     shared="$tmp/shared"
-    "${as_nobody[@]}" perl "$work/planter.pl" "$work/secret" "$shared" "$shared/a" "$shared/a/b" &
+    "${as_nobody[@]}" "$work/swap_links" "$work/secret" "$shared" "$shared/a" "$shared/a/b" >"$work/planted" &
     planter=$!
-    wait_until 10 test -L "$shared/a/b/x$planter" || true
+    wait_until 10 grep -q swapping "$work/planted" || fail "the other user planted nothing"
     touch "$work/p.go"
     ended_with 0
     kill -KILL "$planter" 2>/dev/null || true
