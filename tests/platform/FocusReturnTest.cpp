@@ -6,7 +6,6 @@
 // X server of its own without one (tests/support/on_x_display.cpp).
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPrinter>
@@ -21,6 +20,7 @@
 
 #include "ModalKeys.h"
 #include "TabSteps.h"
+#include "WindowSystem.h"
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
@@ -184,7 +184,8 @@ TEST_F(BoxesAndDialogs, ReturnFocusToSaysWhetherTheKeyboardReallyWentBack) {
     ASSERT_TRUE(QTest::qWaitFor(keyboardInHolder)) << "the keyboard is on " << Describe(QApplication::focusWidget());
 
     EXPECT_EQ(ReturnFocusTo(box.get()), c.back);
-    QGuiApplication::sync();  // all the window system has to tell has been told
+    // All the window system has to tell has been told and handled.
+    EXPECT_TRUE(test::CatchUpWithTheWindowSystem()) << "the X server did not answer";
     if (c.back) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box.get(); }))
           << "the keyboard is on " << Describe(QApplication::focusWidget());

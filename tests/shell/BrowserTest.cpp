@@ -27,6 +27,7 @@
 #include "TabSteps.h"
 #include "TestHooks.h"
 #include "TextContrast.h"
+#include "WindowSystem.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "shell/MDI.h"
@@ -343,11 +344,11 @@ class Browser : public ::testing::Test {
   }
 
   // A positive sign that the window system has dealt with what the program
-  // asked of it so far (which window is active): an answer from it (the
-  // pointer's position; on an X server a round trip, after which the events
-  // it sent before are in), and those events handled.
+  // asked of it so far (which window is active): on an X server a message of
+  // the program's own back through it, after every event it sent before,
+  // and those events handled; then what is left to do.
   static void SettleWithTheWindowSystem() {
-    (void)QCursor::pos();
+    EXPECT_TRUE(qra::test::CatchUpWithTheWindowSystem()) << "the X server did not answer";
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
   }

@@ -31,6 +31,7 @@
 #include "TabSteps.h"
 #include "TestHooks.h"
 #include "WindowViews.h"
+#include "WindowSystem.h"
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
@@ -113,11 +114,41 @@ QAction* MenuOf(QMenuBar* bar, Qt::Key letter) {
   return nullptr;
 }
 
+// On an X server: back once the program has had every event the server sent
+// it so far (see WindowSystem.h). Offscreen there is nothing to wait for.
+void CatchUp() {
+  EXPECT_TRUE(qra::test::CatchUpWithTheWindowSystem()) << "the X server did not answer";
+}
+
 // The pointer moved to `at` in `widget` (on an X server the real pointer),
-// once the window's layout has settled.
+// once the window's layout has settled and the program has had all the
+// server had to tell it; back once the program has had what the move caused.
 void PointerTo(QWidget* widget, QPoint at) {
   QCoreApplication::sendPostedEvents();
+  CatchUp();
   QCursor::setPos(widget->mapToGlobal(at));
+  CatchUp();
+}
+
+// A key typed as a user types it, after all that came before: on the open
+// menu, else on the focused widget, where Qt hands the keys; back once the
+// program has had what it caused.
+void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  CatchUp();
+  QWidget* popup = QApplication::activePopupWidget();
+  QWidget* to = popup ? popup : QApplication::focusWidget();
+  EXPECT_NE(to, nullptr) << "nothing has the keyboard";
+  if (to) QTest::keyClick(to, key, modifiers);
+  CatchUp();
+}
+
+// A click of the left button on the window of `widget`, at `at` in `widget`,
+// after all that came before; back once the program has had what it caused.
+void ClickAt(QWidget* widget, QPoint at) {
+  CatchUp();
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
+  CatchUp();
 }
 
 std::string Name(QWidget* w) { return w ? w->objectName().toStdString() : std::string("(nothing)"); }
@@ -125,6 +156,7 @@ std::string Name(QWidget* w) { return w ? w->objectName().toStdString() : std::s
 // The next keys a user types reach `control`: a text box takes the text, a
 // button is pressed by Space.
 void ExpectTheNextKeysReach(QWidget* control) {
+  CatchUp();
   if (auto* box = qobject_cast<QLineEdit*>(control)) {
     box->clear();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi"));
@@ -438,35 +470,37 @@ TEST_F(Keyboard, TheArrowKeysOntoTheMenuBarsPlainCommandKeepTheKeyboardInTheBar)
       QAction* opened = MenuOf(bar, c.letter);
       ASSERT_NE(opened, nullptr);
       if (c.mouse) {
+        CatchUp();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(opened).center());
+        CatchUp();
       } else {
-        QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+        Type(c.letter, Qt::AltModifier);
       }
       ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
       ASSERT_EQ(QApplication::activePopupWidget(), opened->menu());
-      QTest::keyClick(QApplication::activePopupWidget(), c.arrow);
+      Type(c.arrow);
       ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open";
       ASSERT_EQ(bar->activeAction(), donate) << "Donate is not selected";
       EXPECT_EQ(QApplication::focusWidget(), bar) << "the keyboard is on " << Name(QApplication::focusWidget());
 
       switch (then) {
         case Then::Return:
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          Type(Qt::Key_Return);
           EXPECT_EQ(qra::test::UrlLog::Urls().join(u' ').toStdString(), donatePage.toStdString()) << "Donate did not run";
           EXPECT_EQ(bar->activeAction(), nullptr);
           break;
         case Then::Left: {
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+          Type(Qt::Key_Left);
           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
           ASSERT_NE(menu, nullptr) << "no menu opened";
           EXPECT_EQ(menu->title(), QStringLiteral("&Help"));
           EXPECT_EQ(BarOf(menu), bar);
-          QTest::keyClick(menu, Qt::Key_Escape);
+          Type(Qt::Key_Escape);
           EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
           break;
         }
         case Then::Escape:
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+          Type(Qt::Key_Escape);
           break;
         case Then::Click: {
           // On the main window's bottom left corner, where nothing takes the
@@ -476,7 +510,7 @@ TEST_F(Keyboard, TheArrowKeysOntoTheMenuBarsPlainCommandKeepTheKeyboardInTheBar)
           QWidget* elsewhere = QApplication::widgetAt(mdi->mapToGlobal(corner));
           ASSERT_NE(elsewhere, nullptr);
           ASSERT_EQ(elsewhere->focusPolicy(), Qt::NoFocus) << Name(elsewhere);
-          QTest::mouseClick(mdi->windowHandle(), Qt::LeftButton, {}, corner);
+          ClickAt(mdi, corner);
           EXPECT_EQ(bar->activeAction(), nullptr);
           break;
         }
@@ -518,7 +552,7 @@ TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTh
     GTEST_SKIP() << "needs an X server: test_program_windows_donate_on_x runs it on one";
   }
   ASSERT_TRUE(QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() && qgetenv("BROWSER").isEmpty())
-      << "this machine could start a web browser: on_x_display.sh --without-web-browser runs the test without one";
+      << "this machine could start a web browser: on_x_display --without-web-browser runs the test without one";
   enum class Open { Click, Keys, AltAlone };
   enum class Run { Return, Space, Click };
   const struct {
@@ -591,31 +625,28 @@ TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTh
       ASSERT_TRUE(QTest::qWaitFor([&] { return bar->activeAction() == pointed; })) << "the bar never saw the pointer";
 
       switch (c.open) {
-        case Open::Click: {
-          QWidget* top = bar->window();
-          const QPoint at = bar->mapTo(top, bar->actionGeometry(opened).center());
-          QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+        case Open::Click:
+          ClickAt(bar, bar->actionGeometry(opened).center());
           ASSERT_EQ(QApplication::activePopupWidget(), opened->menu()) << "the click opened no menu";
           break;
-        }
         case Open::Keys:
-          QTest::keyClick(QApplication::focusWidget(), c.letter, Qt::AltModifier);
+          Type(c.letter, Qt::AltModifier);
           ASSERT_EQ(QApplication::activePopupWidget(), opened->menu()) << "Alt and the letter opened no menu";
           break;
         case Open::AltAlone:
+          CatchUp();
           QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
           QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+          CatchUp();
           ASSERT_EQ(QApplication::focusWidget(), bar)
               << "Alt took the keyboard to " << Name(QApplication::focusWidget());
           ASSERT_EQ(bar->activeAction(), opened);
           break;
       }
-      // Each key once the window system has told all it has to tell about the
-      // one before, as for a user.
-      QGuiApplication::sync();
-      QWidget* onTheMenu = QApplication::activePopupWidget();
-      QTest::keyClick(onTheMenu ? onTheMenu : QApplication::focusWidget(), c.arrow);
-      QGuiApplication::sync();
+      // Each key and click once the window system has told all it has to
+      // tell about what came before, as for a user, and the outcome looked at
+      // once it has told all the key caused.
+      Type(c.arrow);
       ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
       ASSERT_EQ(bar->activeAction(), donate)
           << "the bar is on " << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
@@ -625,9 +656,9 @@ TEST_F(Keyboard, ThePointerOnTheBarChangesNothingAlongItAndDonatesMessageGivesTh
       if (c.run == Run::Click) {
         const QPoint at = bar->actionGeometry(donate).center();
         PointerTo(bar, at);
-        QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(bar->window(), at));
+        ClickAt(bar, at);
       } else {
-        QTest::keyClick(QApplication::focusWidget(), c.run == Run::Return ? Qt::Key_Return : Qt::Key_Space);
+        Type(c.run == Run::Return ? Qt::Key_Return : Qt::Key_Space);
       }
       EXPECT_FALSE(closeIt.gaveUp) << "the message never had the keyboard";
       EXPECT_EQ(closeIt.shown, "QMessageBox") << "Donate's message did not show";
@@ -764,7 +795,7 @@ TEST_F(Keyboard, AModalWindowGivesTheKeyboardBackWhereItCan) {
           control->setEnabled(false);
           break;
       }
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // its OK button
+      Type(Qt::Key_Return);  // its OK button
       ASSERT_FALSE(Forms::IsLoaded<qra::shell::frmAbout>()) << "About did not close";
       EXPECT_TRUE(QTest::qWaitFor([&] {
         return QApplication::activeWindow() == mdi && Name(QApplication::focusWidget()) == c.takes;
