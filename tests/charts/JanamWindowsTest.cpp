@@ -44,7 +44,7 @@
 #include "charts/ui/NorthIndianChart.h"
 #include "charts/ui/SouthIndianChart.h"
 #include "platform/Form.h"
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 #include "platform/Screen.h"
 #include "shell/ui/PlaceSearch.h"
 #include "shell/ui/LinkLabel.h"

@@ -29,7 +29,7 @@
 #include "AsOtherUser.h"
 #include "FileSizeLimit.h"
 #include "SaveFileTestSupport.h"
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 namespace qra::platform {
 namespace {

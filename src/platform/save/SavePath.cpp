@@ -1,4 +1,4 @@
-#include "platform/SavePath.h"
+#include "platform/save/SavePath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SaveSteps.h"
+#include "platform/save/SaveSteps.h"
 #include "platform/SystemReason.h"
 
 namespace qra::platform::saving {

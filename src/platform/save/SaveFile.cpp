@@ -1,4 +1,4 @@
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Fd.h"
-#include "platform/SaveCopy.h"
-#include "platform/SavePath.h"
-#include "platform/SaveSteps.h"
+#include "platform/save/Fd.h"
+#include "platform/save/SaveCopy.h"
+#include "platform/save/SavePath.h"
+#include "platform/save/SaveSteps.h"
 #include "platform/SystemReason.h"
 
 namespace qra::platform {

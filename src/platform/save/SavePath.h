@@ -33,7 +33,7 @@
 
 #include <string>
 
-#include "platform/Fd.h"
+#include "platform/save/Fd.h"
 
 namespace qra::platform::saving {
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "AsOtherUser.h"
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 namespace qra::platform::savetest {
 
