@@ -123,6 +123,7 @@ int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsig
 // the file, and writing it in place (a file whose access the save cannot
 // give, as on an NFSv4 mount).
 TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstFilesAccess) {
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   enum class Comes { SwappedFile, SwappedFolder };
   struct Case {
     const char* what;
@@ -146,7 +147,7 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
       for (const Case& c : cases) {
         SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
         if (inPlace && c.when == between::When::Rename) continue;  // a save in place puts no new file in place
-        QTemporaryDir dir;
+        test::TemporaryDirOpenToOthers dir;
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
         const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
@@ -267,7 +268,7 @@ TEST(SaveFileBesideOthers, ANewFileTakesThePlaceOnlyOfTheFileLookedAt) {
   for (const Saver& saver : Savers(getegid())) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
       ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
       ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
@@ -374,6 +375,7 @@ long long Now() {
 // group and permissions, and nothing is left beside it.
 TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   constexpr gid_t kStaff = 54340;
   const test::OtherUser owner{54330, 54330, "owner", {}};
   const test::OtherUser superuser{0, 0, "the superuser", {}};
@@ -404,7 +406,7 @@ TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
   const QByteArray contents[2] = {QByteArray(256 * 1024, 'a'), QByteArray(256 * 1024, 'b')};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir dir;
+    test::TemporaryDirOpenToOthers dir;
     ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
     const QString name = UniqueName("shared");
     const QString path = dir.filePath(name);
@@ -419,11 +421,9 @@ TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
     test::Child children[2];
     for (int i = 0; i < 2; ++i) {
       children[i] = test::StartAs(*savings[i].who, 30, [&, i] {
-        close(started[0]);
         if (i == 0) {
+          close(started[0]);
           slow::started = started[1];
-        } else {
-          close(started[1]);
         }
         if (savings[i].fails) slow::failing = Inode(path);
         QString error;
@@ -431,13 +431,14 @@ TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
         const long long end = Now();
         return result == SaveResult::Saved ? "saved " + std::to_string(end) : error.toStdString();
       });
-      if (i == 0) {  // the second starts once the first writes
+      if (i == 0) {  // the second starts once the first writes; a first that ends before that ends the wait
+        close(started[1]);
         char byte = 0;
-        ASSERT_EQ(read(started[0], &byte, 1), 1);
+        const bool writing = read(started[0], &byte, 1) == 1;
+        close(started[0]);
+        ASSERT_TRUE(writing) << "the first save ended before it wrote: " << test::Wait(children[0]).text;
       }
     }
-    close(started[0]);
-    close(started[1]);
     long long ended[2] = {-1, -1};
     for (int i = 0; i < 2; ++i) {
       const test::ChildAnswer answer = test::Wait(children[i]);
@@ -684,6 +685,7 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
 // user and a partner save, by both ways a save takes.
 TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   constexpr uid_t kPlanter = 54321;      // another user
   constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner, where not the superuser
   constexpr gid_t kFolderGroup = 54360;
@@ -716,7 +718,7 @@ TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
     for (const Case& c : cases) {
       for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
-        QTemporaryDir dir;
+        test::TemporaryDirOpenToOthers dir;
         ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
         const QString shared = dir.filePath(QStringLiteral("shared"));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
@@ -856,7 +858,7 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
     const uid_t someoneElse = saver.uid == 0 ? test::Nobody()->uid : kSomeoneElse;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       const QString top = dir.path();
       ASSERT_EQ(chmod(Path(top).constData(), 0755), 0);
       const auto make = [&](const QString& folder, Folder whose, mode_t mode) {
