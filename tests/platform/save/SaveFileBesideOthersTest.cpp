@@ -569,12 +569,14 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
 // followed, as the system itself would not follow it (whatever the machine's
 // setting for that): it could lead the save into any file or folder of the
 // user's. That holds for every link on the way: the file's name, a folder
-// of the path, and a folder reached through a link of the user's own; with
-// a relative and an absolute target. The link stays as it is, and so does
-// the private file it leads to. A link of the user's own there, or of the
-// folder's owner, is followed, as is another user's link in a folder
-// without the sticky bit or that not everybody may write. The superuser, an
-// ordinary user and a partner save.
+// of the path, and either reached through a link of the user's own; with an
+// absolute path and targets, and a relative path (through "..") and
+// targets. The message names the link refused by its path as the walk
+// reached it, from the working folder for a relative path. The link stays
+// as it is, and so does the private file it leads to. A link of the user's
+// own there, or of the folder's owner, is followed, as is another user's
+// link in a folder without the sticky bit or that not everybody may write.
+// The superuser, an ordinary user and a partner save.
 TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kPlanter = 54321;      // another user
@@ -601,8 +603,9 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
   };
   // Where the link is: under the file's name, or a folder of the path, the
   // path naming it or a link of the user's own leading to it.
-  enum class Place { TheFile, AFolder, AFolderThroughAnOwnLink };
-  const Place places[] = {Place::TheFile, Place::AFolder, Place::AFolderThroughAnOwnLink};
+  enum class Place { TheFile, TheFileThroughAnOwnLink, AFolder, AFolderThroughAnOwnLink };
+  const Place places[] = {Place::TheFile, Place::TheFileThroughAnOwnLink, Place::AFolder,
+                          Place::AFolderThroughAnOwnLink};
   test::OtherUser nobody = *test::Nobody();
   nobody.groups = {kFolderGroup};
   const test::OtherUser partner{54322, 54322, "partner", {kFolderGroup}};
@@ -613,18 +616,19 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
     for (const Case& c : cases) {
       for (const Place place : places) {
         for (const bool absolute : {false, true}) {
-          SCOPED_TRACE(std::string(saver.what) + ", " + c.what +
-                       (place == Place::TheFile    ? ", at the file's name"
-                        : place == Place::AFolder ? ", a folder of the path"
-                                                  : ", a folder reached through the user's own link") +
-                       (absolute ? ", an absolute target" : ", a relative target"));
-          QTemporaryDir dir;
+          const bool atTheName = place == Place::TheFile || place == Place::TheFileThroughAnOwnLink;
+          const bool throughAnOwnLink = place == Place::TheFileThroughAnOwnLink || place == Place::AFolderThroughAnOwnLink;
+          SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (atTheName ? ", at the file's name" : ", a folder of the path") +
+                       (throughAnOwnLink ? " reached through the user's own link" : "") +
+                       (absolute ? ", an absolute path and targets" : ", a relative path and targets"));
+          test::TemporaryDirOpenToOthers dir;
           ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
           const QString shared = dir.filePath(QStringLiteral("shared"));
           ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
           ASSERT_EQ(chown(Path(shared).constData(), c.folderOwner, kFolderGroup), 0);
           ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
-          // The user's private folder and file.
+          // The user's private folder and file; a relative path is saved
+          // from that folder.
           const QString folder = dir.filePath(QStringLiteral("private"));
           ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("private")));
           ASSERT_EQ(chown(Path(folder).constData(), saver.uid, saver.gid), 0);
@@ -635,28 +639,38 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
           ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
           const ino_t inode = Inode(private_);
 
-          const QString link = shared + (place == Place::TheFile ? QStringLiteral("/chart.vkd") : QStringLiteral("/reports"));
-          const QByteArray target = absolute ? Path(place == Place::TheFile ? private_ : folder)
-                                             : QByteArray(place == Place::TheFile ? "../private/chart.vkd" : "../private");
+          const QString link = shared + (atTheName ? QStringLiteral("/chart.vkd") : QStringLiteral("/reports"));
+          const QByteArray target = absolute ? Path(atTheName ? private_ : folder)
+                                             : QByteArray(atTheName ? "../private/chart.vkd" : "../private");
           ASSERT_EQ(symlink(target.constData(), Path(link).constData()), 0);
           const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
                                   : c.linkOf == LinkOf::FolderOwner ? c.folderOwner
                                                                     : kPlanter;
           ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
-          QString saved = place == Place::TheFile ? link : link + QStringLiteral("/chart.vkd");
-          if (place == Place::AFolderThroughAnOwnLink) {
-            const QString own = dir.filePath(QStringLiteral("mine"));
-            ASSERT_EQ(symlink(absolute ? Path(link).constData() : "shared/reports", Path(own).constData()), 0);
-            ASSERT_EQ(lchown(Path(own).constData(), saver.uid, saver.gid), 0);
-            saved = own + QStringLiteral("/chart.vkd");
+          // The path saved, from the test folder.
+          QString saved = atTheName ? QStringLiteral("shared/chart.vkd") : QStringLiteral("shared/reports/chart.vkd");
+          if (throughAnOwnLink) {
+            const char* own = atTheName ? "mine.vkd" : "mine";
+            const QByteArray ownTarget = absolute   ? Path(link)
+                                         : atTheName ? QByteArray("shared/chart.vkd")
+                                                     : QByteArray("shared/reports");
+            ASSERT_EQ(symlink(ownTarget.constData(), Path(dir.filePath(QString::fromLatin1(own))).constData()), 0);
+            ASSERT_EQ(lchown(Path(dir.filePath(QString::fromLatin1(own))).constData(), saver.uid, saver.gid), 0);
+            saved = atTheName ? QStringLiteral("mine.vkd") : QStringLiteral("mine/chart.vkd");
           }
+          saved = absolute ? dir.filePath(saved) : QStringLiteral("../private/../") + saved;
 
+          // The link refused, as the walk reached it.
+          const std::string named =
+              absolute ? Path(link).toStdString() : atTheName ? "../shared/chart.vkd" : "../shared/reports";
           const std::string refused =
-              place == Place::TheFile
-                  ? "Is a symbolic link that another user put in a folder anyone may write; such a link is not followed"
-                  : "\"reports\" on the way to the file is a symbolic link that another user put in a folder anyone "
-                    "may write; such a link is not followed";
-          EXPECT_EQ(SaveAs(saver, saved, "new"), c.followed ? "saved" : refused);
+              atTheName ? "\"" + named +
+                              "\" is a symbolic link that another user put in a folder anyone may write; such a link "
+                              "is not followed"
+                        : "\"" + named +
+                              "\" on the way to the file is a symbolic link that another user put in a folder anyone "
+                              "may write; such a link is not followed";
+          EXPECT_EQ(SaveAs(saver, saved, "new", folder), c.followed ? "saved" : refused);
           EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
           EXPECT_EQ(Mode(private_), 0600u);
           EXPECT_EQ(Entry(private_).st_uid, saver.uid);
