@@ -29,7 +29,10 @@
 #include "AsOtherUser.h"
 #include "FileSizeLimit.h"
 #include "SaveFileTestSupport.h"
+#include "TestHooks.h"
+#include "platform/MsgBox.h"
 #include "platform/save/SaveFile.h"
+#include "platform/save/SaveOutcome.h"
 
 namespace qra::platform {
 namespace {
@@ -219,6 +222,65 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
       }
     }
   }
+}
+
+// A file that another program put under the name at the last moment, just
+// before the save's new file swapped places with it, goes back under the
+// name; where that swap back fails, the new content stays in the file's
+// place. The user learns that the file is saved, though not confirmed, and
+// where that other file now is; both it and the file first looked at keep
+// their content.
+namespace swapback {
+std::function<void()> comes;  // what another program does before the first swap
+int swaps = 0;
+int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  if (flags == RENAME_EXCHANGE && swaps++ > 0) {
+    errno = EIO;
+    return -1;
+  }
+  if (flags == RENAME_EXCHANGE) comes();
+  return renameat2(fromFolder, from, toFolder, to, flags);
+}
+}  // namespace swapback
+
+TEST(SaveFileBesideOthers, WhereAFileThatCameAtTheLastMomentCannotGoBackTheUserLearnsWhereItIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
+  const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
+  const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
+  Write(chart, "chart");
+  Write(other, "private");
+  ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
+  swapback::swaps = 0;
+  swapback::comes = [&] {
+    ASSERT_EQ(renameat2(AT_FDCWD, Path(chart).constData(), AT_FDCWD, Path(other).constData(), RENAME_EXCHANGE), 0);
+  };
+  SaveFileCalls calls = SystemSaveFileCalls();
+  calls.rename = swapback::Rename;
+  test::MessageLog::Clear();
+  bool saved = false;
+  {
+    const CallsInPlace seam(calls);
+    saved = SaveFileTellingUser(chart, "new", QStringLiteral("The chart could not be saved to"));
+  }
+  EXPECT_EQ(swapback::swaps, 2);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Read(chart), QByteArray("new"));
+  EXPECT_EQ(Read(other), QByteArray("chart"));  // the file first looked at, where the other program put it
+  const QStringList left = NewFilesLeftIn(dir.path());  // the other program's file, under the new file's name
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(QFileInfo(left[0]).path(), dir.filePath(QStringLiteral("a")));
+  EXPECT_EQ(Read(left[0]), QByteArray("private"));
+  EXPECT_EQ(Mode(left[0]), 0600u);
+  ASSERT_EQ(test::MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(test::MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(test::MessageLog::Texts()[0].toStdString(),
+            QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the "
+                           "disk.\n\nAnother file took the file's place while it was being saved; that file is now "
+                           "named \"%2\" in the same folder, and the new content is in the file's place")
+                .arg(chart, QFileInfo(left[0]).fileName())
+                .toStdString());
 }
 
 // Renames of a save's new file into place: another file may come under the
