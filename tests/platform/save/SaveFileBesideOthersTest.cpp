@@ -900,33 +900,50 @@ TEST(SaveFileBesideOthers, TheCopyIsOnTheDiskBeforeTheFileIsTouchedAndGoesAfterT
 // in the state folder, made and used only where the folders it is made in
 // or goes through are the user's own (an existing XDG_STATE_HOME, else the
 // folder that holds it; or the home, .local and state), else in the
-// temporary folder. The superuser with another
-// user's HOME (after su without "-") makes nothing in that home. The put-back
-// fails here, so that the copy stays and the message names it.
+// temporary folder. An existing XDG_STATE_HOME of the user's own may be
+// open to others; the program's folder in it must then be the user's alone,
+// not one another user made there first nor one others may use. Without a
+// home or a state folder the copy goes into the temporary folder. The
+// superuser with another user's HOME (after su without "-") makes nothing
+// in that home. The put-back fails here, so that the copy stays and the
+// message names it.
 TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kSomeoneElse = 54321;
-  enum class Folder { Mine, Theirs, Missing, Unset };
+  // Whose a folder is: the user's own (open to others: anyone may write it),
+  // another user's; or missing, or (for HOME and XDG_STATE_HOME) not set.
+  enum class Folder { Mine, MineOpen, Theirs, Missing, Unset };
   struct Case {
     const char* what;
     Folder home;
     Folder state;                    // XDG_STATE_HOME
     Folder stateIn;                  // the folder that holds XDG_STATE_HOME
+    Folder program;                  // quarvel-revoz-astrology in XDG_STATE_HOME before the save
     const char* keptIn;              // below the test folder, where the copy is kept
     std::vector<const char*> made;   // the folders the save made, below the test folder
   };
   const Case cases[] = {
-      {"a home of another user's", Folder::Theirs, Folder::Unset, Folder::Unset, "/tmp/", {}},
-      {"a home of the user's own without .local", Folder::Mine, Folder::Unset, Folder::Unset,
+      {"a home of another user's", Folder::Theirs, Folder::Unset, Folder::Unset, Folder::Missing, "/tmp/", {}},
+      {"a home of the user's own without .local", Folder::Mine, Folder::Unset, Folder::Unset, Folder::Missing,
        "/home/.local/state/quarvel-revoz-astrology/",
        {"/home/.local", "/home/.local/state", "/home/.local/state/quarvel-revoz-astrology"}},
-      {"a state folder of the user's own", Folder::Theirs, Folder::Mine, Folder::Mine,
+      {"no home and no state folder", Folder::Unset, Folder::Unset, Folder::Unset, Folder::Missing, "/tmp/", {}},
+      {"a state folder of the user's own", Folder::Theirs, Folder::Mine, Folder::Mine, Folder::Missing,
        "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a state folder of the user's own, without a home", Folder::Unset, Folder::Mine, Folder::Mine, Folder::Missing,
+       "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a state folder of the user's own that others may write", Folder::Theirs, Folder::MineOpen, Folder::Mine,
+       Folder::Missing, "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a state folder others may write, where another user made the program's folder first", Folder::Theirs,
+       Folder::MineOpen, Folder::Mine, Folder::Theirs, "/tmp/", {}},
+      {"a state folder whose program's folder of the user's own others may use", Folder::Theirs, Folder::Mine,
+       Folder::Mine, Folder::MineOpen, "/tmp/", {}},
       {"a missing state folder in a folder of the user's own", Folder::Theirs, Folder::Missing, Folder::Mine,
-       "/holder/state/quarvel-revoz-astrology/", {"/holder/state", "/holder/state/quarvel-revoz-astrology"}},
-      {"a missing state folder in a folder of another user's", Folder::Mine, Folder::Missing, Folder::Theirs, "/tmp/",
-       {}},
-      {"a state folder of another user's", Folder::Mine, Folder::Theirs, Folder::Mine, "/tmp/", {}},
+       Folder::Missing, "/holder/state/quarvel-revoz-astrology/",
+       {"/holder/state", "/holder/state/quarvel-revoz-astrology"}},
+      {"a missing state folder in a folder of another user's", Folder::Mine, Folder::Missing, Folder::Theirs,
+       Folder::Missing, "/tmp/", {}},
+      {"a state folder of another user's", Folder::Mine, Folder::Theirs, Folder::Mine, Folder::Missing, "/tmp/", {}},
   };
   const Saver savers[] = {{"as the superuser", test::OtherUser{0, 0, "root", {}}, 0, 0},
                           {"as an ordinary user", test::Nobody(), test::Nobody()->uid, test::Nobody()->gid}};
@@ -937,16 +954,18 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
       test::TemporaryDirOpenToOthers dir;
       const QString top = dir.path();
       ASSERT_EQ(chmod(Path(top).constData(), 0755), 0);
-      const auto make = [&](const QString& folder, Folder whose, mode_t mode) {
+      const auto make = [&](const QString& folder, Folder whose, mode_t mode = 0755) {
         if (whose == Folder::Missing || whose == Folder::Unset) return;
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_EQ(chown(Path(folder).constData(), whose == Folder::Mine ? saver.uid : someoneElse, 0), 0);
-        ASSERT_EQ(chmod(Path(folder).constData(), mode), 0);
+        ASSERT_EQ(chown(Path(folder).constData(), whose == Folder::Theirs ? someoneElse : saver.uid, 0), 0);
+        ASSERT_EQ(chmod(Path(folder).constData(), whose == Folder::MineOpen ? 0777 : mode), 0);
       };
-      make(top + QStringLiteral("/home"), c.home, 0755);
-      make(top + QStringLiteral("/holder"), c.stateIn, 0755);
-      make(top + QStringLiteral("/holder/state"), c.state, 0755);
-      make(top + QStringLiteral("/tmp"), Folder::Mine, 01777);
+      make(top + QStringLiteral("/home"), c.home);
+      make(top + QStringLiteral("/holder"), c.stateIn);
+      make(top + QStringLiteral("/holder/state"), c.state);
+      make(top + QStringLiteral("/holder/state/quarvel-revoz-astrology"), c.program, 0700);  // as the save makes it
+      make(top + QStringLiteral("/tmp"), Folder::Mine);
+      ASSERT_EQ(chmod(Path(top + QStringLiteral("/tmp")).constData(), 01777), 0);
       const QString name = QStringLiteral("chart.vkd");
       const QString path = top + QStringLiteral("/") + name;
       Write(path, "old");
@@ -959,7 +978,11 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
       scripted::writes = 0;
       const CallsInPlace seam(calls);
       const test::ChildAnswer answer = test::RunAs(*saver.user, 10, [&] {
-        setenv("HOME", Path(top + QStringLiteral("/home")).constData(), 1);
+        if (c.home == Folder::Unset) {
+          unsetenv("HOME");
+        } else {
+          setenv("HOME", Path(top + QStringLiteral("/home")).constData(), 1);
+        }
         if (c.state == Folder::Unset) {
           unsetenv("XDG_STATE_HOME");
         } else {
@@ -992,6 +1015,11 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
         const QStringList inside = QDir(top + theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         EXPECT_TRUE(inside.isEmpty() || (theirs == QStringLiteral("/holder") && inside == QStringList{"state"}))
             << theirs.toStdString() << ": " << inside.join(QLatin1Char(' ')).toStdString();
+      }
+      if (c.program != Folder::Missing) {  // a program's folder that was refused holds nothing
+        EXPECT_EQ(QDir(top + QStringLiteral("/holder/state/quarvel-revoz-astrology"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
       }
       QFile::remove(copy);
     }
