@@ -811,8 +811,10 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
 
 // A folder on the path that the user may search but not read is no
 // hindrance: another user's home (0711) with a file shared with the user,
-// which is written in place, and a drop folder (0733), where the user saves
-// a new file and saves over a file of the user's own, which is replaced.
+// which is written in place, also by a path relative to that home as the
+// working folder or through ".." into it; and a drop folder (0733), where
+// the user saves a new file and saves over a file of the user's own, which
+// is replaced.
 // Such a folder cannot be opened to flush its entries: the whole file
 // system that holds it is flushed instead, and where that fails the user
 // learns that the file is saved but not confirmed on the disk. The partner
@@ -836,7 +838,7 @@ TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
   const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
   test::TemporaryDirOpenToOthers dir;
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-  for (const auto& [name, mode] : {std::pair{"home", 0711}, std::pair{"drop", 0733}}) {
+  for (const auto& [name, mode] : {std::pair{"home", 0711}, std::pair{"home/inner", 0755}, std::pair{"drop", 0733}}) {
     const QByteArray folder = QFile::encodeName(dir.filePath(QString::fromLatin1(name)));
     ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
     ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
@@ -844,19 +846,27 @@ TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
   }
   struct Case {
     const char* what;
-    const char* name;
+    const char* name;                 // the file, below the test folder
+    const char* from;                 // the working folder, below the test folder; nullptr: the path is absolute
+    const char* path;                 // the path saved, from there
     const test::OtherUser* oldOwner;  // of the old file; nullptr: none
     int fileSystemFlush;              // how the flush of the file system fails; 0: it does not
     std::string answer;               // and whether the file system was flushed
     bool replaced;
   };
   const Case cases[] = {
-      {"a file shared with the user in another user's home", "home/shared.vkd", &owner, 0, "saved", false},
-      {"a new file in a drop folder", "drop/new.vkd", nullptr, 0, "saved, the file system flushed", true},
-      {"a file of the user's own in a drop folder", "drop/mine.vkd", &partner, 0, "saved, the file system flushed",
+      {"a file shared with the user in another user's home", "home/shared.vkd", nullptr, nullptr, &owner, 0, "saved",
+       false},
+      {"the same from that home as the working folder", "home/shared.vkd", "home", "shared.vkd", &owner, 0, "saved",
+       false},
+      {"the same through \"..\" into that home", "home/shared.vkd", "home/inner", "../shared.vkd", &owner, 0, "saved",
+       false},
+      {"a new file in a drop folder", "drop/new.vkd", nullptr, nullptr, nullptr, 0, "saved, the file system flushed",
        true},
-      {"a new file in a drop folder whose file system cannot be flushed", "drop/unflushed.vkd", nullptr, EIO,
-       "saved, unconfirmed: Input/output error, the file system flushed", true},
+      {"a file of the user's own in a drop folder", "drop/mine.vkd", nullptr, nullptr, &partner, 0,
+       "saved, the file system flushed", true},
+      {"a new file in a drop folder whose file system cannot be flushed", "drop/unflushed.vkd", nullptr, nullptr,
+       nullptr, EIO, "saved, unconfirmed: Input/output error, the file system flushed", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -876,9 +886,12 @@ TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
     const CallsInPlace seam(calls);
     const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
       umask(022);
+      if (c.from && chdir(QFile::encodeName(dir.filePath(QString::fromLatin1(c.from))).constData()) != 0) {
+        return std::string("no working folder");
+      }
       QString error;
       std::string said;
-      switch (Save(path, "new", &error)) {
+      switch (Save(c.from ? QString::fromLatin1(c.path) : path, "new", &error)) {
         case SaveResult::Saved: said = "saved"; break;
         case SaveResult::SavedUnconfirmed: said = "saved, unconfirmed: " + error.toStdString(); break;
         case SaveResult::NotSaved: said = error.toStdString(); break;
