@@ -679,8 +679,10 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
       for (const Place place : places) {
         for (const bool absolute : {false, true}) {
           const bool atTheName = place == Place::TheFile || place == Place::TheFileThroughAnOwnLink;
-          const bool throughAnOwnLink = place == Place::TheFileThroughAnOwnLink || place == Place::AFolderThroughAnOwnLink;
-          SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (atTheName ? ", at the file's name" : ", a folder of the path") +
+          const bool throughAnOwnLink =
+              place == Place::TheFileThroughAnOwnLink || place == Place::AFolderThroughAnOwnLink;
+          SCOPED_TRACE(std::string(saver.what) + ", " + c.what +
+                       (atTheName ? ", at the file's name" : ", a folder of the path") +
                        (throughAnOwnLink ? " reached through the user's own link" : "") +
                        (absolute ? ", an absolute path and targets" : ", a relative path and targets"));
           test::TemporaryDirOpenToOthers dir;
