@@ -44,7 +44,7 @@
 #include "charts/ui/NorthIndianChart.h"
 #include "charts/ui/SouthIndianChart.h"
 #include "platform/Form.h"
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 #include "platform/Screen.h"
 #include "shell/ui/PlaceSearch.h"
 #include "shell/ui/LinkLabel.h"
@@ -722,12 +722,25 @@ TEST_F(JanamWindows, OpenOfAFileTheChecksRefuseShowsTheInputWindow) {
   EXPECT_TRUE(strSavedChartFile.isEmpty());
 }
 
+// A save that fails says why and is not recorded as the chart's file. A
+// folder the user may not write takes no new file ("Permission denied"),
+// but the user's own file there, which the user may write, is written in
+// place: that save is recorded, and the file holds what a save into a free
+// folder writes. The superuser writes into any folder, so that the refusal
+// is then not tried and the file is replaced.
 TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
   frmDisplayJanam& d = Chart();
   QDir().mkpath(Path("locked"));
   const QString existing = Path("locked/old.vkd");
+  const QString exported = Path("locked/old.txt");
   WriteBytes(existing, "old");
+  WriteBytes(exported, "old");
   QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const auto inode = [](const QString& path) {
+    struct stat entry {};
+    return stat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_ino : ino_t{0};
+  };
+  const ino_t inodes[] = {inode(existing), inode(exported)};
   // Privileged users write into read-only folders; that case then cannot fail.
   const bool lockedHolds = !QFile(Path("locked/probe")).open(QIODevice::WriteOnly);
   QFile::remove(Path("locked/probe"));
@@ -742,7 +755,9 @@ TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
       {"a folder", Path("locked"), QStringLiteral("Is a directory")},
       {"read-only file system", QStringLiteral("/proc/quarvel-chart-test.vkd"),
        QStringLiteral("No such file or directory")}};
-  if (lockedHolds) cases.push_back({"read-only folder", existing, QStringLiteral("Permission denied")});
+  if (lockedHolds) {
+    cases.push_back({"a new file in a read-only folder", Path("locked/new.vkd"), QStringLiteral("Permission denied")});
+  }
   for (const Case& c : cases) {
     MessageLog::Clear();
     strSavedChartFile.clear();
@@ -765,7 +780,32 @@ TEST_F(JanamWindows, FailedSavesAreReportedAndNotRecorded) {
               QStringLiteral("The chart could not be exported to \"%1\".\n\n%2").arg(c.path, c.reason).toStdString())
         << c.what;
   }
-  EXPECT_EQ(FileBytes(existing), "old");
+  EXPECT_FALSE(QFile::exists(Path("locked/new.vkd")));
+
+  // The user's own files in the read-only folder, and the same chart saved
+  // and exported into a free one.
+  MessageLog::Clear();
+  for (const QString& path : {Path("free.vkd"), existing}) {
+    strSavedChartFile.clear();
+    DialogLog::QueuePath(path);
+    d.mnuSaveAs_Click();
+    EXPECT_EQ(strSavedChartFile, path);
+  }
+  for (const QString& path : {Path("free.txt"), exported}) {
+    DialogLog::QueuePath(path);
+    d.mnuExportChart_Click();
+  }
+  EXPECT_EQ(MessageLog::Texts(), QStringList());
+  EXPECT_EQ(FileBytes(existing), FileBytes(Path("free.vkd")));
+  EXPECT_EQ(FileBytes(exported), FileBytes(Path("free.txt")));
+  EXPECT_NE(FileBytes(existing), "old");
+  EXPECT_NE(FileBytes(exported), "old");
+  if (lockedHolds) {  // written in place, with nothing left beside them
+    EXPECT_EQ(inode(existing), inodes[0]);
+    EXPECT_EQ(inode(exported), inodes[1]);
+  }
+  EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+            (QStringList{QStringLiteral("old.txt"), QStringLiteral("old.vkd")}));
   QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (!lockedHolds) std::cout << "note: running with privileges that ignore a read-only folder\n";
 }

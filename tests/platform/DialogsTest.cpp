@@ -29,6 +29,7 @@
 #include "AsOtherUser.h"
 #include "DialogHooks.h"
 #include "FileSizeLimit.h"
+#include "FoldersForOthers.h"
 #include "PageRecorder.h"
 #include "TestHooks.h"
 
@@ -203,6 +204,7 @@ TEST(Dialogs, APdfFileInAFolderWithoutWritePermission) {
   const std::optional<test::OtherUser> nobody = test::Nobody();
   if (!nobody) GTEST_SKIP() << "needs the superuser and the user nobody";
   const test::NoPrinterInstalled none;
+  const test::TemporaryFolderOfChildren children;  // where the child makes its temporary folder
   QTemporaryDir dir;
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
   const QString path = dir.filePath(QStringLiteral("kept.pdf"));
@@ -237,7 +239,7 @@ TEST(Dialogs, APdfFileInAFolderWithoutWritePermission) {
 // not write in) does not keep them from being saved where the user chose.
 TEST(Dialogs, APdfFileNeedsNoTemporaryFolder) {
   const test::NoPrinterInstalled none;
-  QTemporaryDir dir;
+  test::TemporaryDirOpenToOthers dir;  // nobody saves into a folder of it
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
   const QString plain = dir.filePath(QStringLiteral("plain"));
   {

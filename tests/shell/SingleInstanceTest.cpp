@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "AsOtherUser.h"
+#include "FoldersForOthers.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 
@@ -122,7 +123,7 @@ std::vector<QString> LockFileNames(const std::optional<qra::test::OtherUser>& us
 // it belongs to someone else, so none is used. Made by the superuser; it
 // gets `mode` last, after `fill` has put things in.
 struct SharedTemporaryFolder {
-  QTemporaryDir dir;
+  qra::test::TemporaryDirOpenToOthers dir;
   QByteArray path;
 
   SharedTemporaryFolder(const qra::test::OtherUser& user, mode_t mode, const std::function<void(const QByteArray&)>& fill)
@@ -268,7 +269,7 @@ TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
   const std::optional<qra::test::OtherUser> nobody = qra::test::Nobody();
   if (!nobody) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
 
-  QTemporaryDir shared;
+  qra::test::TemporaryDirOpenToOthers shared;
   ASSERT_TRUE(shared.isValid());
   const QByteArray folder = QFile::encodeName(shared.path());
   ASSERT_EQ(chmod(folder.constData(), 01777), 0);

@@ -51,16 +51,29 @@ struct ChildAnswer {
   std::string text;       // what `work` returned
 };
 
+// The temporary folder (TMPDIR) of the children that StartAs starts; empty
+// where they keep the test's own. The test's own is its runner's: other
+// users may pass through it to a folder a test opens to them, but may not
+// put anything in it. A test whose children make temporary files (a
+// QTemporaryDir, the copy a save keeps of a file it writes in place) sets
+// this for as long as a folder it made for them lives
+// (TemporaryFolderOfChildren in FoldersForOthers.h).
+inline std::string& ChildrensTemporaryFolder() {
+  static std::string folder;
+  return folder;
+}
+
 // A child process started by StartAs, not yet waited for.
 struct Child {
   pid_t pid = -1;
   int answer = -1;  // the read end of the pipe that brings back what `work` returned
 };
 
-// Starts `work` as `user` in a child process. The child is ended when `work`
-// takes longer than `seconds`, so a call that blocks fails the test instead
-// of holding it up. The child only runs `work` and ends: it leaves this
-// process's files and objects alone.
+// Starts `work` as `user` in a child process, with ChildrensTemporaryFolder
+// (where set) as its TMPDIR. The child is ended when `work` takes longer
+// than `seconds`, so a call that blocks fails the test instead of holding it
+// up. The child only runs `work` and ends: it leaves this process's files
+// and objects alone.
 inline Child StartAs(const OtherUser& user, unsigned seconds, const std::function<std::string()>& work) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {};
@@ -73,6 +86,7 @@ inline Child StartAs(const OtherUser& user, unsigned seconds, const std::functio
   if (child == 0) {
     ::close(pipeEnds[0]);
     if (!Become(user)) ::_exit(120);
+    if (const std::string& tmp = ChildrensTemporaryFolder(); !tmp.empty()) ::setenv("TMPDIR", tmp.c_str(), 1);
     std::signal(SIGALRM, SIG_DFL);
     sigset_t alarmOnly;
     sigemptyset(&alarmOnly);
@@ -115,7 +129,7 @@ inline ChildAnswer RunAs(const OtherUser& user, unsigned seconds, const std::fun
 // Why the tests cannot try things as other users: empty where they can.
 // Only the superuser can become another user (nobody), and the files of a
 // test lie in the temporary folder, which the other users must be able to
-// reach.
+// reach (pass through; a folder they write into the test makes itself).
 inline std::string WhyOthersCannotTakePart() {
   if (!Nobody()) return "becoming another user needs the superuser and the user nobody";
   const char* tmp = std::getenv("TMPDIR");

@@ -13,7 +13,7 @@
 
 #include <cerrno>
 
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 namespace qra::test {
 

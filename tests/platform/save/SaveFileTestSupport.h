@@ -28,7 +28,8 @@
 #include <vector>
 
 #include "AsOtherUser.h"
-#include "platform/SaveFile.h"
+#include "FoldersForOthers.h"
+#include "platform/save/SaveFile.h"
 
 namespace qra::platform::savetest {
 
@@ -110,9 +111,33 @@ inline std::vector<Saver> Savers(gid_t shared) {
   return savers;
 }
 
+// The working folder `folder` for as long as this lives, then the one
+// before again.
+class InWorkingFolder {
+ public:
+  explicit InWorkingFolder(const QString& folder)
+      : before_(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)),
+        in_(before_ >= 0 && chdir(QFile::encodeName(folder).constData()) == 0) {}
+  ~InWorkingFolder() {
+    if (in_ && fchdir(before_) != 0) std::cerr << "note: the working folder could not be given back\n";
+    if (before_ >= 0) close(before_);
+  }
+  InWorkingFolder(const InWorkingFolder&) = delete;
+  InWorkingFolder& operator=(const InWorkingFolder&) = delete;
+  bool In() const { return in_; }
+
+ private:
+  int before_;
+  bool in_;
+};
+
 // The text of what `save` answered, run by `saver`: "saved", or the reason.
-inline std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& bytes) {
+// A relative `path` is saved from `workingFolder`, where given.
+inline std::string SaveAs(const Saver& saver, const QString& path, const QByteArray& bytes,
+                          const QString& workingFolder = {}) {
   const auto save = [&] {
+    std::optional<InWorkingFolder> working;
+    if (!workingFolder.isEmpty() && !working.emplace(workingFolder).In()) return std::string("no working folder");
     QString error;
     switch (Save(path, bytes, &error)) {
       case SaveResult::Saved: return std::string("saved");
@@ -177,14 +202,18 @@ inline std::string Access(const test::OtherUser& person, const QString& path) {
 }
 
 // The copies of old content a save of the file `name` left in the folders
-// where a save keeps them: the user's state folder and the temporary folder.
+// where a save keeps them: the user's state folder and the temporary folder,
+// and the temporary folder of the children a test runs as other users.
 inline QStringList CopiesLeftOf(const QString& name) {
   QStringList copies;
   const QByteArray state = qgetenv("XDG_STATE_HOME");
-  const QStringList folders{
+  QStringList folders{
       (state.startsWith('/') ? QFile::decodeName(state) : QDir::homePath() + QStringLiteral("/.local/state")) +
           QStringLiteral("/quarvel-revoz-astrology"),
       QDir::tempPath()};
+  if (!test::ChildrensTemporaryFolder().empty()) {
+    folders << QFile::decodeName(QByteArray::fromStdString(test::ChildrensTemporaryFolder()));
+  }
   for (const QString& folder : folders) {
     for (const QString& file : QDir(folder).entryList({name + QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden)) {
       copies << QDir(folder).filePath(file);

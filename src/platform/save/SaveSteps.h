@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Fd.h"
-#include "platform/SaveFile.h"
+#include "platform/save/Fd.h"
+#include "platform/save/SaveFileCalls.h"
 
 namespace qra::platform::saving {
 

@@ -22,7 +22,10 @@
 //   - a file there is not written when it belongs to another user, unless
 //     that user owns the folder: whoever put it there could read what is
 //     saved into it.
-// Such a link or file stays as it is, and the save fails with the reason.
+// Such a link or file stays as it is, and the save fails with the reason,
+// which names a link refused by its path as the walk reached it (from the
+// root, or from the working folder for a relative path): behind a chain of
+// links, the one refused.
 //
 // Once the path is followed, every look and every write of the save goes
 // through the folder that was opened, so that a folder on the path that is
@@ -33,7 +36,7 @@
 
 #include <string>
 
-#include "platform/Fd.h"
+#include "platform/save/Fd.h"
 
 namespace qra::platform::saving {
 

@@ -1,4 +1,4 @@
-#include "platform/SaveSteps.h"
+#include "platform/save/SaveSteps.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // Plain C++ over the Linux system calls; no Qt.
 #include <string>
 
-#include "platform/Fd.h"
+#include "platform/save/Fd.h"
 
 namespace qra::platform::saving {
 

@@ -49,7 +49,9 @@
 // of one file written in place at the same moment may mix. A save by replacement puts the new
 // file in place by swapping it with the file locked, where the file system
 // can swap, and swaps back where that was not the file locked, so that a
-// file put under the name at the last moment is never lost.
+// file put under the name at the last moment is never lost; where the swap
+// back fails, the new content stays under the name (saved, not confirmed)
+// and the reason says where that other file now is.
 //
 // Either way a failed save (a full disk, a file-size limit, a folder or
 // file that cannot be written) leaves an existing file as it was and nothing
@@ -74,24 +76,23 @@
 // other names keep the old content.
 //
 // The walk along the path is SavePath.h, the copy of the old content
-// SaveCopy.h, and the steps they share with the save SaveSteps.h.
+// SaveCopy.h, and the steps they share with the save SaveSteps.h; the
+// system calls they make, which tests replace, are SaveFileCalls.h.
 //
 // Plain C++ over the Linux system calls; no Qt. Paths are the system's bytes.
-#include <fcntl.h>
-#include <sys/types.h>
-
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "platform/FileAccess.h"
+#include "platform/save/SaveFileCalls.h"
 
 namespace qra::platform {
 
 enum class SaveResult {
   Saved,             // the file holds the bytes, and the system says they are on the disk
-  SavedUnconfirmed,  // the file holds the bytes, but flushing its folder (or file system) failed: they may not stay through a crash
+  SavedUnconfirmed,  // the file holds the bytes, but flushing its folder (or file system) failed: they may not stay
+                     // through a crash; or another file that came under the name at the last moment could not be
+                     // put back there (the reason says where it is)
   NotSaved,          // nothing was saved; an old file is as it was (or, where even that failed, the reason says so)
 };
 
@@ -105,25 +106,5 @@ enum class SaveResult {
 // waits: a caller with windows shows there that the program is busy.
 SaveResult SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                          const std::function<void()>& beforeWaiting = {});
-
-// The system calls of a save that tests make fail (with a reason of their
-// choosing), slow down, or come between (another file put under the name).
-struct SaveFileCalls {
-  int (*openAt)(int folder, const char* name, int flags, mode_t mode);  // every file a save opens or makes
-  int (*lock)(int fd, struct flock* lock);                              // F_OFD_SETLK, without waiting
-  ssize_t (*writeAt)(int fd, const void* data, size_t size, off_t offset);  // every write of a save
-  int (*fsync)(int fd);                                                      // a written file to the disk
-  int (*close)(int fd);                                                      // the new file
-  int (*rename)(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);  // renameat2
-  int (*syncFolder)(int folder);                                            // a folder's entries to the disk
-  int (*syncFileSystem)(int fd);  // the whole file system of a file, where the file's folder cannot be read to be flushed
-  AccessCalls access;                                                        // reading and giving access
-};
-
-// The system's own calls, those in place until a test replaces them.
-SaveFileCalls SystemSaveFileCalls();
-
-// Puts `calls` in place and gives back those used until then.
-SaveFileCalls SetSaveFileCallsForTests(const SaveFileCalls& calls);
 
 }  // namespace qra::platform

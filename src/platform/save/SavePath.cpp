@@ -1,4 +1,4 @@
-#include "platform/SavePath.h"
+#include "platform/save/SavePath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SaveSteps.h"
+#include "platform/save/SaveSteps.h"
 #include "platform/SystemReason.h"
 
 namespace qra::platform::saving {
@@ -68,6 +68,32 @@ Fd Open(int folder, const std::string& name, bool last) {
   return Fd(::openat(folder, name.c_str(), kFlags));
 }
 
+// The path of the folder the walk has reached, as the walk reached it: from
+// the root, or from the working folder for a relative path (empty there).
+// Every folder in it is one the walk went into, never a link, so that ".."
+// takes its last name off.
+class WalkedPath {
+ public:
+  void Root() { path_ = "/"; }
+  void Into(const std::string& name) { path_ = Of(name); }
+  void Up() {
+    const size_t slash = path_.rfind('/');
+    const std::string last = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    if (path_.empty() || last == "..") {
+      path_ = Of("..");
+    } else if (path_ != "/") {
+      path_.erase(slash == std::string::npos ? 0 : slash == 0 ? 1 : slash);
+    }
+  }
+  // The path of the entry `name` in the folder reached.
+  std::string Of(const std::string& name) const {
+    return path_.empty() ? name : path_ == "/" ? "/" + name : path_ + "/" + name;
+  }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace
 
 bool FollowPath(const std::string& path, Place* place, std::string* why) {
@@ -79,6 +105,8 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
   if (path.empty()) return failedFor(ENOENT);
   Fd at = OpenFolder(AT_FDCWD, path[0] == '/' ? "/" : ".");  // the folder reached
   if (!at.ok()) return failedFor(errno);
+  WalkedPath walked;  // its path, for the messages
+  if (path[0] == '/') walked.Root();
   std::vector<std::string> names;  // still to walk, the next at the back
   PushNames(path, &names);
   for (int links = 0; !names.empty();) {
@@ -90,6 +118,7 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
         Fd above = OpenFolder(at.get(), "..");
         if (!above.ok()) return failedFor(errno);
         at = std::move(above);
+        walked.Up();
       }
       if (last) return failedFor(EISDIR);  // the path names a folder
       continue;
@@ -106,11 +135,9 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
       if (links == kMostLinks) return failedFor(ELOOP);
       ++links;
       if (PutThereByAnotherUser(at.get(), entry)) {
-        return failed(last ? "Is a symbolic link that another user put in a folder anyone may write; such a link is "
-                             "not followed"
-                           : "\"" + name +
-                                 "\" on the way to the file is a symbolic link that another user put in a folder "
-                                 "anyone may write; such a link is not followed");
+        return failed("\"" + walked.Of(name) + (last ? "\" is" : "\" on the way to the file is") +
+                      " a symbolic link that another user put in a folder anyone may write; such a link is not "
+                      "followed");
       }
       std::string target;
       if (!ReadLink(found.get(), entry, &target)) return failedFor(errno);
@@ -118,6 +145,7 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
       if (target[0] == '/') {
         at = OpenFolder(AT_FDCWD, "/");
         if (!at.ok()) return failedFor(errno);
+        walked.Root();
       }
       PushNames(target, &names);
       continue;
@@ -131,6 +159,7 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
     }
     if (!S_ISDIR(entry.st_mode)) return failedFor(ENOTDIR);
     at = std::move(found);
+    walked.Into(name);
   }
   return failedFor(ENOENT);  // not reached: a path's last name ends the walk
 }

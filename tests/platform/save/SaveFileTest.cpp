@@ -1,4 +1,4 @@
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,6 @@
 #include <utility>
 #include <climits>
 #include <csignal>
-#include <dirent.h>
 #include <cstdio>
 #include <cstring>
 #include <grp.h>
@@ -312,6 +311,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions) {
 // set-id bits to the write, which only its owner may set again: it is not
 // written at all, and says why.
 TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   // Without a second group, the cases of the user's own group alone.
   const std::optional<gid_t> second = SecondGroup();
   const gid_t* shared = second ? &*second : nullptr;
@@ -355,7 +355,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
         continue;
       }
       const gid_t group = c.ownGroup ? saver.gid : *shared;
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       const QByteArray folder = QFile::encodeName(dir.path());
       ASSERT_EQ(chown(folder.constData(), saver.uid, (c.folderMode & S_ISGID) ? *shared : saver.gid), 0);
       ASSERT_EQ(chmod(folder.constData(), c.folderMode), 0);
@@ -393,11 +393,12 @@ TEST(SaveFileWhole, KeepsTheOldFilesOwnerGroupAndSetIdBits) {
 // may set it again: such a file is not written, and the user learns why.
 TEST(SaveFileWhole, WhereTheGroupCannotBeGivenTheFileIsWrittenInPlace) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   const std::optional<test::OtherUser> nobody = test::Nobody();
   const std::optional<gid_t> shared = SecondGroup();
   ASSERT_TRUE(shared);
   ASSERT_NE(*shared, nobody->gid);  // the child runs with nobody's own group alone
-  QTemporaryDir dir;
+  test::TemporaryDirOpenToOthers dir;
   const QByteArray top = QFile::encodeName(dir.path());
   ASSERT_EQ(chmod(top.constData(), 0755), 0);
   ASSERT_EQ(chown(top.constData(), nobody->uid, nobody->gid), 0);
@@ -463,6 +464,7 @@ int ChangeMode(int /*fd*/, mode_t /*mode*/) {
 
 TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   const test::OtherUser nobody = *test::Nobody();
   struct Case {
     const char* what;
@@ -484,7 +486,7 @@ TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir dir;
+    test::TemporaryDirOpenToOthers dir;
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // the user's file is written in place
     const QString name = UniqueName("program");
     const QString path = dir.filePath(name);
@@ -518,6 +520,7 @@ TEST(SaveFileWhole, APermissionBitTheSystemTookIsNeverPassedOver) {
 // a stranger access gives it to no file saved over one, with an ACL of its
 // own or without one.
 TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   const std::optional<gid_t> shared = SecondGroup().value_or(getegid());
   constexpr std::uint32_t kPartner = 54321;   // the person the file is shared with
   constexpr std::uint32_t kStranger = 54323;  // the person the folder would share new files with
@@ -561,7 +564,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
   for (const Saver& saver : Savers(*shared)) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       const QByteArray folder = QFile::encodeName(dir.path());
       ASSERT_EQ(chown(folder.constData(), saver.uid, saver.gid), 0);
       ASSERT_EQ(chmod(folder.constData(), 0755), 0);
@@ -631,6 +634,7 @@ TEST(SaveFileWhole, KeepsTheOldFilesAclAndAttributes) {
 // person.
 TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   const auto [acls, attributes] = WhatTheTestFolderKeeps();
   if (!acls) std::cout << "note: the test folder's file system keeps no ACLs; files shared by one are not tried\n";
   if (!attributes) std::cout << "note: the test folder's file system keeps no user attributes; no note is tried\n";
@@ -671,7 +675,7 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
       SCOPED_TRACE(std::string(c.what) + (folderMode == 0777 ? ", in a folder the partner may write"
                                                                : ", in a folder the partner may not write"));
       if (!c.acl.isEmpty() && !acls) continue;
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       const QByteArray folder = QFile::encodeName(dir.path());
       ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
       ASSERT_EQ(chmod(folder.constData(), folderMode), 0);
@@ -722,6 +726,7 @@ TEST(SaveFileWhole, AFileSharedWithTheUserStaysAsItWasSharedWhenTheUserSavesIt) 
 // content, the old content put back.
 TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   constexpr gid_t kStaff = 54340;
   const test::OtherUser owner{54330, 54330, "owner", {}};
   const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
@@ -751,7 +756,7 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir dir;
+    test::TemporaryDirOpenToOthers dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
     ASSERT_EQ(chmod(folder.constData(), 0755), 0);
@@ -806,8 +811,10 @@ TEST(SaveFileWhole, AFileWrittenInPlaceGetsItsOldContentBackWhenTheWriteFails) {
 
 // A folder on the path that the user may search but not read is no
 // hindrance: another user's home (0711) with a file shared with the user,
-// which is written in place, and a drop folder (0733), where the user saves
-// a new file and saves over a file of the user's own, which is replaced.
+// which is written in place, also by a path relative to that home as the
+// working folder or through ".." into it; and a drop folder (0733), where
+// the user saves a new file and saves over a file of the user's own, which
+// is replaced.
 // Such a folder cannot be opened to flush its entries: the whole file
 // system that holds it is flushed instead, and where that fails the user
 // learns that the file is saved but not confirmed on the disk. The partner
@@ -825,12 +832,13 @@ int Sync(int fd) {
 
 TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   constexpr gid_t kStaff = 54340;
   const test::OtherUser owner{54330, 54330, "owner", {}};
   const test::OtherUser partner{54321, 54321, "partner", {kStaff}};
-  QTemporaryDir dir;
+  test::TemporaryDirOpenToOthers dir;
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-  for (const auto& [name, mode] : {std::pair{"home", 0711}, std::pair{"drop", 0733}}) {
+  for (const auto& [name, mode] : {std::pair{"home", 0711}, std::pair{"home/inner", 0755}, std::pair{"drop", 0733}}) {
     const QByteArray folder = QFile::encodeName(dir.filePath(QString::fromLatin1(name)));
     ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
     ASSERT_EQ(chown(folder.constData(), owner.uid, owner.gid), 0);
@@ -838,19 +846,27 @@ TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
   }
   struct Case {
     const char* what;
-    const char* name;
+    const char* name;                 // the file, below the test folder
+    const char* from;                 // the working folder, below the test folder; nullptr: the path is absolute
+    const char* path;                 // the path saved, from there
     const test::OtherUser* oldOwner;  // of the old file; nullptr: none
     int fileSystemFlush;              // how the flush of the file system fails; 0: it does not
     std::string answer;               // and whether the file system was flushed
     bool replaced;
   };
   const Case cases[] = {
-      {"a file shared with the user in another user's home", "home/shared.vkd", &owner, 0, "saved", false},
-      {"a new file in a drop folder", "drop/new.vkd", nullptr, 0, "saved, the file system flushed", true},
-      {"a file of the user's own in a drop folder", "drop/mine.vkd", &partner, 0, "saved, the file system flushed",
+      {"a file shared with the user in another user's home", "home/shared.vkd", nullptr, nullptr, &owner, 0, "saved",
+       false},
+      {"the same from that home as the working folder", "home/shared.vkd", "home", "shared.vkd", &owner, 0, "saved",
+       false},
+      {"the same through \"..\" into that home", "home/shared.vkd", "home/inner", "../shared.vkd", &owner, 0, "saved",
+       false},
+      {"a new file in a drop folder", "drop/new.vkd", nullptr, nullptr, nullptr, 0, "saved, the file system flushed",
        true},
-      {"a new file in a drop folder whose file system cannot be flushed", "drop/unflushed.vkd", nullptr, EIO,
-       "saved, unconfirmed: Input/output error, the file system flushed", true},
+      {"a file of the user's own in a drop folder", "drop/mine.vkd", nullptr, nullptr, &partner, 0,
+       "saved, the file system flushed", true},
+      {"a new file in a drop folder whose file system cannot be flushed", "drop/unflushed.vkd", nullptr, nullptr,
+       nullptr, EIO, "saved, unconfirmed: Input/output error, the file system flushed", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -870,9 +886,12 @@ TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
     const CallsInPlace seam(calls);
     const test::ChildAnswer answer = test::RunAs(partner, 10, [&] {
       umask(022);
+      if (c.from && chdir(QFile::encodeName(dir.filePath(QString::fromLatin1(c.from))).constData()) != 0) {
+        return std::string("no working folder");
+      }
       QString error;
       std::string said;
-      switch (Save(path, "new", &error)) {
+      switch (Save(c.from ? QString::fromLatin1(c.path) : path, "new", &error)) {
         case SaveResult::Saved: said = "saved"; break;
         case SaveResult::SavedUnconfirmed: said = "saved, unconfirmed: " + error.toStdString(); break;
         case SaveResult::NotSaved: said = error.toStdString(); break;
@@ -1048,30 +1067,6 @@ void RemoveBelow(const std::string& folder, const std::string& relative) {
   close(at);
 }
 
-// Removes the folder `name` in `at` with all it holds, however deep.
-void RemoveTree(int at, const char* name) {
-  const int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) {
-    std::vector<std::pair<std::string, bool>> entries;  // name, a folder
-    if (DIR* folder = fdopendir(dup(fd))) {
-      while (const dirent* entry = readdir(folder)) {
-        const std::string_view entryName = entry->d_name;
-        if (entryName != "." && entryName != "..") entries.emplace_back(entry->d_name, entry->d_type == DT_DIR);
-      }
-      closedir(folder);
-    }
-    for (const auto& [entryName, isFolder] : entries) {
-      if (isFolder) {
-        RemoveTree(fd, entryName.c_str());
-      } else {
-        unlinkat(fd, entryName.c_str(), 0);
-      }
-    }
-    close(fd);
-  }
-  unlinkat(at, name, AT_REMOVEDIR);
-}
-
 // The path is followed as the system follows it: relative or absolute, with
 // "." and "..", doubled slashes, links to folders (relative, absolute, with
 // a slash at the end, through ".."), ".." after a link (which goes above the
@@ -1080,7 +1075,7 @@ void RemoveTree(int at, const char* name) {
 // through a file fails with the system's reason. The superuser and an
 // ordinary user save, with the test folder as their working folder.
 TEST(SaveFileWhole, ThePathIsFollowedAsTheSystemFollowsIt) {
-  QTemporaryDir dir;
+  test::TemporaryDirOpenToOthers dir;
   const std::string top = QFile::encodeName(dir.path()).toStdString();
   const std::string topName = top.substr(top.rfind('/') + 1);
   ASSERT_EQ(chmod(top.c_str(), 0777), 0);  // an ordinary user makes files in every folder
@@ -1184,9 +1179,6 @@ TEST(SaveFileWhole, ThePathIsFollowedAsTheSystemFollowsIt) {
   }
   EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".qra-")), QStringList());
   EXPECT_EQ(FilesIn(dir.filePath(QStringLiteral("sub"))).filter(QStringLiteral(".qra-")), QStringList());
-  const int at = open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  RemoveTree(at, std::string(200, 'd').c_str());
-  close(at);
 }
 
 // Only a regular file is saved to. A folder, a named pipe, a socket or a
@@ -1248,8 +1240,9 @@ TEST(SaveFileWhole, PlacesThatCannotHoldTheFileSayWhy) {
 // its set-user-id bit, which the system takes from a written file.
 TEST(SaveFileWhole, WithoutPermissionTheOldFileStaysAndTheMessageSaysSo) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   const std::optional<test::OtherUser> nobody = test::Nobody();
-  QTemporaryDir dir;
+  test::TemporaryDirOpenToOthers dir;
   const QByteArray top = QFile::encodeName(dir.path());
   ASSERT_EQ(chmod(top.constData(), 0755), 0);
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("theirs")));

@@ -29,7 +29,10 @@
 #include "AsOtherUser.h"
 #include "FileSizeLimit.h"
 #include "SaveFileTestSupport.h"
-#include "platform/SaveFile.h"
+#include "TestHooks.h"
+#include "platform/MsgBox.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/SaveOutcome.h"
 
 namespace qra::platform {
 namespace {
@@ -123,6 +126,7 @@ int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsig
 // the file, and writing it in place (a file whose access the save cannot
 // give, as on an NFSv4 mount).
 TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstFilesAccess) {
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   enum class Comes { SwappedFile, SwappedFolder };
   struct Case {
     const char* what;
@@ -146,7 +150,7 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
       for (const Case& c : cases) {
         SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
         if (inPlace && c.when == between::When::Rename) continue;  // a save in place puts no new file in place
-        QTemporaryDir dir;
+        test::TemporaryDirOpenToOthers dir;
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
         const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
@@ -220,6 +224,65 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
   }
 }
 
+// A file that another program put under the name at the last moment, just
+// before the save's new file swapped places with it, goes back under the
+// name; where that swap back fails, the new content stays in the file's
+// place. The user learns that the file is saved, though not confirmed, and
+// where that other file now is; both it and the file first looked at keep
+// their content.
+namespace swapback {
+std::function<void()> comes;  // what another program does before the first swap
+int swaps = 0;
+int Rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  if (flags == RENAME_EXCHANGE && swaps++ > 0) {
+    errno = EIO;
+    return -1;
+  }
+  if (flags == RENAME_EXCHANGE) comes();
+  return renameat2(fromFolder, from, toFolder, to, flags);
+}
+}  // namespace swapback
+
+TEST(SaveFileBesideOthers, WhereAFileThatCameAtTheLastMomentCannotGoBackTheUserLearnsWhereItIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
+  const QString chart = dir.filePath(QStringLiteral("a/chart.vkd"));
+  const QString other = dir.filePath(QStringLiteral("b/chart.vkd"));  // the user's private file
+  Write(chart, "chart");
+  Write(other, "private");
+  ASSERT_EQ(chmod(Path(other).constData(), 0600), 0);
+  swapback::swaps = 0;
+  swapback::comes = [&] {
+    ASSERT_EQ(renameat2(AT_FDCWD, Path(chart).constData(), AT_FDCWD, Path(other).constData(), RENAME_EXCHANGE), 0);
+  };
+  SaveFileCalls calls = SystemSaveFileCalls();
+  calls.rename = swapback::Rename;
+  test::MessageLog::Clear();
+  bool saved = false;
+  {
+    const CallsInPlace seam(calls);
+    saved = SaveFileTellingUser(chart, "new", QStringLiteral("The chart could not be saved to"));
+  }
+  EXPECT_EQ(swapback::swaps, 2);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Read(chart), QByteArray("new"));
+  EXPECT_EQ(Read(other), QByteArray("chart"));  // the file first looked at, where the other program put it
+  const QStringList left = NewFilesLeftIn(dir.path());  // the other program's file, under the new file's name
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(QFileInfo(left[0]).path(), dir.filePath(QStringLiteral("a")));
+  EXPECT_EQ(Read(left[0]), QByteArray("private"));
+  EXPECT_EQ(Mode(left[0]), 0600u);
+  ASSERT_EQ(test::MessageLog::Boxes().size(), 1u);
+  EXPECT_EQ(test::MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(test::MessageLog::Texts()[0].toStdString(),
+            QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the "
+                           "disk.\n\nAnother file took the file's place while it was being saved; that file is now "
+                           "named \"%2\" in the same folder, and the new content is in the file's place")
+                .arg(chart, QFileInfo(left[0]).fileName())
+                .toStdString());
+}
+
 // Renames of a save's new file into place: another file may come under the
 // name just before the first of them, and a file system may know none of
 // renameat2's flags (NFS), which then fail with EINVAL.
@@ -267,7 +330,7 @@ TEST(SaveFileBesideOthers, ANewFileTakesThePlaceOnlyOfTheFileLookedAt) {
   for (const Saver& saver : Savers(getegid())) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
       ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a")));
       ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b")));
@@ -374,6 +437,7 @@ long long Now() {
 // group and permissions, and nothing is left beside it.
 TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   constexpr gid_t kStaff = 54340;
   const test::OtherUser owner{54330, 54330, "owner", {}};
   const test::OtherUser superuser{0, 0, "the superuser", {}};
@@ -404,7 +468,7 @@ TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
   const QByteArray contents[2] = {QByteArray(256 * 1024, 'a'), QByteArray(256 * 1024, 'b')};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir dir;
+    test::TemporaryDirOpenToOthers dir;
     ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
     const QString name = UniqueName("shared");
     const QString path = dir.filePath(name);
@@ -419,11 +483,9 @@ TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
     test::Child children[2];
     for (int i = 0; i < 2; ++i) {
       children[i] = test::StartAs(*savings[i].who, 30, [&, i] {
-        close(started[0]);
         if (i == 0) {
+          close(started[0]);
           slow::started = started[1];
-        } else {
-          close(started[1]);
         }
         if (savings[i].fails) slow::failing = Inode(path);
         QString error;
@@ -431,13 +493,14 @@ TEST(SaveFileBesideOthers, TwoSavesOfOneFileAtOnceLeaveOneWholeContent) {
         const long long end = Now();
         return result == SaveResult::Saved ? "saved " + std::to_string(end) : error.toStdString();
       });
-      if (i == 0) {  // the second starts once the first writes
+      if (i == 0) {  // the second starts once the first writes; a first that ends before that ends the wait
+        close(started[1]);
         char byte = 0;
-        ASSERT_EQ(read(started[0], &byte, 1), 1);
+        const bool writing = read(started[0], &byte, 1) == 1;
+        close(started[0]);
+        ASSERT_TRUE(writing) << "the first save ended before it wrote: " << test::Wait(children[0]).text;
       }
     }
-    close(started[0]);
-    close(started[1]);
     long long ended[2] = {-1, -1};
     for (int i = 0; i < 2; ++i) {
       const test::ChildAnswer answer = test::Wait(children[i]);
@@ -568,12 +631,14 @@ TEST(SaveFileBesideOthers, ASaveWaitsAShortWhileForAnotherThenSaysWhyItGivesUp) 
 // followed, as the system itself would not follow it (whatever the machine's
 // setting for that): it could lead the save into any file or folder of the
 // user's. That holds for every link on the way: the file's name, a folder
-// of the path, and a folder reached through a link of the user's own; with
-// a relative and an absolute target. The link stays as it is, and so does
-// the private file it leads to. A link of the user's own there, or of the
-// folder's owner, is followed, as is another user's link in a folder
-// without the sticky bit or that not everybody may write. The superuser, an
-// ordinary user and a partner save.
+// of the path, and either reached through a link of the user's own; with an
+// absolute path and targets, and a relative path (through "..") and
+// targets. The message names the link refused by its path as the walk
+// reached it, from the working folder for a relative path. The link stays
+// as it is, and so does the private file it leads to. A link of the user's
+// own there, or of the folder's owner, is followed, as is another user's
+// link in a folder without the sticky bit or that not everybody may write.
+// The superuser, an ordinary user and a partner save.
 TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kPlanter = 54321;      // another user
@@ -600,8 +665,9 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
   };
   // Where the link is: under the file's name, or a folder of the path, the
   // path naming it or a link of the user's own leading to it.
-  enum class Place { TheFile, AFolder, AFolderThroughAnOwnLink };
-  const Place places[] = {Place::TheFile, Place::AFolder, Place::AFolderThroughAnOwnLink};
+  enum class Place { TheFile, TheFileThroughAnOwnLink, AFolder, AFolderThroughAnOwnLink };
+  const Place places[] = {Place::TheFile, Place::TheFileThroughAnOwnLink, Place::AFolder,
+                          Place::AFolderThroughAnOwnLink};
   test::OtherUser nobody = *test::Nobody();
   nobody.groups = {kFolderGroup};
   const test::OtherUser partner{54322, 54322, "partner", {kFolderGroup}};
@@ -612,18 +678,21 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
     for (const Case& c : cases) {
       for (const Place place : places) {
         for (const bool absolute : {false, true}) {
+          const bool atTheName = place == Place::TheFile || place == Place::TheFileThroughAnOwnLink;
+          const bool throughAnOwnLink =
+              place == Place::TheFileThroughAnOwnLink || place == Place::AFolderThroughAnOwnLink;
           SCOPED_TRACE(std::string(saver.what) + ", " + c.what +
-                       (place == Place::TheFile    ? ", at the file's name"
-                        : place == Place::AFolder ? ", a folder of the path"
-                                                  : ", a folder reached through the user's own link") +
-                       (absolute ? ", an absolute target" : ", a relative target"));
-          QTemporaryDir dir;
+                       (atTheName ? ", at the file's name" : ", a folder of the path") +
+                       (throughAnOwnLink ? " reached through the user's own link" : "") +
+                       (absolute ? ", an absolute path and targets" : ", a relative path and targets"));
+          test::TemporaryDirOpenToOthers dir;
           ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
           const QString shared = dir.filePath(QStringLiteral("shared"));
           ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
           ASSERT_EQ(chown(Path(shared).constData(), c.folderOwner, kFolderGroup), 0);
           ASSERT_EQ(chmod(Path(shared).constData(), c.folderMode), 0);
-          // The user's private folder and file.
+          // The user's private folder and file; a relative path is saved
+          // from that folder.
           const QString folder = dir.filePath(QStringLiteral("private"));
           ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("private")));
           ASSERT_EQ(chown(Path(folder).constData(), saver.uid, saver.gid), 0);
@@ -634,28 +703,38 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
           ASSERT_EQ(chmod(Path(private_).constData(), 0600), 0);
           const ino_t inode = Inode(private_);
 
-          const QString link = shared + (place == Place::TheFile ? QStringLiteral("/chart.vkd") : QStringLiteral("/reports"));
-          const QByteArray target = absolute ? Path(place == Place::TheFile ? private_ : folder)
-                                             : QByteArray(place == Place::TheFile ? "../private/chart.vkd" : "../private");
+          const QString link = shared + (atTheName ? QStringLiteral("/chart.vkd") : QStringLiteral("/reports"));
+          const QByteArray target = absolute ? Path(atTheName ? private_ : folder)
+                                             : QByteArray(atTheName ? "../private/chart.vkd" : "../private");
           ASSERT_EQ(symlink(target.constData(), Path(link).constData()), 0);
           const uid_t linkOwner = c.linkOf == LinkOf::Saver         ? saver.uid
                                   : c.linkOf == LinkOf::FolderOwner ? c.folderOwner
                                                                     : kPlanter;
           ASSERT_EQ(lchown(Path(link).constData(), linkOwner, kFolderGroup), 0);
-          QString saved = place == Place::TheFile ? link : link + QStringLiteral("/chart.vkd");
-          if (place == Place::AFolderThroughAnOwnLink) {
-            const QString own = dir.filePath(QStringLiteral("mine"));
-            ASSERT_EQ(symlink(absolute ? Path(link).constData() : "shared/reports", Path(own).constData()), 0);
-            ASSERT_EQ(lchown(Path(own).constData(), saver.uid, saver.gid), 0);
-            saved = own + QStringLiteral("/chart.vkd");
+          // The path saved, from the test folder.
+          QString saved = atTheName ? QStringLiteral("shared/chart.vkd") : QStringLiteral("shared/reports/chart.vkd");
+          if (throughAnOwnLink) {
+            const char* own = atTheName ? "mine.vkd" : "mine";
+            const QByteArray ownTarget = absolute   ? Path(link)
+                                         : atTheName ? QByteArray("shared/chart.vkd")
+                                                     : QByteArray("shared/reports");
+            ASSERT_EQ(symlink(ownTarget.constData(), Path(dir.filePath(QString::fromLatin1(own))).constData()), 0);
+            ASSERT_EQ(lchown(Path(dir.filePath(QString::fromLatin1(own))).constData(), saver.uid, saver.gid), 0);
+            saved = atTheName ? QStringLiteral("mine.vkd") : QStringLiteral("mine/chart.vkd");
           }
+          saved = absolute ? dir.filePath(saved) : QStringLiteral("../private/../") + saved;
 
+          // The link refused, as the walk reached it.
+          const std::string named =
+              absolute ? Path(link).toStdString() : atTheName ? "../shared/chart.vkd" : "../shared/reports";
           const std::string refused =
-              place == Place::TheFile
-                  ? "Is a symbolic link that another user put in a folder anyone may write; such a link is not followed"
-                  : "\"reports\" on the way to the file is a symbolic link that another user put in a folder anyone "
-                    "may write; such a link is not followed";
-          EXPECT_EQ(SaveAs(saver, saved, "new"), c.followed ? "saved" : refused);
+              atTheName ? "\"" + named +
+                              "\" is a symbolic link that another user put in a folder anyone may write; such a link "
+                              "is not followed"
+                        : "\"" + named +
+                              "\" on the way to the file is a symbolic link that another user put in a folder anyone "
+                              "may write; such a link is not followed";
+          EXPECT_EQ(SaveAs(saver, saved, "new", folder), c.followed ? "saved" : refused);
           EXPECT_EQ(Read(private_), QByteArray(c.followed ? "new" : "private"));
           EXPECT_EQ(Mode(private_), 0600u);
           EXPECT_EQ(Entry(private_).st_uid, saver.uid);
@@ -684,6 +763,7 @@ TEST(SaveFileBesideOthers, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) 
 // user and a partner save, by both ways a save takes.
 TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
+  const test::TemporaryFolderOfChildren children;  // the copies the children keep
   constexpr uid_t kPlanter = 54321;      // another user
   constexpr uid_t kFolderOwner = 54323;  // the shared folder's owner, where not the superuser
   constexpr gid_t kFolderGroup = 54360;
@@ -716,7 +796,7 @@ TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
     for (const Case& c : cases) {
       for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(std::string(saver.what) + ", " + c.what + (inPlace ? ", written in place" : ", replaced"));
-        QTemporaryDir dir;
+        test::TemporaryDirOpenToOthers dir;
         ASSERT_EQ(chmod(Path(dir.path()).constData(), 0755), 0);
         const QString shared = dir.filePath(QStringLiteral("shared"));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
@@ -822,33 +902,50 @@ TEST(SaveFileBesideOthers, TheCopyIsOnTheDiskBeforeTheFileIsTouchedAndGoesAfterT
 // in the state folder, made and used only where the folders it is made in
 // or goes through are the user's own (an existing XDG_STATE_HOME, else the
 // folder that holds it; or the home, .local and state), else in the
-// temporary folder. The superuser with another
-// user's HOME (after su without "-") makes nothing in that home. The put-back
-// fails here, so that the copy stays and the message names it.
+// temporary folder. An existing XDG_STATE_HOME of the user's own may be
+// open to others; the program's folder in it must then be the user's alone,
+// not one another user made there first nor one others may use. Without a
+// home or a state folder the copy goes into the temporary folder. The
+// superuser with another user's HOME (after su without "-") makes nothing
+// in that home. The put-back fails here, so that the copy stays and the
+// message names it.
 TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
   if (const std::string why = test::WhyOthersCannotTakePart(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kSomeoneElse = 54321;
-  enum class Folder { Mine, Theirs, Missing, Unset };
+  // Whose a folder is: the user's own (open to others: anyone may write it),
+  // another user's; or missing, or (for HOME and XDG_STATE_HOME) not set.
+  enum class Folder { Mine, MineOpen, Theirs, Missing, Unset };
   struct Case {
     const char* what;
     Folder home;
     Folder state;                    // XDG_STATE_HOME
     Folder stateIn;                  // the folder that holds XDG_STATE_HOME
+    Folder program;                  // quarvel-revoz-astrology in XDG_STATE_HOME before the save
     const char* keptIn;              // below the test folder, where the copy is kept
     std::vector<const char*> made;   // the folders the save made, below the test folder
   };
   const Case cases[] = {
-      {"a home of another user's", Folder::Theirs, Folder::Unset, Folder::Unset, "/tmp/", {}},
-      {"a home of the user's own without .local", Folder::Mine, Folder::Unset, Folder::Unset,
+      {"a home of another user's", Folder::Theirs, Folder::Unset, Folder::Unset, Folder::Missing, "/tmp/", {}},
+      {"a home of the user's own without .local", Folder::Mine, Folder::Unset, Folder::Unset, Folder::Missing,
        "/home/.local/state/quarvel-revoz-astrology/",
        {"/home/.local", "/home/.local/state", "/home/.local/state/quarvel-revoz-astrology"}},
-      {"a state folder of the user's own", Folder::Theirs, Folder::Mine, Folder::Mine,
+      {"no home and no state folder", Folder::Unset, Folder::Unset, Folder::Unset, Folder::Missing, "/tmp/", {}},
+      {"a state folder of the user's own", Folder::Theirs, Folder::Mine, Folder::Mine, Folder::Missing,
        "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a state folder of the user's own, without a home", Folder::Unset, Folder::Mine, Folder::Mine, Folder::Missing,
+       "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a state folder of the user's own that others may write", Folder::Theirs, Folder::MineOpen, Folder::Mine,
+       Folder::Missing, "/holder/state/quarvel-revoz-astrology/", {"/holder/state/quarvel-revoz-astrology"}},
+      {"a state folder others may write, where another user made the program's folder first", Folder::Theirs,
+       Folder::MineOpen, Folder::Mine, Folder::Theirs, "/tmp/", {}},
+      {"a state folder whose program's folder of the user's own others may use", Folder::Theirs, Folder::Mine,
+       Folder::Mine, Folder::MineOpen, "/tmp/", {}},
       {"a missing state folder in a folder of the user's own", Folder::Theirs, Folder::Missing, Folder::Mine,
-       "/holder/state/quarvel-revoz-astrology/", {"/holder/state", "/holder/state/quarvel-revoz-astrology"}},
-      {"a missing state folder in a folder of another user's", Folder::Mine, Folder::Missing, Folder::Theirs, "/tmp/",
-       {}},
-      {"a state folder of another user's", Folder::Mine, Folder::Theirs, Folder::Mine, "/tmp/", {}},
+       Folder::Missing, "/holder/state/quarvel-revoz-astrology/",
+       {"/holder/state", "/holder/state/quarvel-revoz-astrology"}},
+      {"a missing state folder in a folder of another user's", Folder::Mine, Folder::Missing, Folder::Theirs,
+       Folder::Missing, "/tmp/", {}},
+      {"a state folder of another user's", Folder::Mine, Folder::Theirs, Folder::Mine, Folder::Missing, "/tmp/", {}},
   };
   const Saver savers[] = {{"as the superuser", test::OtherUser{0, 0, "root", {}}, 0, 0},
                           {"as an ordinary user", test::Nobody(), test::Nobody()->uid, test::Nobody()->gid}};
@@ -856,19 +953,21 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
     const uid_t someoneElse = saver.uid == 0 ? test::Nobody()->uid : kSomeoneElse;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
-      QTemporaryDir dir;
+      test::TemporaryDirOpenToOthers dir;
       const QString top = dir.path();
       ASSERT_EQ(chmod(Path(top).constData(), 0755), 0);
-      const auto make = [&](const QString& folder, Folder whose, mode_t mode) {
+      const auto make = [&](const QString& folder, Folder whose, mode_t mode = 0755) {
         if (whose == Folder::Missing || whose == Folder::Unset) return;
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_EQ(chown(Path(folder).constData(), whose == Folder::Mine ? saver.uid : someoneElse, 0), 0);
-        ASSERT_EQ(chmod(Path(folder).constData(), mode), 0);
+        ASSERT_EQ(chown(Path(folder).constData(), whose == Folder::Theirs ? someoneElse : saver.uid, 0), 0);
+        ASSERT_EQ(chmod(Path(folder).constData(), whose == Folder::MineOpen ? 0777 : mode), 0);
       };
-      make(top + QStringLiteral("/home"), c.home, 0755);
-      make(top + QStringLiteral("/holder"), c.stateIn, 0755);
-      make(top + QStringLiteral("/holder/state"), c.state, 0755);
-      make(top + QStringLiteral("/tmp"), Folder::Mine, 01777);
+      make(top + QStringLiteral("/home"), c.home);
+      make(top + QStringLiteral("/holder"), c.stateIn);
+      make(top + QStringLiteral("/holder/state"), c.state);
+      make(top + QStringLiteral("/holder/state/quarvel-revoz-astrology"), c.program, 0700);  // as the save makes it
+      make(top + QStringLiteral("/tmp"), Folder::Mine);
+      ASSERT_EQ(chmod(Path(top + QStringLiteral("/tmp")).constData(), 01777), 0);
       const QString name = QStringLiteral("chart.vkd");
       const QString path = top + QStringLiteral("/") + name;
       Write(path, "old");
@@ -881,7 +980,11 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
       scripted::writes = 0;
       const CallsInPlace seam(calls);
       const test::ChildAnswer answer = test::RunAs(*saver.user, 10, [&] {
-        setenv("HOME", Path(top + QStringLiteral("/home")).constData(), 1);
+        if (c.home == Folder::Unset) {
+          unsetenv("HOME");
+        } else {
+          setenv("HOME", Path(top + QStringLiteral("/home")).constData(), 1);
+        }
         if (c.state == Folder::Unset) {
           unsetenv("XDG_STATE_HOME");
         } else {
@@ -914,6 +1017,11 @@ TEST(SaveFileBesideOthers, TheCopyIsKeptOnlyInAFolderOfTheUsersOwn) {
         const QStringList inside = QDir(top + theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         EXPECT_TRUE(inside.isEmpty() || (theirs == QStringLiteral("/holder") && inside == QStringList{"state"}))
             << theirs.toStdString() << ": " << inside.join(QLatin1Char(' ')).toStdString();
+      }
+      if (c.program != Folder::Missing) {  // a program's folder that was refused holds nothing
+        EXPECT_EQ(QDir(top + QStringLiteral("/holder/state/quarvel-revoz-astrology"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
       }
       QFile::remove(copy);
     }

@@ -11,7 +11,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 namespace qra::platform {
 

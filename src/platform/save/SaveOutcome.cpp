@@ -1,4 +1,4 @@
-#include "platform/SaveOutcome.h"
+#include "platform/save/SaveOutcome.h"
 
 #include <QApplication>
 #include <QDir>

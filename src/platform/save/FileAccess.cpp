@@ -1,4 +1,4 @@
-#include "platform/FileAccess.h"
+#include "platform/save/FileAccess.h"
 
 #include <cerrno>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/SaveFile.h"
+#include "platform/save/SaveFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Fd.h"
-#include "platform/SaveCopy.h"
-#include "platform/SavePath.h"
-#include "platform/SaveSteps.h"
+#include "platform/save/Fd.h"
+#include "platform/save/SaveCopy.h"
+#include "platform/save/SavePath.h"
+#include "platform/save/SaveSteps.h"
 #include "platform/SystemReason.h"
 
 namespace qra::platform {
@@ -170,12 +170,15 @@ Outcome Replace(const Place& place, std::string_view bytes, const FileAccess* ol
     }
   } else if (Calls().rename(folder, written.c_str(), folder, name, RENAME_EXCHANGE) == 0) {
     // The two swapped places: the new file is under the name, and the file
-    // it swapped with must be the one locked; else it goes back.
+    // it swapped with must be the one locked; else it goes back. Where it
+    // cannot, the new content stays under the name, saved, but the user
+    // learns where the other file went.
     struct stat swapped {};
     if (::fstatat(folder, written.c_str(), &swapped, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(swapped, *locked)) {
       if (Calls().rename(folder, written.c_str(), folder, name, RENAME_EXCHANGE) != 0) {
         return Outcome::Failed("Another file took the file's place while it was being saved; that file is now named \"" +
-                               written + "\" in the same folder, and the new content is in the file's place");
+                                   written + "\" in the same folder, and the new content is in the file's place",
+                               SaveResult::SavedUnconfirmed);
       }
       return abandon(Outcome::StartOver());
     }

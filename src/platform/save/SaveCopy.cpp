@@ -1,4 +1,4 @@
-#include "platform/SaveCopy.h"
+#include "platform/save/SaveCopy.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "platform/SaveSteps.h"
+#include "platform/save/SaveSteps.h"
 
 namespace qra::platform::saving {
 namespace {
