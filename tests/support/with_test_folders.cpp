@@ -4,7 +4,7 @@
 // settings) lands in the home of whoever runs the tests, and no two tests,
 // nor two runs of the tests at once, share them.
 //
-//   build/tests/support/with_test_folders build/tests/platform/test_platform --gtest_filter='SaveFile.*'
+//   build/tests/support/with_test_folders build/tests/platform/save/test_save --gtest_filter='SaveFile*'
 //
 // The three lie in a folder under /tmp that is made with a name nobody can
 // guess or make first, and they are the runner's alone: nobody else may list
