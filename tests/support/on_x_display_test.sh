@@ -51,25 +51,33 @@ fail() {
   failures=$((failures + 1))
 }
 
-for round in TERM:143 INT:130 HUP:129; do
-  signal="${round%%:*}"
-  expected="${round##*:}"
-  log="$work/$signal.log"
+# Starts the runner with a program that writes "running on DISPLAY" to LOG
+# first, and waits for that line; `wrapper` is then the runner, `children`
+# what it started. Started with SIGINT and SIGQUIT handled as usual, as
+# ctest starts it: a subshell in the background ignores them only itself (a
+# simple command in the background would ignore them).
+start_on_display() {
+  local log="$1"
+  shift
   : >"$log"
-  # Started with SIGINT and SIGQUIT handled as usual, as ctest starts it: a
-  # subshell in the background ignores them only itself (a simple command
-  # in the background would ignore them).
-  ( exec "$runner" bash "$work/program.sh" "$log" ) &
+  ( exec "$runner" "$@" ) &
   wrapper=$!
   started=("$wrapper")
   if ! wait_until 30 grep -q '^running on :' "$log"; then
     fail "the program never ran on the X server"
     kill -KILL "$wrapper" 2>/dev/null || true
-    continue
+    return 1
   fi
-  # The runner's children: the X server and the program.
-  read -r -a children <<<"$(cat /proc/"$wrapper"/task/*/children)"
+  read -r -a children <<<"$(cat /proc/"$wrapper"/task/*/children 2>/dev/null)"
   started+=("${children[@]}")
+}
+
+for round in TERM:143 INT:130 HUP:129; do
+  signal="${round%%:*}"
+  expected="${round##*:}"
+  log="$work/$signal.log"
+  start_on_display "$log" bash "$work/program.sh" "$log" || continue
+  # The runner's children: the X server and the program.
   names=""
   for pid in "${children[@]}"; do names+="$(cat "/proc/$pid/comm" 2>/dev/null) "; done
   if [ "${#children[@]}" -ne 2 ] || [[ "$names" != *Xvfb* ]]; then
@@ -97,17 +105,8 @@ done
 # its server with it.
 for signal in TERM INT HUP; do
   for _ in 1 2 3 4; do
-    : >"$work/end.log"
-    ( exec "$runner" bash -c 'echo "running on $DISPLAY" >>"$1"; sleep "0.0$((RANDOM % 10))"' end "$work/end.log" ) &
-    wrapper=$!
-    started=("$wrapper")
-    if ! wait_until 30 grep -q '^running on :' "$work/end.log"; then
-      fail "the program never ran on the X server"
-      kill -KILL "$wrapper" 2>/dev/null || true
-      continue
-    fi
-    read -r -a children <<<"$(cat /proc/"$wrapper"/task/*/children 2>/dev/null)"
-    started+=("${children[@]}")
+    start_on_display "$work/end.log" \
+      bash -c 'echo "running on $DISPLAY" >>"$1"; sleep "0.0$((RANDOM % 10))"' end "$work/end.log" || continue
     sleep "0.0$((RANDOM % 10))"
     kill -"$signal" "$wrapper" 2>/dev/null || true
     wait_until 10 none_running "$wrapper" "${children[@]}" || fail "the runner or its server still runs 10 s later"
