@@ -52,12 +52,26 @@ std::optional<QColor> KeyedOutline(const QColor& highlight, const QColor& ink, s
   return MarkOutline(highlight, ink, grounds);
 }
 
+// Whether `style` is Qt's own (Fusion), or a proxy of it.
+bool IsQtsOwn(const QStyle* style) {
+  while (style) {
+    if (style->inherits("QFusionStyle")) return true;
+    const auto* proxy = qobject_cast<const QProxyStyle*>(style);
+    style = proxy ? proxy->baseStyle() : nullptr;
+  }
+  return false;
+}
+
 class MarkStyle : public QProxyStyle {
  public:
-  using QProxyStyle::QProxyStyle;
+  explicit MarkStyle(QStyle* base) : QProxyStyle(base), outlined_(IsQtsOwn(base)) {}
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (!outlined_) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
     switch (element) {
       case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -131,6 +145,9 @@ class MarkStyle : public QProxyStyle {
     painter.restore();
   }
 
+  // Where Qt's own style draws the marks; another (a desktop's own) draws
+  // them its own way, at other places, and keeps them.
+  const bool outlined_;
   // Painting happens on the GUI thread only.
   mutable bool inItemCheck_ = false;
 };

@@ -2,8 +2,13 @@
 // mix of the ground and the text colour that stands 3:1 from every ground,
 // against values worked out by hand from the relative luminances (see
 // TextColourTest.cpp). A mix of 64 steps: channel = from + (to - from) *
-// step / 64, rounded.
+// step / 64, rounded. And the style that draws it: around Qt's own style
+// only, and once.
+#include <QApplication>
+#include <QCheckBox>
 #include <QColor>
+#include <QImage>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -44,6 +49,39 @@ TEST(MarkStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
     const QColor outline = MarkOutline(c.from, c.to, c.grounds);
     EXPECT_EQ(outline, c.outline) << c.why << ": " << outline.name().toStdString();
     for (const QColor& ground : c.grounds) EXPECT_GE(ContrastRatio(outline, ground), 3.0) << c.why;
+  }
+}
+
+// A check box on a dark window, as the application's style draws it.
+QImage DarkCheckBox() {
+  QCheckBox box(QStringLiteral("DST"));
+  QPalette dark = box.palette();
+  dark.setColor(QPalette::Window, QColor(45, 45, 45));
+  dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+  dark.setColor(QPalette::Base, QColor(29, 29, 29));
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  box.setPalette(dark);
+  box.setAutoFillBackground(true);
+  box.resize(box.sizeHint());
+  return box.grab().toImage();
+}
+
+TEST(MarkStyle, OutlinesTheMarksOfQtsOwnStyleOnlyAndOnce) {
+  const struct {
+    const char* style;
+    bool outlined;
+  } cases[] = {{"Fusion", true}, {"Windows", false}};
+  for (const auto& c : cases) {
+    QStyle* plain = QStyleFactory::create(QString::fromLatin1(c.style));
+    ASSERT_NE(plain, nullptr) << c.style;
+    QApplication::setStyle(plain);
+    const QImage before = DarkCheckBox();
+    qra::platform::UseMarkStyle();
+    QStyle* wrapped = QApplication::style();
+    EXPECT_NE(wrapped, plain) << c.style;
+    qra::platform::UseMarkStyle();
+    EXPECT_EQ(QApplication::style(), wrapped) << c.style << ": wrapped twice";
+    EXPECT_EQ(DarkCheckBox() != before, c.outlined) << c.style;
   }
 }
 
