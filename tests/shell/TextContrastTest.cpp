@@ -7,18 +7,25 @@
 // and one switched to a dark theme (or from one) while the window is open;
 // a window so switched shows every text as the same window opened under the
 // palette switched to (a text that keeps the colours of the palette it was
-// made under may still read, on the ground of that palette).
+// made under may still read, on the ground of that palette). The boxes and
+// circles of check boxes, options and list items that can be ticked stand
+// out at least 3:1 on the same desktops and on one of lighter greys, ticked
+// and not, and with the keyboard on them.
 // With QRA_SCREENSHOT_DIR naming a folder, each window is saved there as
 // measured.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -345,6 +352,116 @@ TEST_P(PaletteSwitch, EveryTextFollowsTheDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PaletteSwitch,
                          ::testing::Combine(::testing::ValuesIn(kSwitchedDesktops), ::testing::ValuesIn(Windows())),
+                         CaseName);
+
+// ---- the marks that show a control's state ---------------------------------
+
+// A dark desktop of lighter greys (window #353535, boxes #2a2a2a), on which
+// Qt's own style drew a list item's box at 1.02:1.
+QPalette GreyDarkDesktopPalette() {
+  QPalette grey = qra::test::DarkDesktopPalette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    grey.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+    grey.setColor(group, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    grey.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+  }
+  return grey;
+}
+
+const Desktop kMarkDesktops[] = {
+    kDesktops[0], kDesktops[1], kDesktops[2], kDesktops[3], {"grey_dark", GreyDarkDesktopPalette, nullptr},
+};
+
+// The windows with check boxes, option buttons or lists whose items are
+// ticked.
+const std::vector<WindowCase>& MarkWindows() {
+  static const std::vector<WindowCase> windows = [] {
+    const std::vector<std::string> names{"exit_screen",       "janam_input",           "divisional_input",
+                                         "lagna_input",       "rashi_input",           "nakshatra_input",
+                                         "muhurtha_activity", "muhurtha_chosen_moment", "muhurtha_birth"};
+    std::vector<WindowCase> chosen;
+    for (const WindowCase& window : Windows()) {
+      if (std::find(names.begin(), names.end(), window.name) != names.end()) chosen.push_back(window);
+    }
+    return chosen;
+  }();
+  return windows;
+}
+
+// Ticks every mark of `root` that is not ticked and takes the tick off every
+// one that is, an option button's partner giving its up, without the window
+// hearing of it.
+void FlipMarks(QWidget& root) {
+  std::vector<QAbstractButton*> ticked;
+  std::vector<QAbstractButton*> notTicked;
+  for (auto* button : root.findChildren<QAbstractButton*>()) {
+    if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) continue;
+    (button->isChecked() ? ticked : notTicked).push_back(button);
+  }
+  for (QAbstractButton* button : notTicked) {
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+  }
+  for (QAbstractButton* button : ticked) {
+    if (!qobject_cast<QCheckBox*>(button)) continue;
+    const QSignalBlocker quiet(button);
+    button->setChecked(false);
+  }
+  for (auto* view : root.findChildren<QAbstractItemView*>()) {
+    QAbstractItemModel* model = view->model();
+    if (!model) continue;
+    const QSignalBlocker quiet(model);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex index = model->index(row, 0, view->rootIndex());
+      const QVariant state = index.data(Qt::CheckStateRole);
+      if (!state.isValid()) continue;
+      model->setData(index, state.value<Qt::CheckState>() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked,
+                     Qt::CheckStateRole);
+    }
+  }
+}
+
+using MarkContrast = TextContrast;
+
+// Every box and circle stands out from what it is drawn on at least 3:1,
+// ticked and not, whatever the desktop's palette.
+TEST_P(MarkContrast, EveryMarkStandsOutFromItsGround) {
+  const auto& [desktop, window] = GetParam();
+  QWidget* root = window.open();
+  ASSERT_NE(root, nullptr) << window.name;
+  std::optional<qra::test::DesktopPalette> switched;
+  if (desktop.switchedTo) switched.emplace(desktop.switchedTo());
+  QCoreApplication::processEvents();
+  std::vector<qra::test::ShownMark> marks = qra::test::ShownMarks(*root);
+  FlipMarks(*root);
+  QCoreApplication::processEvents();
+  const std::vector<qra::test::ShownMark> flipped = qra::test::ShownMarks(*root);
+  marks.insert(marks.end(), flipped.begin(), flipped.end());
+  const auto tickedCount = std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.ticked; });
+  EXPECT_GT(tickedCount, 0) << "no mark ticked";
+  EXPECT_LT(tickedCount, static_cast<std::ptrdiff_t>(marks.size())) << "no mark without its tick";
+  // ... and each box and circle with the keyboard on it, drawn in the
+  // highlight colour.
+  for (auto* button : root->findChildren<QAbstractButton*>()) {
+    if ((!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) || !button->isVisible() ||
+        !button->isEnabled()) {
+      continue;
+    }
+    button->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button->hasFocus()) << button->objectName().toStdString();
+    for (qra::test::ShownMark mark : qra::test::ShownMarks(*button)) {
+      mark.where += QStringLiteral(" with the keyboard");
+      marks.push_back(mark);
+    }
+  }
+  for (const qra::test::ShownMark& mark : marks) {
+    if (mark.Ratio() < 3.0) ADD_FAILURE() << mark.Describe();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MarkContrast,
+                         ::testing::Combine(::testing::ValuesIn(kMarkDesktops), ::testing::ValuesIn(MarkWindows())),
                          CaseName);
 
 }  // namespace

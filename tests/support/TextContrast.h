@@ -18,9 +18,21 @@
 //
 //   const std::vector<qra::test::ShownText> texts = qra::test::ShownTexts(*form);
 //   for (const auto& text : texts) EXPECT_GE(text.Ratio(), 4.5) << text.Describe();
+//
+// The marks that show a control's state are measured on the picture too: the
+// box of a check box, the circle of an option button and the box of a list
+// item that can be ticked, each where the style puts it. A mark stands out
+// as much as the pixel of its outline (the rim of the mark's rectangle, two
+// pixels deep, inside which the style draws the box or circle and outside
+// which the ground shows) that stands out most from the ground around it (the
+// colour of most pixels of a rim two pixels wide just outside); at least 3:1
+// for the parts of a control that show its state (WCAG 2, non-text contrast).
+//
+//   for (const auto& mark : qra::test::ShownMarks(*form)) EXPECT_GE(mark.Ratio(), 3.0) << mark.Describe();
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -29,7 +41,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextBlock>
@@ -76,6 +90,22 @@ struct ShownText {
     if (shown.size() > 40) shown = shown.left(37) + QStringLiteral("...");
     return QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
         .arg(where, shown, ink.name(), ground.name(), QString::number(Ratio(), 'f', 2))
+        .toStdString();
+  }
+};
+
+// One mark that shows a control's state, as the window shows it.
+struct ShownMark {
+  QString where;  // the control's name, and the item
+  bool ticked = false;
+  QColor mark;    // the pixel of its outline that stands out most
+  QColor ground;  // the colour around it
+
+  double Ratio() const { return Contrast(mark, ground); }
+  std::string Describe() const {
+    return QStringLiteral("%1 (%2): %3 on %4, %5:1")
+        .arg(where, ticked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), mark.name(), ground.name(),
+             QString::number(Ratio(), 'f', 2))
         .toStdString();
   }
 };
@@ -313,7 +343,98 @@ inline void TextsOf(const QWidget& widget, const QImage& picture, std::vector<Sh
   }
 }
 
+// The mark in `area` (window coordinates) of `widget`, which must show all
+// of it and the rim around it.
+inline std::optional<ShownMark> MarkIn(const QImage& picture, const QWidget& widget, const QRect& area,
+                                       const QString& where, bool ticked) {
+  constexpr int kRim = 2;
+  const QRegion visible = widget.visibleRegion().translated(widget.mapTo(widget.window(), QPoint(0, 0)));
+  const QRect around = area.adjusted(-kRim, -kRim, kRim, kRim);
+  if (!visible.contains(around) || !picture.rect().contains(around)) return std::nullopt;
+  QHash<QRgb, int> counts;
+  for (const QRect& part : QRegion(around).subtracted(QRegion(area))) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      for (int x = part.left(); x <= part.right(); ++x) ++counts[picture.pixel(x, y) | 0xff000000u];
+    }
+  }
+  QRgb most = 0;
+  int mostCount = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > mostCount || (it.value() == mostCount && it.key() < most)) {
+      most = it.key();
+      mostCount = it.value();
+    }
+  }
+  ShownMark mark{where, ticked, QColor::fromRgb(most), QColor::fromRgb(most)};
+  for (const QRect& part : QRegion(area).subtracted(QRegion(area.adjusted(kRim, kRim, -kRim, -kRim)))) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      for (int x = part.left(); x <= part.right(); ++x) {
+        const QColor pixel = QColor::fromRgb(picture.pixel(x, y) | 0xff000000u);
+        if (Contrast(pixel, mark.ground) > mark.Ratio()) mark.mark = pixel;
+      }
+    }
+  }
+  return mark;
+}
+
+inline void MarksOf(const QWidget& widget, const QImage& picture, std::vector<ShownMark>& marks) {
+  const QString name = NameOf(widget);
+  const auto* check = qobject_cast<const QCheckBox*>(&widget);
+  const auto* option = qobject_cast<const QRadioButton*>(&widget);
+  if (check || option) {
+    const auto& button = static_cast<const QAbstractButton&>(widget);
+    QStyleOptionButton style;
+    style.initFrom(&button);
+    style.text = button.text();
+    style.icon = button.icon();
+    style.iconSize = button.iconSize();
+    const QRect area = button.style()->subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &style, &button);
+    if (auto mark = MarkIn(picture, button, InWindow(button, area), name, button.isChecked())) marks.push_back(*mark);
+    return;
+  }
+  const auto* view = qobject_cast<const QAbstractItemView*>(&widget);
+  if (!view || !view->model()) return;
+  const QAbstractItemModel& model = *view->model();
+  const QWidget& viewport = *view->viewport();
+  for (int row = 0; row < model.rowCount(view->rootIndex()); ++row) {
+    const QModelIndex index = model.index(row, 0, view->rootIndex());
+    const QVariant state = index.data(Qt::CheckStateRole);
+    if (!(model.flags(index) & Qt::ItemIsUserCheckable) || !state.isValid()) continue;
+    QStyleOptionViewItem item;
+    item.initFrom(view);
+    item.rect = view->visualRect(index);
+    item.features = QStyleOptionViewItem::HasCheckIndicator;
+    item.text = index.data(Qt::DisplayRole).toString();
+    if (!item.text.isEmpty()) item.features |= QStyleOptionViewItem::HasDisplay;
+    item.font = view->font();
+    item.fontMetrics = view->fontMetrics();
+    item.checkState = state.value<Qt::CheckState>();
+    item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect area = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, view);
+    if (auto mark = MarkIn(picture, viewport, InWindow(viewport, area), name + QStringLiteral(" item %1").arg(row),
+                           item.checkState != Qt::Unchecked)) {
+      marks.push_back(*mark);
+    }
+  }
+}
+
 }  // namespace contrast_detail
+
+// Every mark of a check box, option button or list item that can be ticked
+// of `root` and of the controls in it that is on the screen, measured on a
+// picture of its window; a disabled control is left out, as for texts.
+inline std::vector<ShownMark> ShownMarks(QWidget& root) {
+  const QImage picture = root.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  std::vector<ShownMark> marks;
+  for (const QWidget* widget : widgets) {
+    if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty()) continue;
+    contrast_detail::MarksOf(*widget, picture, marks);
+  }
+  return marks;
+}
 
 // Every text of `root` and of the controls in it that is on the screen,
 // measured on a picture of its window. `moreTexts` adds the texts of a

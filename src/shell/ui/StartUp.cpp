@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/MarkStyle.h"
 #include "platform/MsgBox.h"
 #include "platform/SingleInstance.h"
 #include "shell/MDI.h"
@@ -14,6 +15,7 @@
 namespace qra::shell {
 
 void SetUpApplication() {
+  platform::UseMarkStyle();
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon());
   InstallEnterKeyForButtons();

@@ -7,10 +7,12 @@
 
 namespace qra::shell {
 
-// What the program sets on its application before any window: it ends
-// through the exit screen, not when a window closes; its icon; and the
-// application-wide keys of every window (Enter presses the focused button,
-// Alt and a menu's letter open the menu of the window in use). main() calls
+// What the program sets on its application before any window: its style,
+// whose check boxes and option buttons stand out on any desktop
+// (platform/MarkStyle.h); it ends through the exit screen, not when a
+// window closes; its icon; and the application-wide keys of every window
+// (Enter presses the focused button, Alt and a menu's letter open the menu
+// of the window in use). main() calls
 // it, and the window tests' main() calls the same, so they run as the
 // program does.
 void SetUpApplication();
