@@ -1,7 +1,7 @@
 #pragma once
 // Saving a file whole or not at all. Every save of the program comes here
-// (through SaveFileTellingUser in SaveOutcome.h, which tells the user how it
-// went).
+// (through SaveFileTellingUser in platform/SaveOutcome.h, which tells the
+// user how it went).
 //
 // A new file, and an old one that the new file can stand in for, are
 // replaced: the bytes go into a new file with a short name of its own in the

@@ -32,7 +32,7 @@
 #include "TestHooks.h"
 #include "platform/MsgBox.h"
 #include "platform/save/SaveFile.h"
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 
 namespace qra::platform {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // What the user is told of a save. Every window saves with
-// SaveFileTellingUser, which saves the file whole (SaveFile.h) and tells the
-// outcome in the program's one way:
+// SaveFileTellingUser, which saves the file whole (save/SaveFile.h) and
+// tells the outcome in the program's one way:
 //
 //   if (!qra::platform::SaveFileTellingUser(path, bytes, QStringLiteral("The chart could not be saved to"))) return;
 //

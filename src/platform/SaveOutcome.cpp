@@ -1,4 +1,4 @@
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 
 #include <QApplication>
 #include <QDir>
