@@ -17,6 +17,12 @@ QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString SavedOtherMovedAsideMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("The file \"%1\" has been saved, but another file that took its name while it was being saved "
+                        "was moved aside and could not be put back.\n\n%2")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString NotSavedMessage(const QString& failure, const QString& path, const QString& reason) {
   return QStringLiteral("%1 \"%2\".\n\n%3").arg(failure, QDir::toNativeSeparators(path), reason);
 }
@@ -55,6 +61,9 @@ bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reas
       return true;
     case SaveResult::SavedUnconfirmed:
       MsgBox(SavedUnconfirmedMessage(path, reason), MsgIcon::Exclamation);
+      return true;
+    case SaveResult::SavedOtherMovedAside:
+      MsgBox(SavedOtherMovedAsideMessage(path, reason), MsgIcon::Exclamation);
       return true;
     case SaveResult::NotSaved:
       break;
