@@ -28,7 +28,7 @@
 #include "charts/ui/SouthIndianChart.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 #include "platform/Screen.h"
 #include "shell/ui/Openers.h"
 

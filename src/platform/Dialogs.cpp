@@ -24,7 +24,7 @@
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
 #include "platform/PageCanvas.h"
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 #include "platform/SystemReason.h"
 
 namespace qra::platform {

@@ -69,6 +69,20 @@ bool BlockedByAModalWindow(const QWidget* window) {
   return false;
 }
 
+// The control ReturnFocusTo gave the keyboard back to, while its window has
+// yet to become active; null once a control of the program has the keyboard.
+QPointer<QWidget>& OnItsWay() {
+  static QPointer<QWidget> control;
+  static const bool watched = [] {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* /*old*/, QWidget* now) {
+      if (now) OnItsWay() = nullptr;
+    });
+    return true;
+  }();
+  (void)watched;
+  return control;
+}
+
 }  // namespace
 
 QWidget* FirstField(QWidget* page) {
@@ -115,9 +129,18 @@ bool ReturnFocusTo(QWidget* control) {
   const bool blocked = BlockedByAModalWindow(window);
   if (!blocked) window->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
+  if (!blocked && QApplication::focusWidget() != control) OnItsWay() = control;
   return !blocked;
 }
 
-FocusReturn::FocusReturn() : control_(QApplication::focusWidget()) {}
+QWidget* KeyboardControl() {
+  QWidget* const focus = QApplication::focusWidget();
+  if (focus && focus->isVisible()) return focus;
+  QWidget* const onItsWay = OnItsWay();
+  if (onItsWay && onItsWay->isVisible() && onItsWay->isEnabled()) return onItsWay;
+  return focus;
+}
+
+FocusReturn::FocusReturn() : control_(KeyboardControl()) {}
 
 }  // namespace qra::platform

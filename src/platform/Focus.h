@@ -21,6 +21,16 @@
 //     dialog.exec();
 //   }                                          // gives it the focus again
 //
+// A window that opens just after another closed (a save's message after its
+// file dialog) gives the keyboard back to the control the closed one gave it
+// back to. On an X server that control's window becomes active only once the
+// server says so, some time after the closed window went: until then no
+// control of the program has the keyboard, and the message would have
+// nowhere to give it back to once closed; without a window manager the keys
+// were lost. FocusReturn, the message boxes (which open over that control's
+// window) and modal windows of the program (Form::ShowModal) all take the
+// control from KeyboardControl.
+//
 // A window that closes while it has the keyboard, and gives it to no control
 // of its own choosing, leaves it in the program all the same. Where the main
 // window's keyboard is on a shown, enabled control once the window is gone
@@ -90,6 +100,11 @@ void ShowFocusAtOnce(QWidget* window);
 // control is then only marked as its window's focus, so that it has the
 // keyboard when its window is active again.
 bool ReturnFocusTo(QWidget* control);
+
+// The control that has the keyboard; where none has it, the control that
+// ReturnFocusTo last gave it back to, while that control's window has yet to
+// become active (and the control is still shown and enabled); else nullptr.
+QWidget* KeyboardControl();
 
 class FocusReturn {
  public:

@@ -193,7 +193,7 @@ void Form::ShowModal() {
     return;
   }
   setWindowModality(Qt::ApplicationModal);
-  returnFocus_ = QApplication::focusWidget();
+  returnFocus_ = KeyboardControl();
   Show();
   if (Forms::ModalNonBlocking() || !isVisible()) return;
   QEventLoop loop;

@@ -24,8 +24,13 @@ QMessageBox::Icon BoxIcon(MsgIcon icon) {
 }
 
 MsgAnswer ShowRealBox(const MsgRequest& request) {
-  QMessageBox box(BoxIcon(request.icon),
-                  request.title, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+  // The keyboard goes back where it was, or where a window that closed just
+  // before gave it back (Focus.h), once the box is gone; the box opens over
+  // that control's window.
+  const FocusReturn back;
+  QWidget* const owner = KeyboardControl();
+  QMessageBox box(BoxIcon(request.icon), request.title, QString(), QMessageBox::NoButton,
+                  owner && owner->isVisible() ? owner->window() : QApplication::activeWindow());
   // A carriage return alone ends a line in the program's texts.
   QString shown = request.text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -38,11 +43,7 @@ MsgAnswer ShowRealBox(const MsgRequest& request) {
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
-  int pressed = 0;
-  {
-    const FocusReturn back;
-    pressed = box.exec();
-  }
+  const int pressed = box.exec();
   if (request.buttons == MsgButtons::OK) return MsgAnswer::OK;
   return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }

@@ -66,6 +66,16 @@ const char* const kCaptionTexts[10] = {
 const QColor kLauncherTop(255, 250, 236);
 const QColor kLauncherFoot(246, 226, 190);
 
+// Paints the ground of `widget` shaded from `top` to `foot`, the launcher
+// page's and the bars' alike; `painter` is left on the widget for what goes
+// over it.
+void PaintShadedGround(QPainter& painter, const QWidget& widget, const QColor& top, const QColor& foot) {
+  QLinearGradient fill(0, 0, 0, widget.height());
+  fill.setColorAt(0, top);
+  fill.setColorAt(1, foot);
+  painter.fillRect(widget.rect(), fill);
+}
+
 }  // namespace
 
 // ---- the launcher page ------------------------------------------------------
@@ -82,10 +92,7 @@ void LauncherPage::mouseMoveEvent(QMouseEvent* event) {
 
 void LauncherPage::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
-  QLinearGradient fill(0, 0, 0, height());
-  fill.setColorAt(0, kLauncherTop);
-  fill.setColorAt(1, kLauncherFoot);
-  p.fillRect(rect(), fill);
+  PaintShadedGround(p, *this, kLauncherTop, kLauncherFoot);
   p.setPen(QPen(QColor(190, 140, 60), 2));
   p.drawLine(0, 1, width(), 1);
   p.setOpacity(0.08);
@@ -101,10 +108,7 @@ ShadedBar::ShadedBar(const QString& name, const QColor& top, const QColor& foot)
 
 void ShadedBar::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
-  QLinearGradient fill(0, 0, 0, height());
-  fill.setColorAt(0, top_);
-  fill.setColorAt(1, foot_);
-  p.fillRect(rect(), fill);
+  PaintShadedGround(p, *this, top_, foot_);
 }
 
 // ---- MDI ----------------------------------------------------------------------

@@ -6,15 +6,20 @@
 // X server of its own without one (tests/support/on_x_display.cpp).
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <string>
 #include <utility>
 
@@ -24,6 +29,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/MsgBox.h"
+#include "platform/SaveOutcome.h"
 
 namespace qra::platform {
 namespace {
@@ -111,6 +117,64 @@ TEST_F(BoxesAndDialogs, GiveTheKeyboardBackToTheControlInItsActiveWindow) {
         [&] { return QApplication::activeWindow() == &window_ && QApplication::focusWidget() == Second(); }))
         << "active: " << Describe(QApplication::activeWindow())
         << ", keyboard on: " << Describe(QApplication::focusWidget());
+  }
+}
+
+// A message that opens as soon as a file dialog has closed (a save's that
+// failed) gives the keyboard back, once closed, to the control the dialog
+// was opened from, in its window made active again, and Tab goes on from
+// there. On an X server the window becomes active again only some time
+// after the dialog has gone, when the message is already open. The name
+// chosen is a named pipe, which the file dialog asks to replace (Yes) and
+// the save refuses: a file saved through the file dialog, and the pages
+// saved as a PDF file where no printer is installed.
+TEST_F(BoxesAndDialogs, AFailedSavesMessageGivesTheKeyboardBackToTheControl) {
+  const struct {
+    const char* saved;
+    const char* name;  // the named pipe chosen in the file dialog
+    std::function<void(QWidget*)> save;  // saves from the window, through the file dialog
+  } cases[] = {
+      {"a file", "chart.vkd",
+       [](QWidget* parent) {
+         FileDialogRequest request;
+         request.kind = FileDialogKind::Save;
+         request.title = QStringLiteral("Save Chart");
+         request.defaultSuffix = QStringLiteral("vkd");
+         const QString path = ShowFileDialog(request, parent);
+         EXPECT_FALSE(path.isEmpty());
+         EXPECT_FALSE(SaveFileTellingUser(path, "chart", QStringLiteral("The chart could not be saved to")));
+       }},
+      {"pages as a PDF file", "report.pdf",
+       [](QWidget* parent) {
+         PrintJob job;
+         job.documentName = QStringLiteral("report");
+         EXPECT_EQ(PrintDocument(parent, job, [](QPrinter& printer) { return QPainter(&printer).isActive(); }),
+                   PrintOutcome::PdfNotSaved);
+       }},
+  };
+  SetPrinterCheckHook([] { return false; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(c.name));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    test::ActivateWindowOf(&window_);
+    Second()->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), Second());
+    test::AnswerModalsInTurn answer(
+        {{QDir::toNativeSeparators(path), Qt::Key_Return}, {{}, Qt::Key_Y}, {{}, Qt::Key_Return}});
+    c.save(&window_);
+    EXPECT_FALSE(answer.gaveUp) << "a modal window never had the keyboard";
+    EXPECT_EQ(answer.shown, (std::vector<std::string>{"QFileDialog", "QMessageBox", "QMessageBox"}));
+    ASSERT_EQ(answer.texts.size(), 2);
+    EXPECT_TRUE(answer.texts[1].endsWith(QStringLiteral("Is a named pipe, not a file")))
+        << answer.texts[1].toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() == &window_ && QApplication::focusWidget() == Second(); }))
+        << "active: " << Describe(QApplication::activeWindow())
+        << ", keyboard on: " << Describe(QApplication::focusWidget());
+    EXPECT_EQ(Describe(test::PressTab()), "txtFirst");
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
@@ -22,11 +23,17 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AsOtherUser.h"
 #include "ModalKeys.h"
 #include "TabSteps.h"
 #include "TestHooks.h"
@@ -801,6 +808,116 @@ TEST_F(Keyboard, AModalWindowGivesTheKeyboardBackWhereItCan) {
         return QApplication::activeWindow() == mdi && Name(QApplication::focusWidget()) == c.takes;
       })) << "the keyboard is on " << Name(QApplication::focusWidget()) << " in "
           << Name(QApplication::activeWindow());
+    }();
+    StartAfresh();
+  }
+}
+
+// A save or an export of the chart that fails leaves the keys in the window
+// that saved once its message is closed: the keyboard goes back to the
+// control it was on before the file dialog, in the main window made active
+// again, and Tab goes on from there. The file dialog closes, the save
+// fails, and the message opens while the window system has not yet made
+// the main window active again. The name chosen is a named pipe (the file
+// dialog asks first whether to replace it), or, where the test runs as the
+// superuser, another user's link in a sticky folder anyone may write (a
+// link the save refuses to follow). The real file dialog and message box,
+// answered with keys; on an X server without a window manager too
+// (test_program_windows_on_x), where nothing but the program makes a window
+// active again.
+TEST_F(Keyboard, AFailedSavesMessageGivesTheKeysBackToTheWindowThatSaved) {
+  enum class Target { NamedPipe, OthersLink };
+  const struct {
+    const char* command;
+    Qt::Key menu;           // the key of the command on the File menu
+    Qt::Key item;           // and on its submenu, where it has one
+    const char* name;       // the file name typed
+    Target target;
+    const char* failure;    // how the message starts
+  } cases[] = {
+      {"Save As", Qt::Key_S, Qt::Key_A, "ravi.vkd", Target::NamedPipe, "The chart could not be saved to"},
+      {"Export", Qt::Key_E, Qt::Key_unknown, "ravi.txt", Target::NamedPipe, "The chart could not be exported to"},
+      {"Save As", Qt::Key_S, Qt::Key_A, "ravi.vkd", Target::OthersLink, "The chart could not be saved to"},
+      {"Export", Qt::Key_E, Qt::Key_unknown, "ravi.txt", Target::OthersLink, "The chart could not be exported to"},
+  };
+  const std::optional<qra::test::OtherUser> other = qra::test::Nobody();
+  // The program's own file dialog and message box, as main() has them.
+  const qra::platform::MsgBoxHook boxHook = qra::platform::SetMsgBoxHook({});
+  const qra::platform::FileDialogHook fileHook = qra::platform::SetFileDialogHook({});
+  const auto restoreHooks = qScopeGuard([&] {
+    qra::platform::SetMsgBoxHook(boxHook);
+    qra::platform::SetFileDialogHook(fileHook);
+  });
+  const HandOn& janam = kHandOns[0];
+  for (const auto& c : cases) {
+    const bool pipe = c.target == Target::NamedPipe;
+    SCOPED_TRACE(std::string(c.command) + (pipe ? " to a named pipe" : " through another user's link"));
+    if (!pipe && !other) {
+      std::cout << "[   NOTE   ] another user's link needs the superuser: left out\n";
+      continue;
+    }
+    [&] {
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid());
+      const QString path = folder.filePath(QString::fromLatin1(c.name));
+      const QByteArray native = QFile::encodeName(path);
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << errno;
+      } else {
+        // The folder is the superuser's, the link another user's, to a
+        // file that is not there yet.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0) << errno;
+        ASSERT_EQ(::symlink("elsewhere", native.constData()), 0) << errno;
+        ASSERT_EQ(::lchown(native.constData(), other->uid, other->gid), 0) << errno;
+      }
+
+      mdi->cmdCallMainForm[0]->click();
+      Form* input = Forms::Find(janam.input);
+      ASSERT_NE(input, nullptr);
+      for (const auto& [box, text] : janam.typed) {
+        QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
+      }
+      for (const auto& [list, entry] : janam.picked) {
+        auto* box = Child<QComboBox>(input, list);
+        box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
+      }
+      Child<QPushButton>(input, janam.calculate)->click();
+      qra::test::FlushDeletes();
+      Form* chart = Forms::Find(janam.next);
+      ASSERT_NE(chart, nullptr);
+      auto* control = Child<QWidget>(chart, "cmdNorth");
+      ASSERT_NE(control, nullptr);
+      control->setFocus(Qt::OtherFocusReason);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }));
+
+      // The name typed into the file dialog, Return; Yes to replace the
+      // pipe; Return on the save's message.
+      using Answers = std::vector<qra::test::AnswerModalsInTurn::Answer>;
+      const QString typed = QDir::toNativeSeparators(path);
+      const Answers answers = pipe ? Answers{{typed, Qt::Key_Return}, {{}, Qt::Key_Y}, {{}, Qt::Key_Return}}
+                                   : Answers{{typed, Qt::Key_Return}, {{}, Qt::Key_Return}};
+      qra::test::AnswerModalsInTurn answer(answers);
+      Type(Qt::Key_F, Qt::AltModifier);
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+F opened no menu";
+      Type(c.menu);
+      if (c.item != Qt::Key_unknown) Type(c.item);
+      EXPECT_FALSE(answer.gaveUp) << "a modal window never had the keyboard";
+      ASSERT_EQ(answer.shown.size(), answers.size());
+      EXPECT_EQ(answer.shown.front(), "QFileDialog");
+      EXPECT_EQ(answer.shown.back(), "QMessageBox");
+      ASSERT_FALSE(answer.texts.isEmpty());
+      EXPECT_TRUE(answer.texts.back().startsWith(QString::fromLatin1(c.failure))) << answer.texts.back().toStdString();
+      const QString reason = pipe ? QStringLiteral("Is a named pipe, not a file")
+                                  : QStringLiteral("such a link is not followed");
+      EXPECT_TRUE(answer.texts.back().endsWith(reason)) << answer.texts.back().toStdString();
+
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::activeWindow() == mdi && QApplication::focusWidget() == control;
+      })) << "the keyboard is on " << Name(QApplication::focusWidget()) << " in " << Name(QApplication::activeWindow());
+      CatchUp();
+      EXPECT_EQ(Name(qra::test::PressTab()), "cmdSouth");
+      CatchUp();
+      EXPECT_EQ(QApplication::activeWindow(), mdi);
     }();
     StartAfresh();
   }

@@ -178,7 +178,7 @@ Outcome Replace(const Place& place, std::string_view bytes, const FileAccess* ol
       if (Calls().rename(folder, written.c_str(), folder, name, RENAME_EXCHANGE) != 0) {
         return Outcome::Failed("Another file took the file's place while it was being saved; that file is now named \"" +
                                    written + "\" in the same folder, and the new content is in the file's place",
-                               SaveResult::SavedUnconfirmed);
+                               SaveResult::SavedOtherMovedAside);
       }
       return abandon(Outcome::StartOver());
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Saving a file whole or not at all. Every save of the program comes here
-// (through SaveFileTellingUser in SaveOutcome.h, which tells the user how it
-// went).
+// (through SaveFileTellingUser in platform/SaveOutcome.h, which tells the
+// user how it went).
 //
 // A new file, and an old one that the new file can stand in for, are
 // replaced: the bytes go into a new file with a short name of its own in the
@@ -50,8 +50,8 @@
 // file in place by swapping it with the file locked, where the file system
 // can swap, and swaps back where that was not the file locked, so that a
 // file put under the name at the last moment is never lost; where the swap
-// back fails, the new content stays under the name (saved, not confirmed)
-// and the reason says where that other file now is.
+// back fails, the new content stays under the name (saved, with that other
+// file moved aside) and the reason says where that other file now is.
 //
 // Either way a failed save (a full disk, a file-size limit, a folder or
 // file that cannot be written) leaves an existing file as it was and nothing
@@ -91,8 +91,9 @@ namespace qra::platform {
 enum class SaveResult {
   Saved,             // the file holds the bytes, and the system says they are on the disk
   SavedUnconfirmed,  // the file holds the bytes, but flushing its folder (or file system) failed: they may not stay
-                     // through a crash; or another file that came under the name at the last moment could not be
-                     // put back there (the reason says where it is)
+                     // through a crash
+  SavedOtherMovedAside,  // the file holds the bytes, but another file that came under the name at the last moment
+                         // could not be put back there (the reason says where it is)
   NotSaved,          // nothing was saved; an old file is as it was (or, where even that failed, the reason says so)
 };
 

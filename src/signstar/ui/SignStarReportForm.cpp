@@ -12,7 +12,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextQt.h"
 #include "platform/RtfWriter.h"
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 #include "platform/TextColour.h"
 #include "shell/ui/Openers.h"
 

@@ -32,7 +32,7 @@
 #include "TestHooks.h"
 #include "platform/MsgBox.h"
 #include "platform/save/SaveFile.h"
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 
 namespace qra::platform {
 namespace {
@@ -227,8 +227,8 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
 // A file that another program put under the name at the last moment, just
 // before the save's new file swapped places with it, goes back under the
 // name; where that swap back fails, the new content stays in the file's
-// place. The user learns that the file is saved, though not confirmed, and
-// where that other file now is; both it and the file first looked at keep
+// place. The user learns that the file is saved, that the other file was
+// moved aside and could not be put back, and where it now is; both it and the file first looked at keep
 // their content.
 namespace swapback {
 std::function<void()> comes;  // what another program does before the first swap
@@ -276,9 +276,10 @@ TEST(SaveFileBesideOthers, WhereAFileThatCameAtTheLastMomentCannotGoBackTheUserL
   ASSERT_EQ(test::MessageLog::Boxes().size(), 1u);
   EXPECT_EQ(test::MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(test::MessageLog::Texts()[0].toStdString(),
-            QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the "
-                           "disk.\n\nAnother file took the file's place while it was being saved; that file is now "
-                           "named \"%2\" in the same folder, and the new content is in the file's place")
+            QStringLiteral("The file \"%1\" has been saved, but another file that took its name while it was being "
+                           "saved was moved aside and could not be put back.\n\nAnother file took the file's place "
+                           "while it was being saved; that file is now named \"%2\" in the same folder, and the new "
+                           "content is in the file's place")
                 .arg(chart, QFileInfo(left[0]).fileName())
                 .toStdString());
 }

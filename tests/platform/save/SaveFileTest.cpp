@@ -894,6 +894,7 @@ TEST(SaveFileWhole, AFolderTheUserMaySearchButNotReadIsNoHindrance) {
       switch (Save(c.from ? QString::fromLatin1(c.path) : path, "new", &error)) {
         case SaveResult::Saved: said = "saved"; break;
         case SaveResult::SavedUnconfirmed: said = "saved, unconfirmed: " + error.toStdString(); break;
+        case SaveResult::SavedOtherMovedAside: said = "saved, another file moved aside: " + error.toStdString(); break;
         case SaveResult::NotSaved: said = error.toStdString(); break;
       }
       return said + (filesystem::flushes > 0 ? ", the file system flushed" : "");

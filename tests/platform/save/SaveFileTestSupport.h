@@ -142,6 +142,7 @@ inline std::string SaveAs(const Saver& saver, const QString& path, const QByteAr
     switch (Save(path, bytes, &error)) {
       case SaveResult::Saved: return std::string("saved");
       case SaveResult::SavedUnconfirmed: return "saved, unconfirmed: " + error.toStdString();
+      case SaveResult::SavedOtherMovedAside: return "saved, another file moved aside: " + error.toStdString();
       case SaveResult::NotSaved: break;
     }
     return error.toStdString();

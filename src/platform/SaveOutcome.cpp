@@ -1,4 +1,4 @@
-#include "platform/save/SaveOutcome.h"
+#include "platform/SaveOutcome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +14,12 @@ namespace {
 
 QString SavedUnconfirmedMessage(const QString& path, const QString& reason) {
   return QStringLiteral("The file \"%1\" has been saved, but the system could not confirm that it is safely on the disk.\n\n%2")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString SavedOtherMovedAsideMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("The file \"%1\" has been saved, but another file that took its name while it was being saved "
+                        "was moved aside and could not be put back.\n\n%2")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -55,6 +61,9 @@ bool TellSaveOutcome(SaveResult result, const QString& path, const QString& reas
       return true;
     case SaveResult::SavedUnconfirmed:
       MsgBox(SavedUnconfirmedMessage(path, reason), MsgIcon::Exclamation);
+      return true;
+    case SaveResult::SavedOtherMovedAside:
+      MsgBox(SavedOtherMovedAsideMessage(path, reason), MsgIcon::Exclamation);
       return true;
     case SaveResult::NotSaved:
       break;
