@@ -3,7 +3,8 @@
 # program (`run`), builds everything (`build`: tests and benchmarks too), or
 # builds everything and runs every test (`test`). Safe to run again and again.
 # Where another package manager is at work (a desktop's own updates at its
-# start), the installation waits for it, up to 10 minutes, and says so.
+# start), the installation waits for it, up to 10 minutes in all, and says
+# so; where it is still at work then, bootstrap says what to do and fails.
 set -euo pipefail
 
 mode="${1:-run}"
@@ -28,30 +29,49 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# apt-get, waiting for another package manager's lock: dpkg's own lock
-# through apt's DPkg::Lock::Timeout (apt says what it waits for), and the
-# lock of the package lists, which apt does not wait for, by trying again.
+# apt-get, waiting for another package manager's lock, 10 minutes in all:
+# dpkg's own lock through apt's DPkg::Lock::Timeout (apt says what it waits
+# for), set to what is left of the 10 minutes, and the lock of the package
+# lists, which apt does not wait for, by trying again. apt says "Could not
+# get lock" where it did not wait, "Unable to acquire the dpkg frontend lock"
+# once its own wait is over. (QRA_PACKAGE_LOCK_WAIT,
+# in seconds, shortens the wait for bootstrap's own test.)
+lock_wait="${QRA_PACKAGE_LOCK_WAIT:-600}"
 apt_get() {
-  local errors waited=0
+  local errors left
   errors="$(mktemp)"
-  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors"; do
+  left=$((lock_deadline > SECONDS ? lock_deadline - SECONDS : 0))
+  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$left" "$@" 2>"$errors"; do
     cat "$errors" >&2
-    if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge 600 ]; then
+    left=$((lock_deadline - SECONDS))
+    if ! grep -qE "Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock" "$errors"; then
       rm -f "$errors"
       return 1
     fi
-    echo "Another package manager is at work; waiting for it to finish (up to 10 minutes)..."
-    sleep 10
-    waited=$((waited + 10))
+    if [ "$left" -le 0 ]; then
+      rm -f "$errors"
+      echo "Another package manager still holds the package lock after $(how_long "$lock_wait"):" \
+        "wait for it to finish (a desktop's updates, another apt or dpkg), then run" \
+        "'bash scripts/bootstrap.sh $mode' again." >&2
+      return 1
+    fi
+    echo "Another package manager is at work; waiting for it to finish (up to $(how_long "$left") more)..."
+    sleep "$((left < 10 ? left : 10))"
+    left=$((lock_deadline > SECONDS ? lock_deadline - SECONDS : 0))
   done
   cat "$errors" >&2
   rm -f "$errors"
+}
+# A number of seconds as the messages above say it.
+how_long() {
+  if [ "$1" -ge 120 ]; then echo "$(($1 / 60)) minutes"; else echo "$1 s"; fi
 }
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  lock_deadline=$((SECONDS + lock_wait))  # for the whole installation
   apt_get update -q
   apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -11,7 +11,11 @@
 // xdg-open and no browser), and BROWSER and DEFAULT_BROWSER are unset.
 //
 // Xvfb picks a free display number and tells it on a pipe once it takes
-// connections, so several of these run side by side. The server is stopped
+// connections, so several of these run side by side. It takes no TCP
+// connections, and only clients that show a random key of this run's own
+// (MIT-MAGIC-COOKIE-1, in an authority file in the runner's 0700 folder,
+// given to the test program as XAUTHORITY), so no other local user's program
+// can reach the test's windows. The server is stopped
 // once the test program has ended, however it ends. A SIGTERM, SIGINT or
 // SIGHUP that reaches this runner (ctest's or timeout's, a Ctrl+C) is passed
 // on to the test program at once, and the runner ends once the program and
@@ -19,6 +23,7 @@
 // program's status (1 when no server could be started; 143, 130 or 129 after
 // a stop signal).
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +52,40 @@ bool InPath(const std::string& name) {
     start = end + 1;
   }
   return false;
+}
+
+// Writes an X authority file at `path` (made anew, readable by this user
+// only) with one random MIT-MAGIC-COOKIE-1 for any address and display
+// number, as the server's -auth and the client's XAUTHORITY read it: each
+// entry is a family (2 bytes, big-endian) and four fields (address, display
+// number, name, data), each a 2-byte big-endian length and its bytes.
+bool WriteAuthority(const std::string& path) {
+  unsigned char cookie[16];
+  for (size_t got = 0; got < sizeof cookie;) {
+    const ssize_t n = ::getrandom(cookie + got, sizeof cookie - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  std::string entry;
+  const auto add16 = [&](size_t value) {
+    entry += static_cast<char>((value >> 8) & 0xff);
+    entry += static_cast<char>(value & 0xff);
+  };
+  const auto field = [&](const std::string& bytes) {
+    add16(bytes.size());
+    entry += bytes;
+  };
+  add16(0xffff);  // FamilyWild: any address
+  field("");      // address
+  field("");      // display number: any
+  field("MIT-MAGIC-COOKIE-1");
+  field(std::string(reinterpret_cast<const char*>(cookie), sizeof cookie));
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool written = ::write(fd, entry.data(), entry.size()) == static_cast<ssize_t>(entry.size());
+  written = ::close(fd) == 0 && written;
+  return written;
 }
 
 void PrintFile(const std::string& path) {
@@ -94,9 +133,14 @@ int main(int argc, char** argv) {
     std::perror("on_x_display: pipe");
     return finish(1);
   }
+  const std::string authority = runtime + "/xauthority";
+  if (!WriteAuthority(authority)) {
+    std::perror("on_x_display: X authority file");
+    return finish(1);
+  }
   const std::string log = runtime + "/xvfb.log";
   const pid_t xvfb = supervisor.Start(
-      {"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"},
+      {"Xvfb", "-displayfd", "3", "-auth", authority, "-screen", "0", "1920x1200x24", "-nolisten", "tcp"},
       [&] {
         if (number[1] == 3 ? ::fcntl(3, F_SETFD, 0) != 0 : ::dup2(number[1], 3) != 3) ::_exit(127);
         const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -133,6 +177,7 @@ int main(int argc, char** argv) {
 
   const pid_t program = supervisor.Start(std::vector<std::string>(argv + first, argv + argc), [&] {
     ::setenv("DISPLAY", (":" + display).c_str(), 1);
+    ::setenv("XAUTHORITY", authority.c_str(), 1);
     ::setenv("QRA_TEST_PLATFORM", "xcb", 1);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     // Nothing of a desktop the tests may be started from: no session
@@ -140,7 +185,7 @@ int main(int argc, char** argv) {
     // (not the desktop's, and none started for this display: a bus address
     // that leads nowhere keeps the D-Bus library from launching one).
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + runtime + "/no-session-bus").c_str(), 1);
-    for (const char* name : {"XAUTHORITY", "WAYLAND_DISPLAY", "SESSION_MANAGER", "XDG_CURRENT_DESKTOP",
+    for (const char* name : {"WAYLAND_DISPLAY", "SESSION_MANAGER", "XDG_CURRENT_DESKTOP",
                              "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                              "QT_AUTO_SCREEN_SCALE_FACTOR"}) {
       ::unsetenv(name);

@@ -7,24 +7,29 @@
 # program is a stand-in that says when it runs on the server and, when a
 # signal reaches it, takes a while to end and then says which signal it was.
 # With --without-web-browser the program finds nothing to start a web browser
-# with, where without it the caller's PATH and BROWSER offer one.
+# with, where without it the caller's PATH and BROWSER offer one. Only the
+# test program can use the X server: an X client (x_connects) run by the
+# program connects, one run beside it without the program's key is refused,
+# the superuser's as well as another user's.
 #
-#   tests/support/on_x_display_test.sh build/tests/support/on_x_display
+#   tests/support/on_x_display_test.sh build/tests/support/on_x_display build/tests/support/x_connects
 set -euo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 runner" >&2
+if [ $# -ne 2 ]; then
+  echo "usage: $0 runner x_connects" >&2
   exit 2
 fi
 runner="$1"
+connects="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tests/support/test_lib.sh
 source "$here/test_lib.sh"
 work="$(mktemp -d)"
 started=()  # every process of a round, ended by force if the round failed
+shared=""   # a folder where another user may run a copy of x_connects
 cleanup() {
   for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  rm -rf "$work" ${shared:+"$shared"}
 }
 trap cleanup EXIT
 
@@ -115,7 +120,48 @@ for signal in TERM INT HUP; do
   done
 done
 
+# Who may use the X server while a test runs on it.
 signal=none
+log="$work/auth.log"
+start_on_display "$log" bash -c '"$1" >>"$2" 2>&1; echo "authority ${XAUTHORITY-unset}" >>"$2"
+  echo "running on $DISPLAY" >>"$2"; while :; do sleep 0.1; done' program "$connects" "$log"
+display="$(sed -n 's/^running on //p' "$log")"
+authority="$(sed -n 's/^authority //p' "$log")"
+grep -qx connected "$log" || fail "the test program could not use its X server: $(tr '\n' ' ' <"$log")"
+# A client that must be refused: `who` and how it is run.
+refused() {
+  local who="$1" answer
+  shift
+  if answer="$("$@" 2>&1)"; then
+    fail "a client with $who could use the test's X server: $answer"
+  elif ! grep -q '^refused (xcb error' <<<"$answer"; then
+    fail "the client with $who did not run: $answer"
+  fi
+}
+mkdir -m 0700 "$work/home" "$work/other"
+refused "no key" env -u XAUTHORITY HOME="$work/home" DISPLAY="$display" "$connects"
+# Another key for the same display, as another program's authority file
+# would hold.
+: >"$work/other/xauthority"
+xauth -q -f "$work/other/xauthority" add "$display" MIT-MAGIC-COOKIE-1 \
+  "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+refused "another key" env XAUTHORITY="$work/other/xauthority" HOME="$work/home" DISPLAY="$display" "$connects"
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  # Another user, even one told where the test program's key lies, with
+  # the client copied where that user may run it.
+  shared="$(mktemp -d /tmp/qra-x-client.XXXXXX)"
+  chmod 0755 "$shared"
+  cp "$connects" "$shared/x_connects"
+  refused "another user" setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups --reset-env \
+    env XAUTHORITY="$authority" HOME=/nonexistent DISPLAY="$display" "$shared/x_connects"
+else
+  echo "skipped the other user's client: only the superuser can run one" >&2
+fi
+kill -TERM "$wrapper"
+wait_until 10 none_running "$wrapper" "${children[@]}" || fail "the runner or its server still runs 10 s after SIGTERM"
+for pid in "$wrapper" "${children[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+wait "$wrapper" 2>/dev/null || true
+
 mkdir "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
@@ -133,4 +179,4 @@ done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "on_x_display passed SIGTERM, SIGINT and SIGHUP on and ended after the program and its server," \
-  "and left no web browser to a program run --without-web-browser"
+  "let only the test program use its X server, and left no web browser to a program run --without-web-browser"
