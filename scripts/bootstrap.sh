@@ -20,7 +20,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-webengine-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev fonts-dejavu-core xvfb xauth
+  libxcb1-dev fonts-dejavu-core xvfb xauth procps
 )
 
 missing=()
