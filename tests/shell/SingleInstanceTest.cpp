@@ -5,15 +5,19 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -447,6 +451,15 @@ TEST(SingleInstance, TheProgramStartsOnAFullDisk) {
   program.waitForFinished(20000);
 }
 
+// Makes a process that the test forked end with the test, even when the test
+// is killed (by ctest's time limit, the only clock of the tests below that
+// start copies together): a copy stuck in its start-up never outlives it.
+// Called in the child, with the test's process id taken before the fork.
+void EndWithTheTest(pid_t test) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != test) _exit(1);
+}
+
 // Holds the lock of a folder in a process of its own for as long as it
 // lives, as a copy stopped halfway through an older start-up would.
 class FolderLockHolder {
@@ -455,11 +468,12 @@ class FolderLockHolder {
     int ready[2];
     int end[2];
     if (pipe(ready) != 0 || pipe(end) != 0) return;
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
       ::close(ready[0]);
       ::close(end[1]);
-      alarm(60);
+      EndWithTheTest(parent);
       const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       const char byte = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'L' : '-';
       if (::write(ready[1], &byte, 1) != 1) _exit(1);
@@ -519,20 +533,42 @@ struct CopiesAnswers {
   }
 };
 
+// The number of rounds of copies started together for a test that runs
+// `rounds` of them in a plain build: a third of them in a sanitized one,
+// whose copies start several times slower, so that each test stays well
+// within its time limit on a busy machine too.
+constexpr int Rounds(int rounds) {
+#ifdef QRA_SANITIZED
+  return (rounds + 2) / 3;
+#else
+  return rounds;
+#endif
+}
+
+// Leaves this process with no thread but the test's own before it forks
+// copies. A copy forked while another thread is inside the sanitizers'
+// allocator (which knows nothing of fork) finds its lock held for ever. The
+// only other threads are the global pool's, which painted the program's
+// icon at the start and end by themselves after a while idle: just then,
+// if not ended first.
+void EndOtherThreads() { QThreadPool::globalInstance()->waitForDone(); }
+
 CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp) {
   CopiesAnswers result;
   int start[2];
   int answers[2];
   int end[2];
   if (pipe(start) != 0 || pipe(answers) != 0 || pipe(end) != 0) return result;
+  const pid_t parent = getpid();
   for (int i = 0; i < count; ++i) {
     const pid_t copy = fork();
     if (copy == 0) {
       ::close(start[1]);
       ::close(answers[0]);
       ::close(end[1]);
-      alarm(20);
       setUp();
+      // After setUp: a change of user drops the parent's death signal.
+      EndWithTheTest(parent);
       char byte;
       while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
       }
@@ -560,8 +596,24 @@ CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp)
   result.end = end[1];
   ::close(start[1]);  // all copies go
 
+  // No time limit: on a busy machine the copies answer late, not never. A
+  // copy that never answers (stuck in its start-up) holds the test up until
+  // ctest's time limit; meanwhile a note tells which copies are waited for.
+  std::vector<pid_t> answered;
   char record[1 + sizeof(pid_t)];
   for (std::size_t got = 0; result.answers.size() < result.copies.size();) {
+    pollfd waiting{answers[0], POLLIN, 0};
+    if (::poll(&waiting, 1, 30000) == 0) {
+      std::string note = "note: no answer for 30 s from";
+      for (const pid_t copy : result.copies) {
+        if (std::find(answered.begin(), answered.end(), copy) != answered.end()) continue;
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(copy));
+        note += " " + std::to_string(copy) + " (" +
+                (wchan.open(QIODevice::ReadOnly) ? wchan.readAll().toStdString() : std::string("?")) + ")";
+      }
+      std::cerr << note << std::endl;
+      continue;
+    }
     const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
@@ -569,7 +621,10 @@ CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp)
     if (got < sizeof record) continue;
     got = 0;
     result.answers += record[0];
-    if (record[0] == 'T') std::memcpy(&result.winner, record + 1, sizeof result.winner);
+    pid_t copy = 0;
+    std::memcpy(&copy, record + 1, sizeof copy);
+    answered.push_back(copy);
+    if (record[0] == 'T') result.winner = copy;
   }
   ::close(answers[0]);
   while (result.answers.size() < static_cast<std::size_t>(count)) result.answers += '-';  // no answer
@@ -592,6 +647,7 @@ enum class LockFolder {
 // nothing else is made in the folder.
 void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
   constexpr int kCopies = 8;
+  EndOtherThreads();
   std::optional<qra::test::OtherUser> user;
   if (where == LockFolder::UnreadableTemporary) {
     user = qra::test::Nobody();
@@ -742,21 +798,21 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
 }
 
 TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::Runtime, 50);
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::Runtime, Rounds(50));
 }
 
 // No lock of the folder is waited for: copies started while another process
 // holds it (for longer than any of them would wait) still give exactly one
 // running copy.
 TEST(SingleInstance, OfCopiesStartedTogetherWhileTheFolderIsLockedExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::RuntimeHeld, 30);
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::RuntimeHeld, Rounds(30));
 }
 
 // A user without a runtime folder gets the temporary folder; one that the
 // user may write into and search but not read (mode 0333) cannot be locked
 // or listed, and still exactly one copy takes the lock.
 TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, 30);
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, Rounds(30));
 }
 
 // A wreck that comes and goes at the lock's name just while copies start
@@ -765,7 +821,8 @@ TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactly
 // and still no two of them run.
 TEST(SingleInstance, AWreckComingAndGoingWhileCopiesStartNeverLetsTwoRun) {
   constexpr int kCopies = 8;
-  constexpr int kRounds = 200;
+  constexpr int kRounds = Rounds(200);
+  EndOtherThreads();
   const QByteArray name = QFile::encodeName(QFileInfo(qra::platform::SingleInstanceLockPath()).fileName());
   int roundsSeveralTaken = 0;
   std::string firstFailure;
@@ -777,10 +834,11 @@ TEST(SingleInstance, AWreckComingAndGoingWhileCopiesStartNeverLetsTwoRun) {
     int stop[2];
     ASSERT_EQ(pipe(stop), 0);
     ASSERT_EQ(fcntl(stop[0], F_SETFL, O_NONBLOCK), 0);
+    const pid_t parent = getpid();
     const pid_t toggler = fork();
     if (toggler == 0) {
       ::close(stop[1]);
-      alarm(20);
+      EndWithTheTest(parent);
       char byte;
       // Only a FIFO it has just made is removed: never a lock file.
       while (::read(stop[0], &byte, 1) < 0 && errno == EAGAIN) {
