@@ -633,9 +633,86 @@ CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp)
 
 // Where the copies of the harness below take the lock.
 enum class LockFolder {
-  Runtime,              // the user's runtime folder
-  RuntimeHeld,          // the same, its own lock held by another process all along
-  UnreadableTemporary,  // the temporary folder of mode 0333, as the user nobody
+  Runtime,                    // the user's runtime folder
+  RuntimeHeld,                // the same, its own lock held by another process all along
+  UnreadableTemporary,        // the temporary folder of mode 0333, as the user nobody
+  UnreadableTemporaryFilled,  // the same, another process of nobody's filling it meanwhile
+};
+
+// Another process of the user, as any process of the account may be that
+// reads the folder's name from the copies' environment: it fills the folder
+// with entries of its own (folders, files, symbolic links, some of them to
+// the lock's name) and, once they are all there, goes on making and removing
+// some more until it is stopped.
+class FolderFiller {
+ public:
+  FolderFiller(const qra::test::OtherUser& user, const QByteArray& folder, const QByteArray& lockName) {
+    constexpr int kKept = 12;
+    constexpr int kComingAndGoing = 4;
+    std::vector<QByteArray> entries;  // folder, file and link of each number
+    for (int i = 0; i < kKept + kComingAndGoing; ++i) {
+      for (const char* kind : {"/d", "/f", "/l"}) entries.push_back(folder + kind + QByteArray::number(i));
+    }
+    int ready[2];
+    int stop[2];
+    if (pipe(ready) != 0 || pipe(stop) != 0) return;
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(stop[1]);
+      if (!qra::test::Become(user)) _exit(120);
+      EndWithTheTest(parent);
+      if (fcntl(stop[0], F_SETFL, O_NONBLOCK) != 0) _exit(1);
+      char byte;
+      for (int i = 0; ::read(stop[0], &byte, 1) < 0 && errno == EAGAIN; ++i) {
+        const int number = i < kKept ? i : kKept + i % kComingAndGoing;
+        const QByteArray& directory = entries[static_cast<std::size_t>(3 * number)];
+        const QByteArray& file = entries[static_cast<std::size_t>(3 * number + 1)];
+        const QByteArray& link = entries[static_cast<std::size_t>(3 * number + 2)];
+        if (mkdir(directory.constData(), 0700) != 0) rmdir(directory.constData());
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        else ::unlink(file.constData());
+        if (symlink(number % 2 ? lockName.constData() : "/", link.constData()) != 0) ::unlink(link.constData());
+        if (i == kKept - 1 && ::write(ready[1], "R", 1) != 1) _exit(1);
+      }
+      _exit(0);
+    }
+    ::close(ready[1]);
+    ::close(stop[0]);
+    stop_ = stop[1];
+    char byte = 0;
+    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready[0]);
+    ready_ = byte == 'R';
+  }
+  ~FolderFiller() { Stop(); }
+  FolderFiller(const FolderFiller&) = delete;
+  FolderFiller& operator=(const FolderFiller&) = delete;
+
+  // True once the first entries are all there.
+  bool Ready() const { return ready_; }
+  void Stop() {
+    if (stop_ >= 0) {
+      // A byte, not the pipe's end: the copies forked since hold it open too.
+      static_cast<void>(::write(stop_, "S", 1));
+      ::close(stop_);
+      stop_ = -1;
+    }
+    if (pid_ > 0) {
+      int status = 0;
+      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+      pid_ = -1;
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int stop_ = -1;
+  bool ready_ = false;
 };
 
 // Several copies that take the lock at the same moment, forked from this
@@ -644,12 +721,13 @@ enum class LockFolder {
 // the lock's name before. Nothing there, or a lock file left over, is used
 // as the lock file; any other thing is left as it was and the lock file is
 // made at the next place. The winner's lock file holds its process id, and
-// nothing else is made in the folder.
+// nothing else is made in the folder: in a folder open to others, nothing
+// else under the program's name (what others put there is theirs).
 void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
   constexpr int kCopies = 8;
   EndOtherThreads();
   std::optional<qra::test::OtherUser> user;
-  if (where == LockFolder::UnreadableTemporary) {
+  if (where == LockFolder::UnreadableTemporary || where == LockFolder::UnreadableTemporaryFilled) {
     user = qra::test::Nobody();
     if (!user) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
   }
@@ -746,6 +824,11 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
         holder.emplace(folder);
         ASSERT_TRUE(holder->Holds());
       }
+      std::optional<FolderFiller> filler;
+      if (where == LockFolder::UnreadableTemporaryFilled) {
+        filler.emplace(*user, folder, QFile::encodeName(names[0]));
+        ASSERT_TRUE(filler->Ready());
+      }
 
       CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
         if (user) {
@@ -755,6 +838,7 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
           setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
         }
       });
+      if (filler) filler->Stop();
       const std::string& outcomes = answers.answers;
       const pid_t winner = answers.winner;
 
@@ -783,9 +867,14 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
       if (user) expected << QStringLiteral("runtime-") + QString::fromStdString(user->name);
       if (QFile::exists(QFile::decodeName(folder) + QStringLiteral("/notes.txt"))) expected << QStringLiteral("notes.txt");
       expected.sort();
-      const QStringList present = QDir(QFile::decodeName(folder))
-                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                 QDir::Name);
+      QStringList present;
+      for (const QString& name : QDir(QFile::decodeName(folder))
+                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                QDir::Name)) {
+        if (!user || name.startsWith(qra::platform::SettingsApplicationName()) || expected.contains(name)) {
+          present << name;
+        }
+      }
       if (fault.empty() && present != expected) fault = "the folder holds " + present.join(' ').toStdString();
 
       const bool endedWell = answers.EndAll();
@@ -813,6 +902,13 @@ TEST(SingleInstance, OfCopiesStartedTogetherWhileTheFolderIsLockedExactlyOneTake
 // or listed, and still exactly one copy takes the lock.
 TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactlyOneTakesTheLock) {
   ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, Rounds(30));
+}
+
+// The same while another process of the user fills that folder with
+// entries of its own and keeps changing them: they neither change the
+// outcome nor are taken for the program's.
+TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderBeingFilledExactlyOneTakesTheLock) {
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporaryFilled, Rounds(20));
 }
 
 // A wreck that comes and goes at the lock's name just while copies start
