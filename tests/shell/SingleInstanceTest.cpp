@@ -654,18 +654,17 @@ class FolderFiller {
       for (const char* kind : {"/d", "/f", "/l"}) entries.push_back(folder + kind + QByteArray::number(i));
     }
     int ready[2];
-    int stop[2];
-    if (pipe(ready) != 0 || pipe(stop) != 0) return;
+    if (pipe(ready) != 0) {
+      why_ = std::string("no pipe: ") + std::strerror(errno);
+      return;
+    }
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
       ::close(ready[0]);
-      ::close(stop[1]);
       if (!qra::test::Become(user)) _exit(120);
       EndWithTheTest(parent);
-      if (fcntl(stop[0], F_SETFL, O_NONBLOCK) != 0) _exit(1);
-      char byte;
-      for (int i = 0; ::read(stop[0], &byte, 1) < 0 && errno == EAGAIN; ++i) {
+      for (int i = 0;; ++i) {
         const int number = i < kKept ? i : kKept + i % kComingAndGoing;
         const QByteArray& directory = entries[static_cast<std::size_t>(3 * number)];
         const QByteArray& file = entries[static_cast<std::size_t>(3 * number + 1)];
@@ -677,42 +676,43 @@ class FolderFiller {
         if (symlink(number % 2 ? lockName.constData() : "/", link.constData()) != 0) ::unlink(link.constData());
         if (i == kKept - 1 && ::write(ready[1], "R", 1) != 1) _exit(1);
       }
-      _exit(0);
     }
+    const int forkError = errno;
     ::close(ready[1]);
-    ::close(stop[0]);
-    stop_ = stop[1];
     char byte = 0;
-    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    if (pid_ > 0) {
+      while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+      }
     }
     ::close(ready[0]);
-    ready_ = byte == 'R';
+    if (pid_ < 0) {
+      why_ = std::string("no process: ") + std::strerror(forkError);
+    } else if (byte != 'R') {
+      int status = 0;
+      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+      pid_ = -1;
+      why_ = "it ended before it was ready, status " + std::to_string(status);
+    }
   }
   ~FolderFiller() { Stop(); }
   FolderFiller(const FolderFiller&) = delete;
   FolderFiller& operator=(const FolderFiller&) = delete;
 
-  // True once the first entries are all there.
-  bool Ready() const { return ready_; }
+  // Empty once the first entries are all there; else why they are not.
+  const std::string& WhyNotReady() const { return why_; }
   void Stop() {
-    if (stop_ >= 0) {
-      // A byte, not the pipe's end: the copies forked since hold it open too.
-      static_cast<void>(::write(stop_, "S", 1));
-      ::close(stop_);
-      stop_ = -1;
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
-    if (pid_ > 0) {
-      int status = 0;
-      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-      }
-      pid_ = -1;
-    }
+    pid_ = -1;
   }
 
  private:
   pid_t pid_ = -1;
-  int stop_ = -1;
-  bool ready_ = false;
+  std::string why_;
 };
 
 // Several copies that take the lock at the same moment, forked from this
@@ -827,7 +827,7 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
       std::optional<FolderFiller> filler;
       if (where == LockFolder::UnreadableTemporaryFilled) {
         filler.emplace(*user, folder, QFile::encodeName(names[0]));
-        ASSERT_TRUE(filler->Ready());
+        ASSERT_EQ(filler->WhyNotReady(), "") << "the process filling the folder";
       }
 
       CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
