@@ -266,7 +266,8 @@ TEST(SingleInstance, AWreckRemovedWhileACopyRunsLetsNoSecondCopyStart) {
 
 // Anyone may put a FIFO under the lock's name where the lock file lies in
 // the shared temporary folder (no runtime folder of the user's own). Opening
-// it must not wait for a writer: the lock is decided within a second. A FIFO,
+// it must not wait for a writer, which would be a wait for ever: the child
+// that takes the lock is ended after 10 s, plenty for a busy machine. A FIFO,
 // of another user or of the user's own, is left as it is, and the lock is
 // taken at the next place.
 TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
@@ -299,7 +300,7 @@ TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(mkfifo(lock.constData(), 0444), 0);
     ASSERT_EQ(chown(lock.constData(), c.owner, c.owner == 0 ? 0 : nobody->gid), 0);
-    const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 1, [&] {
+    const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 10, [&] {
       unsetenv("XDG_RUNTIME_DIR");
       setenv("TMPDIR", folder.constData(), 1);
       if (QFile::encodeName(qra::platform::SingleInstanceLockPath()) != lock) {
