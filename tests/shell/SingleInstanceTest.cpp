@@ -535,12 +535,12 @@ struct CopiesAnswers {
 };
 
 // The number of rounds of copies started together for a test that runs
-// `rounds` of them in a plain build: a third of them in a sanitized one,
+// `rounds` of them in a plain build: half of them in a sanitized one,
 // whose copies start several times slower, so that each test stays well
 // within its time limit on a busy machine too.
 constexpr int Rounds(int rounds) {
 #ifdef QRA_SANITIZED
-  return (rounds + 2) / 3;
+  return (rounds + 1) / 2;
 #else
   return rounds;
 #endif
