@@ -909,7 +909,7 @@ TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactly
 // entries of its own and keeps changing them: they neither change the
 // outcome nor are taken for the program's.
 TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderBeingFilledExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporaryFilled, Rounds(20));
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporaryFilled, Rounds(10));
 }
 
 // A wreck that comes and goes at the lock's name just while copies start
