@@ -5,15 +5,19 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -262,7 +266,8 @@ TEST(SingleInstance, AWreckRemovedWhileACopyRunsLetsNoSecondCopyStart) {
 
 // Anyone may put a FIFO under the lock's name where the lock file lies in
 // the shared temporary folder (no runtime folder of the user's own). Opening
-// it must not wait for a writer: the lock is decided within a second. A FIFO,
+// it must not wait for a writer, which would be a wait for ever: the child
+// that takes the lock is ended after 10 s, plenty for a busy machine. A FIFO,
 // of another user or of the user's own, is left as it is, and the lock is
 // taken at the next place.
 TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
@@ -295,7 +300,7 @@ TEST(SingleInstance, AFifoUnderTheLocksNameHoldsNoUserUp) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(mkfifo(lock.constData(), 0444), 0);
     ASSERT_EQ(chown(lock.constData(), c.owner, c.owner == 0 ? 0 : nobody->gid), 0);
-    const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 1, [&] {
+    const qra::test::ChildAnswer answer = qra::test::RunAs(*nobody, 10, [&] {
       unsetenv("XDG_RUNTIME_DIR");
       setenv("TMPDIR", folder.constData(), 1);
       if (QFile::encodeName(qra::platform::SingleInstanceLockPath()) != lock) {
@@ -447,6 +452,15 @@ TEST(SingleInstance, TheProgramStartsOnAFullDisk) {
   program.waitForFinished(20000);
 }
 
+// Makes a process that the test forked end with the test, even when the test
+// is killed (by ctest's time limit, the only clock of the tests below that
+// start copies together): a copy stuck in its start-up never outlives it.
+// Called in the child, with the test's process id taken before the fork.
+void EndWithTheTest(pid_t test) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != test) _exit(1);
+}
+
 // Holds the lock of a folder in a process of its own for as long as it
 // lives, as a copy stopped halfway through an older start-up would.
 class FolderLockHolder {
@@ -455,11 +469,12 @@ class FolderLockHolder {
     int ready[2];
     int end[2];
     if (pipe(ready) != 0 || pipe(end) != 0) return;
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
       ::close(ready[0]);
       ::close(end[1]);
-      alarm(60);
+      EndWithTheTest(parent);
       const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       const char byte = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'L' : '-';
       if (::write(ready[1], &byte, 1) != 1) _exit(1);
@@ -519,20 +534,42 @@ struct CopiesAnswers {
   }
 };
 
+// The number of rounds of copies started together for a test that runs
+// `rounds` of them in a plain build: half of them in a sanitized one,
+// whose copies start several times slower, so that each test stays well
+// within its time limit on a busy machine too.
+constexpr int Rounds(int rounds) {
+#ifdef QRA_SANITIZED
+  return (rounds + 1) / 2;
+#else
+  return rounds;
+#endif
+}
+
+// Leaves this process with no thread but the test's own before it forks
+// copies. A copy forked while another thread is inside the sanitizers'
+// allocator (which knows nothing of fork) finds its lock held for ever. The
+// only other threads are the global pool's, which painted the program's
+// icon at the start and end by themselves after a while idle: just then,
+// if not ended first.
+void EndOtherThreads() { QThreadPool::globalInstance()->waitForDone(); }
+
 CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp) {
   CopiesAnswers result;
   int start[2];
   int answers[2];
   int end[2];
   if (pipe(start) != 0 || pipe(answers) != 0 || pipe(end) != 0) return result;
+  const pid_t parent = getpid();
   for (int i = 0; i < count; ++i) {
     const pid_t copy = fork();
     if (copy == 0) {
       ::close(start[1]);
       ::close(answers[0]);
       ::close(end[1]);
-      alarm(20);
       setUp();
+      // After setUp: a change of user drops the parent's death signal.
+      EndWithTheTest(parent);
       char byte;
       while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
       }
@@ -560,8 +597,24 @@ CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp)
   result.end = end[1];
   ::close(start[1]);  // all copies go
 
+  // No time limit: on a busy machine the copies answer late, not never. A
+  // copy that never answers (stuck in its start-up) holds the test up until
+  // ctest's time limit; meanwhile a note tells which copies are waited for.
+  std::vector<pid_t> answered;
   char record[1 + sizeof(pid_t)];
   for (std::size_t got = 0; result.answers.size() < result.copies.size();) {
+    pollfd waiting{answers[0], POLLIN, 0};
+    if (::poll(&waiting, 1, 30000) == 0) {
+      std::string note = "note: no answer for 30 s from";
+      for (const pid_t copy : result.copies) {
+        if (std::find(answered.begin(), answered.end(), copy) != answered.end()) continue;
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(copy));
+        note += " " + std::to_string(copy) + " (" +
+                (wchan.open(QIODevice::ReadOnly) ? wchan.readAll().toStdString() : std::string("?")) + ")";
+      }
+      std::cerr << note << std::endl;
+      continue;
+    }
     const ssize_t n = ::read(answers[0], record + got, sizeof record - got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
@@ -569,7 +622,10 @@ CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp)
     if (got < sizeof record) continue;
     got = 0;
     result.answers += record[0];
-    if (record[0] == 'T') std::memcpy(&result.winner, record + 1, sizeof result.winner);
+    pid_t copy = 0;
+    std::memcpy(&copy, record + 1, sizeof copy);
+    answered.push_back(copy);
+    if (record[0] == 'T') result.winner = copy;
   }
   ::close(answers[0]);
   while (result.answers.size() < static_cast<std::size_t>(count)) result.answers += '-';  // no answer
@@ -578,9 +634,86 @@ CopiesAnswers TakeTheLockTogether(int count, const std::function<void()>& setUp)
 
 // Where the copies of the harness below take the lock.
 enum class LockFolder {
-  Runtime,              // the user's runtime folder
-  RuntimeHeld,          // the same, its own lock held by another process all along
-  UnreadableTemporary,  // the temporary folder of mode 0333, as the user nobody
+  Runtime,                    // the user's runtime folder
+  RuntimeHeld,                // the same, its own lock held by another process all along
+  UnreadableTemporary,        // the temporary folder of mode 0333, as the user nobody
+  UnreadableTemporaryFilled,  // the same, another process of nobody's filling it meanwhile
+};
+
+// Another process of the user, as any process of the account may be that
+// reads the folder's name from the copies' environment: it fills the folder
+// with entries of its own (folders, files, symbolic links, some of them to
+// the lock's name) and, once they are all there, goes on making and removing
+// some more until it is stopped.
+class FolderFiller {
+ public:
+  FolderFiller(const qra::test::OtherUser& user, const QByteArray& folder, const QByteArray& lockName) {
+    constexpr int kKept = 12;
+    constexpr int kComingAndGoing = 4;
+    std::vector<QByteArray> entries;  // folder, file and link of each number
+    for (int i = 0; i < kKept + kComingAndGoing; ++i) {
+      for (const char* kind : {"/d", "/f", "/l"}) entries.push_back(folder + kind + QByteArray::number(i));
+    }
+    int ready[2];
+    if (pipe(ready) != 0) {
+      why_ = std::string("no pipe: ") + std::strerror(errno);
+      return;
+    }
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      if (!qra::test::Become(user)) _exit(120);
+      EndWithTheTest(parent);
+      for (int i = 0;; ++i) {
+        const int number = i < kKept ? i : kKept + i % kComingAndGoing;
+        const QByteArray& directory = entries[static_cast<std::size_t>(3 * number)];
+        const QByteArray& file = entries[static_cast<std::size_t>(3 * number + 1)];
+        const QByteArray& link = entries[static_cast<std::size_t>(3 * number + 2)];
+        if (mkdir(directory.constData(), 0700) != 0) rmdir(directory.constData());
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        else ::unlink(file.constData());
+        if (symlink(number % 2 ? lockName.constData() : "/", link.constData()) != 0) ::unlink(link.constData());
+        if (i == kKept - 1 && ::write(ready[1], "R", 1) != 1) _exit(1);
+      }
+    }
+    const int forkError = errno;
+    ::close(ready[1]);
+    char byte = 0;
+    if (pid_ > 0) {
+      while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+    }
+    ::close(ready[0]);
+    if (pid_ < 0) {
+      why_ = std::string("no process: ") + std::strerror(forkError);
+    } else if (byte != 'R') {
+      int status = 0;
+      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+      pid_ = -1;
+      why_ = "it ended before it was ready, status " + std::to_string(status);
+    }
+  }
+  ~FolderFiller() { Stop(); }
+  FolderFiller(const FolderFiller&) = delete;
+  FolderFiller& operator=(const FolderFiller&) = delete;
+
+  // Empty once the first entries are all there; else why they are not.
+  const std::string& WhyNotReady() const { return why_; }
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string why_;
 };
 
 // Several copies that take the lock at the same moment, forked from this
@@ -589,11 +722,13 @@ enum class LockFolder {
 // the lock's name before. Nothing there, or a lock file left over, is used
 // as the lock file; any other thing is left as it was and the lock file is
 // made at the next place. The winner's lock file holds its process id, and
-// nothing else is made in the folder.
+// nothing else is made in the folder: in a folder open to others, nothing
+// else under the program's name (what others put there is theirs).
 void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
   constexpr int kCopies = 8;
+  EndOtherThreads();
   std::optional<qra::test::OtherUser> user;
-  if (where == LockFolder::UnreadableTemporary) {
+  if (where == LockFolder::UnreadableTemporary || where == LockFolder::UnreadableTemporaryFilled) {
     user = qra::test::Nobody();
     if (!user) GTEST_SKIP() << "becoming another user needs the superuser and the user nobody";
   }
@@ -690,6 +825,11 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
         holder.emplace(folder);
         ASSERT_TRUE(holder->Holds());
       }
+      std::optional<FolderFiller> filler;
+      if (where == LockFolder::UnreadableTemporaryFilled) {
+        filler.emplace(*user, folder, QFile::encodeName(names[0]));
+        ASSERT_EQ(filler->WhyNotReady(), "") << "the process filling the folder";
+      }
 
       CopiesAnswers answers = TakeTheLockTogether(kCopies, [&] {
         if (user) {
@@ -699,6 +839,7 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
           setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
         }
       });
+      if (filler) filler->Stop();
       const std::string& outcomes = answers.answers;
       const pid_t winner = answers.winner;
 
@@ -727,9 +868,14 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
       if (user) expected << QStringLiteral("runtime-") + QString::fromStdString(user->name);
       if (QFile::exists(QFile::decodeName(folder) + QStringLiteral("/notes.txt"))) expected << QStringLiteral("notes.txt");
       expected.sort();
-      const QStringList present = QDir(QFile::decodeName(folder))
-                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                 QDir::Name);
+      QStringList present;
+      for (const QString& name : QDir(QFile::decodeName(folder))
+                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                QDir::Name)) {
+        if (!user || name.startsWith(qra::platform::SettingsApplicationName()) || expected.contains(name)) {
+          present << name;
+        }
+      }
       if (fault.empty() && present != expected) fault = "the folder holds " + present.join(' ').toStdString();
 
       const bool endedWell = answers.EndAll();
@@ -742,21 +888,28 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
 }
 
 TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::Runtime, 50);
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::Runtime, Rounds(50));
 }
 
 // No lock of the folder is waited for: copies started while another process
 // holds it (for longer than any of them would wait) still give exactly one
 // running copy.
 TEST(SingleInstance, OfCopiesStartedTogetherWhileTheFolderIsLockedExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::RuntimeHeld, 30);
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::RuntimeHeld, Rounds(30));
 }
 
 // A user without a runtime folder gets the temporary folder; one that the
 // user may write into and search but not read (mode 0333) cannot be locked
 // or listed, and still exactly one copy takes the lock.
 TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactlyOneTakesTheLock) {
-  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, 30);
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporary, Rounds(30));
+}
+
+// The same while another process of the user fills that folder with
+// entries of its own and keeps changing them: they neither change the
+// outcome nor are taken for the program's.
+TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderBeingFilledExactlyOneTakesTheLock) {
+  ExpectExactlyOneCopyTakesTheLock(LockFolder::UnreadableTemporaryFilled, Rounds(10));
 }
 
 // A wreck that comes and goes at the lock's name just while copies start
@@ -765,7 +918,8 @@ TEST(SingleInstance, OfCopiesStartedTogetherInAnUnreadableTemporaryFolderExactly
 // and still no two of them run.
 TEST(SingleInstance, AWreckComingAndGoingWhileCopiesStartNeverLetsTwoRun) {
   constexpr int kCopies = 8;
-  constexpr int kRounds = 200;
+  constexpr int kRounds = Rounds(200);
+  EndOtherThreads();
   const QByteArray name = QFile::encodeName(QFileInfo(qra::platform::SingleInstanceLockPath()).fileName());
   int roundsSeveralTaken = 0;
   std::string firstFailure;
@@ -777,10 +931,11 @@ TEST(SingleInstance, AWreckComingAndGoingWhileCopiesStartNeverLetsTwoRun) {
     int stop[2];
     ASSERT_EQ(pipe(stop), 0);
     ASSERT_EQ(fcntl(stop[0], F_SETFL, O_NONBLOCK), 0);
+    const pid_t parent = getpid();
     const pid_t toggler = fork();
     if (toggler == 0) {
       ::close(stop[1]);
-      alarm(20);
+      EndWithTheTest(parent);
       char byte;
       // Only a FIFO it has just made is removed: never a lock file.
       while (::read(stop[0], &byte, 1) < 0 && errno == EAGAIN) {
