@@ -10,7 +10,8 @@
 //
 // With --folders the pairs lie in a folder of its own in each FOLDER, and a
 // pair whose folder or link was removed is made again, up to a few hundred
-// times in all, so that the removal it races can still finish.
+// times in all, so that the removal it races can still finish. Each folder
+// is held open, so the swapping goes on when a folder above is closed.
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -18,18 +19,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-bool MakeFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return false;
-  const int file = ::open((path + "/inside").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+// Makes the folder `name` in `at` with a file in it.
+bool MakeFolder(int at, const std::string& name) {
+  if (::mkdirat(at, name.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  const int file = ::openat(at, (name + "/inside").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (file < 0) return false;
   ::close(file);
   return true;
 }
+
+struct Pair {
+  int at;  // the folder both lie in, held open: it is reached whatever becomes of the folders above
+  std::string a;
+  std::string b;
+};
 
 }  // namespace
 
@@ -45,48 +55,66 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string target = argv[first];
-  std::vector<std::pair<std::string, std::string>> pairs;
+  const std::string me = std::to_string(::getpid());
+  std::vector<Pair> pairs;
   for (int i = first + 1; i < argc; ++i) {
-    std::string where = argv[i];
+    int at = ::open(argv[i], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) continue;
     if (folders) {
-      where += "/" + std::to_string(::getpid()) + ".own";
-      if (::mkdir(where.c_str(), 0755) != 0) continue;
+      const std::string own = me + ".own";
+      const int inside = ::mkdirat(at, own.c_str(), 0755) == 0
+                             ? ::openat(at, own.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                             : -1;
+      ::close(at);
+      at = inside;
+      if (at < 0) continue;
     }
-    for (int n = 0; n < 16; ++n) {
-      const std::string base = where + "/" + std::to_string(::getpid()) + "." + std::to_string(n);
+    for (int n = 0; n < (folders ? 4 : 16); ++n) {
+      const std::string base = me + "." + std::to_string(n);
       if (folders) {
-        if (!MakeFolder(base + ".a")) continue;
+        if (!MakeFolder(at, base + ".a")) continue;
       } else {
-        const int file = ::open((base + ".a").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int file = ::openat(at, (base + ".a").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (file < 0) continue;
         ::close(file);
       }
-      if (::symlink(target.c_str(), (base + ".b").c_str()) != 0) continue;
-      pairs.emplace_back(base + ".a", base + ".b");
+      if (::symlinkat(target.c_str(), at, (base + ".b").c_str()) != 0) continue;
+      pairs.push_back({at, base + ".a", base + ".b"});
     }
   }
   if (pairs.empty()) return 1;
   std::printf("swapping %zu pairs\n", pairs.size());
   std::fflush(stdout);
-  int remakes = folders ? 400 : 0;
-  for (;;) {
-    for (const auto& [a, b] : pairs) {
-      if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 || errno != ENOENT ||
-          remakes <= 0) {
-        continue;
-      }
-      // One of the two was removed: made again, the folder under the name
-      // that is free, the link under the other.
-      --remakes;
-      struct stat entry {};
-      const bool aThere = ::lstat(a.c_str(), &entry) == 0;
-      const std::string& free = aThere ? b : a;
-      const std::string& other = aThere ? a : b;
-      if (::lstat(other.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
-        MakeFolder(free);
-      } else {
-        ::symlink(target.c_str(), free.c_str());
-      }
+  if (!folders) {
+    for (;;) {
+      for (const Pair& pair : pairs) ::renameat2(pair.at, pair.a.c_str(), pair.at, pair.b.c_str(), RENAME_EXCHANGE);
     }
   }
+  // Folders: each pair swapped by a thread of its own, so that every name
+  // changes what it is all the time.
+  std::atomic<int> remakes = 400;
+  std::vector<std::thread> swappers;
+  for (const Pair& pair : pairs) {
+    swappers.emplace_back([&target, &remakes, pair] {
+      for (;;) {
+        if (::renameat2(pair.at, pair.a.c_str(), pair.at, pair.b.c_str(), RENAME_EXCHANGE) == 0 || errno != ENOENT ||
+            remakes.load() <= 0) {
+          continue;
+        }
+        --remakes;
+        // One of the two was removed: made again, the folder under the name
+        // that is free, the link under the other.
+        struct stat entry {};
+        const bool aThere = ::fstatat(pair.at, pair.a.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+        const std::string& free = aThere ? pair.b : pair.a;
+        const std::string& other = aThere ? pair.a : pair.b;
+        if (::fstatat(pair.at, other.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode)) {
+          MakeFolder(pair.at, free);
+        } else {
+          ::symlinkat(target.c_str(), pair.at, free.c_str());
+        }
+      }
+    });
+  }
+  for (std::thread& swapper : swappers) swapper.join();
 }

@@ -26,7 +26,8 @@
 //   is killed outright, by a watcher that left this runner's family of
 //   processes: once this runner is gone it stops the test as the runner
 //   would (a SIGTERM, the grace, then SIGKILL to the test and every process
-//   still descended from it) and removes the folder.
+//   still descended from it) and removes the folder. What this runner held
+//   then goes to the system, and only ctest's kill ends it.
 // One of the two removes the folder: the runner tells the watcher once it
 // has, and the watcher holds the folder by a descriptor and removes its name
 // only while that is still the very same folder, never one another user

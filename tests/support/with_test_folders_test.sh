@@ -501,7 +501,7 @@ if [ "${#as_nobody[@]}" -gt 0 ]; then
   chmod 0700 "$work/kept" "$work/kept/inner"
   kept() { (cd "$work/kept" && find . -printf '%p %m %u %g %s\n' -type f -exec md5sum {} + | sort); }
   before="$(kept)"
-  for _ in $(seq 20); do
+  for _ in $(seq 30); do
     start "$work/p" shared || break
     shared="$tmp/shared"
     "${as_nobody[@]}" "$work/swap_links" --folders "$work/kept" "$shared" "$shared/a" "$shared/a/b" >"$work/planted" &
