@@ -21,7 +21,7 @@ started=()  # every wrapper started, ended with all it started at the end
 cleanup() {
   for pid in "${started[@]}"; do kill_family "$pid"; done
   [ -z "${planter:-}" ] || kill -KILL "$planter" 2>/dev/null || true
-  [ -z "${filler:-}" ] || kill -KILL "$filler" 2>/dev/null || true
+  [ -z "${filler:-}" ] || kill -KILL -- "-$filler" 2>/dev/null || true
   [ -z "${watcher:-}" ] || kill -CONT "$watcher" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -429,9 +429,13 @@ fi
 # the removal either wins or gives up after a while, tells which and fails
 # the test.
 if [ "${#as_nobody[@]}" -gt 0 ]; then
+  # Filling with as many processes as given, in a process group of their own.
   cat >"$work/fill.sh" <<'EOF'
 cd "$1" && echo filling || exit 1
 exec 2>/dev/null
+for _ in $(seq 2 "$2"); do
+  while :; do : >"f.$RANDOM"; done &
+done
 while :; do : >"f.$RANDOM"; done
 EOF
   for into in a own; do
@@ -439,7 +443,9 @@ EOF
     start "$work/f" shared || continue
     filled="$tmp/shared/$into"
     [ "$into" = a ] || "${as_nobody[@]}" mkdir "$filled"
-    "${as_nobody[@]}" bash "$work/fill.sh" "$filled" >"$work/filling" &
+    fillers=1
+    [ "$into" != a ] || fillers=4
+    ( exec setsid "${as_nobody[@]}" bash "$work/fill.sh" "$filled" "$fillers" >"$work/filling" ) &
     filler=$!
     wait_until 10 grep -q filling "$work/filling" || fail "the other user filled nothing"
     touch "$work/f.go"
@@ -453,7 +459,7 @@ EOF
       { [ "$status" = 0 ] && gone "$folder"; } || { [ "$status" = 1 ] && [ -d "$filled" ]; } ||
         fail "the wrapper ended with $status, and $filled is $(stat -c %F "$filled" 2>&1)"
     fi
-    kill -KILL "$filler" 2>/dev/null || true
+    kill -KILL -- "-$filler" 2>/dev/null || true
     wait "$filler" 2>/dev/null || true
     filler=""
     rm -rf "$folder"
