@@ -133,7 +133,7 @@ ended_with() {
   [ "$status" -eq "$expected" ] || fail "the wrapper ended with $status, not $expected"
 }
 # Whether the stop signals the test was given are the ones named.
-signalled() { [ "$(tr '\n' ' ' <"$1.signal" 2>/dev/null)" = "$2 " ]; }
+signalled() { [ "$(tr '\n' ' ' 2>/dev/null <"$1.signal")" = "$2 " ]; }
 # The processes that hold `folder` open: the wrapper and its watcher.
 holders() {
   local fd
