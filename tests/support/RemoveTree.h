@@ -164,8 +164,9 @@ class Walk {
   // Goes once through the entries of `folder`, removing all it can. Stops at
   // the first folder that is not empty and opens it (`*below`, added to
   // `down`): kDown. Otherwise kAgain where it removed something (more may
-  // have come meanwhile), kEmpty where there was nothing, kStuck where only
-  // entries that cannot be removed are left.
+  // have come meanwhile) or an entry kept changing its kind, kEmpty where
+  // there was nothing, kStuck where only entries that cannot be removed are
+  // left.
   Pass EmptyOnce(int folder, std::vector<std::pair<Identity, std::string>>& down, int* below) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
@@ -176,6 +177,7 @@ class Walk {
     }
     bool removed = false;
     bool stuck = false;
+    bool changing = false;  // an entry that kept changing its kind: another pass
     Pass pass = Pass::kEmpty;
     while (const dirent* item = ::readdir(listing)) {
       if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
@@ -223,14 +225,11 @@ class Walk {
         }
       }
       if (pass == Pass::kDown) break;
-      if (!done) {
-        Note(where(), EBUSY);
-        stuck = true;
-      }
+      if (!done) changing = true;
     }
     ::closedir(listing);
     if (pass == Pass::kDown) return pass;
-    if (removed) return Pass::kAgain;
+    if (removed || changing) return Pass::kAgain;
     return stuck ? Pass::kStuck : Pass::kEmpty;
   }
 
