@@ -3,12 +3,20 @@
 // users may write into must be removed by a privileged runner: every entry is
 // reached from the folder above it by a descriptor, never by name from the
 // top, so that a link another user swaps in for a file or folder at any
-// moment is removed as a link and never followed. The only mode ever changed
-// is that of a folder that belongs to the caller and that the caller may not
-// list or write (a test may leave one so), and it is changed through a
-// descriptor of that very folder; the superuser needs no such change and
-// makes none. Entries another user made that the caller may not remove stay,
-// and are reported.
+// moment is removed as a link and never followed.
+//
+// Each folder of the caller's own is closed to everyone else (0700, through a
+// descriptor of that very folder) before it is emptied, so that nobody can
+// go on putting entries into it meanwhile, and so that the caller may list
+// and change it where a test left it without permissions. No other mode is
+// ever changed. Entries another user made that the caller may not remove
+// stay, and are reported; a removal that cannot finish (another user keeps
+// filling a folder of theirs) gives up after a while, and reports it.
+//
+// The walk goes down one folder at a time and keeps only the folder it
+// empties open: it climbs back through "..", checked to be the folder it
+// came from (else it starts again from the top), so a tree of any depth goes,
+// whatever the limit on open files.
 //
 //   std::string why;
 //   if (!qra::test::RemoveTree("/tmp/qra-test.Ab3dE5gH7j", &why)) std::cerr << why << "\n";
@@ -22,101 +30,245 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qra::test {
 
 namespace removetree_detail {
 
-struct Walk {
-  uid_t me = ::geteuid();
-  // Another user may go on putting entries into a folder of theirs, or one
-  // opened to them, while it is emptied: the removal keeps at it this long.
-  std::chrono::steady_clock::time_point giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  std::string why;  // the first entry that could not be removed, and why
+using Identity = std::pair<dev_t, ino_t>;
 
-  void Note(const std::string& path, int error) {
-    if (why.empty()) why = "cannot remove " + path + ": " + std::strerror(error);
-  }
+inline Identity IdentityOf(const struct stat& entry) { return {entry.st_dev, entry.st_ino}; }
 
-  // Gives the caller's own folder `name` in `parent` the permissions to list
-  // and change it, through a descriptor that holds that folder and no other.
-  bool OpenUp(int parent, const char* name) {
-    if (me == 0) return false;
-    const int held = ::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (held < 0) return false;
-    struct stat entry {};
-    bool done = false;
-    if (::fstat(held, &entry) == 0 && S_ISDIR(entry.st_mode) && entry.st_uid == me) {
-      const std::string self = "/proc/self/fd/" + std::to_string(held);
-      done = ::chmod(self.c_str(), (entry.st_mode & 07777) | S_IRWXU) == 0;
-    }
-    ::close(held);
-    return done;
-  }
+class Walk {
+ public:
+  explicit Walk(std::string top) : top_(std::move(top)) {}
 
-  // Removes the entry `name` of the folder `parent` (`path` names it in
-  // messages). Returns false where something stayed.
-  bool Remove(int parent, const char* name, const std::string& path) {
-    for (;;) {
-      if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
-      if (errno != EISDIR && errno != EPERM) {
-        Note(path, errno);
-        return false;
-      }
-      int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (folder < 0 && errno == EACCES && OpenUp(parent, name)) {
-        folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      }
-      if (folder < 0) {
-        // Swapped for a file or a link since: that goes as it is.
-        if ((errno == ENOTDIR || errno == ELOOP) && ::unlinkat(parent, name, 0) == 0) return true;
-        if (errno == ENOENT) return true;
-        Note(path, errno);
-        return false;
-      }
+  // The first entry that could not be removed, and why; empty where none.
+  const std::string& Why() const { return why_; }
+
+  // Opens the folder `name` of `parent` to be emptied, without following a
+  // link, and closes it to others (see above). -1 with errno where it cannot.
+  int OpenFolder(int parent, const char* name) {
+    int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES && me_ != 0) {
+      // A folder of the caller's own without permissions: opened up through
+      // a descriptor that holds that folder and no other.
+      const int held = ::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (held < 0) return -1;
       struct stat entry {};
-      if (me != 0 && ::fstat(folder, &entry) == 0 && entry.st_uid == me && (entry.st_mode & S_IRWXU) != S_IRWXU) {
-        ::fchmod(folder, (entry.st_mode & 07777) | S_IRWXU);
-      }
-      const bool whole = Empty(folder, path);  // takes `folder`
-      if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return whole;
-      // Something came in while the folder was emptied: once more.
-      if (errno == ENOTEMPTY && whole && std::chrono::steady_clock::now() < giveUp) continue;
-      if (whole) Note(path, errno);
-      return false;
-    }
-  }
-
-  // Removes every entry of the open folder `folder`, then closes it.
-  bool Empty(int folder, const std::string& path) {
-    DIR* listing = ::fdopendir(folder);
-    if (!listing) {
-      Note(path, errno);
-      ::close(folder);
-      return false;
-    }
-    bool whole = true;
-    for (bool removedAny = true; removedAny && std::chrono::steady_clock::now() < giveUp;) {
-      removedAny = false;
-      ::rewinddir(listing);
-      while (const dirent* item = ::readdir(listing)) {
-        if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
-        const std::string name = item->d_name;
-        if (Remove(::dirfd(listing), name.c_str(), path + "/" + name)) {
-          removedAny = true;
-        } else {
-          whole = false;
+      if (::fstat(held, &entry) == 0 && entry.st_uid == me_) {
+        const std::string self = "/proc/self/fd/" + std::to_string(held);
+        if (::chmod(self.c_str(), S_IRWXU) == 0) {
+          folder = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         }
       }
-      if (!whole) break;
+      const int error = errno;
+      ::close(held);
+      errno = error;
+      if (folder < 0) return -1;
+    }
+    if (folder >= 0) Close(folder);
+    return folder;
+  }
+
+  // Removes everything beneath the open folder `top` (left open). True where
+  // nothing is left in it.
+  bool Empty(int top) {
+    int current = ::openat(top, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat entry {};
+    if (current < 0 || ::fstat(current, &entry) != 0) {
+      Note(top_, errno);
+      if (current >= 0) ::close(current);
+      return false;
+    }
+    Close(current);
+    // The folders from the top down to the one being emptied.
+    std::vector<std::pair<Identity, std::string>> down{{IdentityOf(entry), ""}};
+    for (;;) {
+      if (std::chrono::steady_clock::now() >= giveUp_) {
+        Note(Path(down), ETIMEDOUT);
+        ::close(current);
+        return false;
+      }
+      int below = -1;
+      const Pass pass = EmptyOnce(current, down, &below);
+      if (pass == Pass::kDown) {
+        ::close(current);
+        current = below;
+        continue;
+      }
+      if (pass == Pass::kAgain) continue;
+      // Nothing more to do in this folder: back up to the one above.
+      if (down.size() == 1) {
+        ::close(current);
+        return pass == Pass::kEmpty;
+      }
+      const int above = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      ::close(current);
+      const auto [identity, name] = down.back();
+      down.pop_back();
+      if (above < 0 || ::fstat(above, &entry) != 0 || IdentityOf(entry) != down.back().first) {
+        // Moved away meanwhile: start again from the top.
+        if (above >= 0) ::close(above);
+        down.resize(1);
+        current = ::openat(top, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (current < 0) {
+          Note(top_, errno);
+          return false;
+        }
+        continue;
+      }
+      current = above;
+      if (pass == Pass::kEmpty) {
+        RemoveFolder(current, name.c_str(), identity);
+      } else {
+        stuck_.insert(identity);  // not entered again
+      }
+    }
+  }
+
+  // Removes the folder `name` of `parent` where it still is the folder
+  // `identity` and is empty.
+  static bool RemoveFolder(int parent, const char* name, const Identity& identity) {
+    struct stat entry {};
+    return ::fstatat(parent, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && IdentityOf(entry) == identity &&
+           ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+  }
+
+  void Note(const std::string& path, int error) {
+    if (why_.empty()) why_ = "cannot remove " + path + ": " + std::strerror(error);
+  }
+
+ private:
+  enum class Pass { kEmpty, kStuck, kAgain, kDown };
+
+  // Closes the caller's own open folder to everyone else.
+  void Close(int folder) const {
+    struct stat entry {};
+    if (::fstat(folder, &entry) == 0 && S_ISDIR(entry.st_mode) && entry.st_uid == me_ &&
+        (entry.st_mode & 07777) != S_IRWXU) {
+      ::fchmod(folder, S_IRWXU);
+    }
+  }
+
+  std::string Path(const std::vector<std::pair<Identity, std::string>>& down) const {
+    std::string path = top_;
+    for (size_t i = 1; i < down.size(); ++i) path += "/" + down[i].second;
+    return path;
+  }
+
+  // Goes once through the entries of `folder`, removing all it can. Stops at
+  // the first folder that is not empty and opens it (`*below`, added to
+  // `down`): kDown. Otherwise kAgain where it removed something (more may
+  // have come meanwhile) or an entry kept changing its kind, kEmpty where
+  // there was nothing, kStuck where only entries that cannot be removed are
+  // left.
+  Pass EmptyOnce(int folder, std::vector<std::pair<Identity, std::string>>& down, int* below) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!listing) {
+      Note(Path(down), errno);
+      if (listed >= 0) ::close(listed);
+      return Pass::kStuck;
+    }
+    bool removed = false;
+    bool stuck = false;
+    bool changing = false;  // an entry that kept changing its kind: another pass
+    Pass pass = Pass::kEmpty;
+    while (const dirent* item = ::readdir(listing)) {
+      if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
+      const std::string name = item->d_name;
+      const auto where = [&] { return Path(down) + "/" + name; };
+      // A file or a link goes at once; an empty folder next; a folder with
+      // something in it is entered. An entry swapped for another kind in
+      // between is taken again as what it is now.
+      bool done = false;
+      for (int tries = 0; !done && tries < 100; ++tries) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) {
+          removed = done = true;
+        } else if (errno != EISDIR && errno != EPERM) {
+          Note(where(), errno);
+          stuck = done = true;
+        } else if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) {
+          removed = done = true;
+        } else if (errno == ENOTDIR) {
+          continue;
+        } else if (errno != ENOTEMPTY && errno != EEXIST) {
+          Note(where(), errno);
+          stuck = done = true;
+        } else {
+          const int opened = OpenFolder(folder, name.c_str());
+          if (opened < 0) {
+            if (errno == ENOTDIR || errno == ELOOP) continue;
+            if (errno == ENOENT) {
+              removed = done = true;
+            } else {
+              Note(where(), errno);
+              stuck = done = true;
+            }
+            continue;
+          }
+          struct stat entry {};
+          if (::fstat(opened, &entry) != 0 || stuck_.count(IdentityOf(entry)) != 0) {
+            ::close(opened);
+            stuck = done = true;
+            continue;
+          }
+          down.emplace_back(IdentityOf(entry), name);
+          *below = opened;
+          pass = Pass::kDown;
+          break;
+        }
+      }
+      if (pass == Pass::kDown) break;
+      if (!done) changing = true;
     }
     ::closedir(listing);
-    return whole;
+    if (pass == Pass::kDown) return pass;
+    if (removed || changing) return Pass::kAgain;
+    return stuck ? Pass::kStuck : Pass::kEmpty;
   }
+
+  const uid_t me_ = ::geteuid();
+  const std::string top_;
+  // Another user may go on putting entries into a folder of theirs while it
+  // is emptied: the removal keeps at it this long.
+  const std::chrono::steady_clock::time_point giveUp_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::set<Identity> stuck_;  // folders that could not be emptied
+  std::string why_;
 };
 
 }  // namespace removetree_detail
+
+// Removes everything in the folder held open by `held`, then the entry `name`
+// of the folder `parent` where that still is the very same folder (and never
+// another one that took its name meanwhile). `path` names it in messages.
+// True where nothing is left; otherwise `why` names the first entry that
+// stayed. Only a few descriptors are open at a time, whatever the depth.
+inline bool RemoveHeldTree(int parent, const std::string& name, int held, const std::string& path,
+                           std::string* why = nullptr) {
+  removetree_detail::Walk walk(path);
+  struct stat entry {};
+  bool whole = false;
+  if (::fstat(held, &entry) != 0) {
+    walk.Note(path, errno);
+  } else if (walk.Empty(held)) {
+    whole = removetree_detail::Walk::RemoveFolder(parent, name.c_str(), removetree_detail::IdentityOf(entry));
+    const int error = errno;
+    struct stat now {};
+    if (!whole && !(::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    removetree_detail::IdentityOf(now) == removetree_detail::IdentityOf(entry))) {
+      whole = true;  // gone already (and whatever has its name now is not this folder)
+    }
+    if (!whole) walk.Note(path, error);
+  }
+  if (why) *why = walk.Why();
+  return whole;
+}
 
 // Removes `path` (a folder, a file or a link; a link is removed, never
 // followed) and all beneath it. True where nothing is left; otherwise `why`
@@ -130,17 +282,36 @@ inline bool RemoveTree(const std::string& path, std::string* why = nullptr) {
     parent = slash == 0 ? "/" : name.substr(0, slash);
     name = name.substr(slash + 1);
   }
-  removetree_detail::Walk walk;
+  removetree_detail::Walk walk(path);
   const int above = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (above < 0) {
     if (errno == ENOENT) return true;
     walk.Note(path, errno);
-  } else {
-    walk.Remove(above, name.c_str(), path);
-    ::close(above);
+    if (why) *why = walk.Why();
+    return false;
   }
-  if (why) *why = walk.why;
-  return walk.why.empty();
+  bool whole = false;
+  for (int tries = 0; tries < 100; ++tries) {
+    if (::unlinkat(above, name.c_str(), 0) == 0 || errno == ENOENT) {
+      whole = true;
+      break;
+    }
+    if (errno != EISDIR && errno != EPERM) break;
+    const int folder = walk.OpenFolder(above, name.c_str());
+    if (folder < 0) {
+      if (errno == ENOTDIR || errno == ELOOP) continue;  // swapped for a file or a link since
+      whole = errno == ENOENT;
+      break;
+    }
+    whole = RemoveHeldTree(above, name, folder, path, why);
+    ::close(folder);
+    ::close(above);
+    return whole;
+  }
+  if (!whole) walk.Note(path, errno);
+  ::close(above);
+  if (why) *why = walk.Why();
+  return whole;
 }
 
 }  // namespace qra::test

@@ -4,10 +4,12 @@
 // runner, and waiting for the child however it ends.
 //
 // A stop signal is passed on to every child still running at once; a child
-// that has not ended 10 s later is killed. A child is only ever signalled
+// that has not ended kGrace later is killed. A child is only ever signalled
 // before the runner has collected its end, so a signal can never reach a
 // process that took its number afterwards. A stop signal that was ignored
 // when the runner started stays ignored, for the runner and its children.
+// The runner itself ignores SIGPIPE (a write to a child that has gone must
+// not end it); its children get the disposition it started with.
 //
 //   qra::test::Supervisor supervisor;  // first, before any child is started
 //   const pid_t child = supervisor.Start({"prog", "--flag"}, [] { setenv("HOME", "/tmp/h", 1); });
@@ -15,6 +17,7 @@
 //   return supervisor.ExitCode(status);
 //
 // Plain C++ and Linux system calls.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -49,6 +52,10 @@ class Supervisor {
       sigaddset(&caught_, stop);
     }
     ::sigprocmask(SIG_BLOCK, &caught_, &before_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &pipeBefore_);
     signals_ = ::signalfd(-1, &caught_, SFD_CLOEXEC | SFD_NONBLOCK);
     if (signals_ < 0) {
       std::perror("signalfd");
@@ -61,8 +68,15 @@ class Supervisor {
   // The stop signal that reached the runner, 0 while none has.
   int StopSignal() const { return stop_; }
 
+  // Gives the calling process (a child of the runner's) the signal mask and
+  // the SIGPIPE disposition the runner started with.
+  void RestoreSignals() const {
+    ::sigaction(SIGPIPE, &pipeBefore_, nullptr);
+    ::sigprocmask(SIG_SETMASK, &before_, nullptr);
+  }
+
   // Starts `argv` (looked up in PATH) as a child. In the child, the signal
-  // mask the runner started with comes back, `prepare` runs (it may set the
+  // mask the runner started with comes back (RestoreSignals), `prepare` runs (it may set the
   // environment, or end the child with _exit), then the program replaces it.
   // A stop signal is passed on to it unless `passOn` is false (a server the
   // child needs, which the runner stops itself once the child has ended).
@@ -73,7 +87,7 @@ class Supervisor {
       if (child > 0) children_[child] = passOn;
       return child;
     }
-    ::sigprocmask(SIG_SETMASK, &before_, nullptr);
+    RestoreSignals();
     if (prepare) prepare();
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -134,6 +148,25 @@ class Supervisor {
     return status;
   }
 
+  // Kills every child of the runner's that is still running, and collects
+  // them, until none is left: for a runner that holds its orphaned
+  // descendants (PR_SET_CHILD_SUBREAPER), once the child it waited for has
+  // ended. A child that a killed one leaves comes to the runner, and is
+  // killed in turn. Stop signals that come meanwhile are noted.
+  void EndTheRest() {
+    for (;;) {
+      for (const pid_t left : ChildrenLeft()) ::kill(left, SIGKILL);
+      int status = 0;
+      const pid_t got = ::waitpid(-1, &status, WNOHANG);
+      if (got < 0 && errno == ECHILD) break;
+      if (got > 0 || (got < 0 && errno == EINTR)) continue;
+      pollfd watched{signals_, POLLIN, 0};
+      ::poll(&watched, 1, 100);
+      TakeSignals();
+    }
+    children_.clear();
+  }
+
   // The runner's own exit code: 128 and the stop signal's number where one
   // came, otherwise what the child's wait status says (its exit code, or 128
   // and the number of the signal that ended it).
@@ -168,8 +201,27 @@ class Supervisor {
     }
   }
 
+  // The runner's children, as the system lists them: only a child that has
+  // not been collected is listed, so its number is still its own.
+  static std::vector<pid_t> ChildrenLeft() {
+    std::vector<pid_t> left;
+    const std::string tasks = "/proc/" + std::to_string(::getpid()) + "/task";
+    DIR* listing = ::opendir(tasks.c_str());
+    if (!listing) return left;
+    while (const dirent* task = ::readdir(listing)) {
+      if (task->d_name[0] == '.') continue;
+      if (FILE* file = std::fopen((tasks + "/" + task->d_name + "/children").c_str(), "re")) {
+        for (long pid = 0; std::fscanf(file, "%ld", &pid) == 1;) left.push_back(static_cast<pid_t>(pid));
+        std::fclose(file);
+      }
+    }
+    ::closedir(listing);
+    return left;
+  }
+
   sigset_t caught_{};
   sigset_t before_{};
+  struct sigaction pipeBefore_ {};
   int signals_ = -1;
   int stop_ = 0;
   std::map<pid_t, bool> children_;  // started and not yet collected; whether stop signals are passed on

@@ -13,22 +13,37 @@
 // test that drops to another user can open a folder of its own to that user;
 // for anyone else they are closed (0700). Home and state folder are 0700.
 //
-// The folder goes once the test has ended, however it ends:
+// The folder goes once the test has ended, however it ends, and so does
+// every process the test started:
 // - at the test's own end, or after a SIGTERM, SIGINT or SIGHUP that reached
-//   this runner and was passed on to the test (a test that has not ended 10 s
-//   later is killed);
-// - where this runner is killed outright (ctest ends a test that ran out of
-//   time with SIGKILL to every process descended from it), by a watcher that
-//   left this runner's family of processes and removes the folder once both
-//   this runner and the test are gone.
-// The folder is removed without following links and without changing any
-// mode but that of a folder of the runner's own it may not list (a test may
-// leave one so), never by name from the top (tests/support/RemoveTree.h).
+//   this runner and was passed on to the test (a test that has not ended
+//   Supervisor::kGrace later is killed, tests/support/Supervise.h). This
+//   runner holds every process the test leaves behind
+//   (PR_SET_CHILD_SUBREAPER): once the test has ended, each is killed and
+//   collected, before the folder goes;
+// - where ctest ends a test that ran out of time (SIGKILL to every process
+//   descended from this runner, the ones it holds too), or this runner alone
+//   is killed outright, by a watcher that left this runner's family of
+//   processes: once this runner is gone it stops the test as the runner
+//   would (a SIGTERM, the grace, then SIGKILL to the test and every process
+//   still descended from it) and removes the folder. What this runner held
+//   then goes to the system, and only ctest's kill ends it.
+// One of the two removes the folder: the runner tells the watcher once it
+// has, and the watcher holds the folder by a descriptor and removes its name
+// only while that is still the very same folder, never one another user
+// made under the name since.
+// The removal follows no link and needs no descriptor per level
+// (tests/support/RemoveTree.h). A removal that leaves something is told,
+// and fails a test that passed.
 //
 // Exits with the test's status (128 and the signal's number where a signal
-// ended it; 143, 130 or 129 after a stop signal reached the runner).
+// ended it; 143, 130 or 129 after a stop signal reached the runner, however
+// the test then ended), or 1 where the test passed but its folder stayed.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -49,13 +64,23 @@
 
 namespace {
 
-using qra::test::RemoveTree;
 using qra::test::Supervisor;
 
-void Remove(const std::string& folder) {
-  std::string why;
-  if (!RemoveTree(folder, &why)) std::fprintf(stderr, "with_test_folders: %s\n", why.c_str());
-}
+// The test's folder: its name in /tmp, and both held by descriptors.
+struct Folder {
+  std::string path;  // /tmp/qra-test.XXXXXX
+  std::string name;  // qra-test.XXXXXX
+  int parent = -1;   // /tmp
+  int held = -1;     // the folder itself
+
+  // Removes it; tells why where something stayed.
+  bool Remove() const {
+    std::string why;
+    if (qra::test::RemoveHeldTree(parent, name, held, path, &why)) return true;
+    std::fprintf(stderr, "with_test_folders: %s\n", why.c_str());
+    return false;
+  }
+};
 
 bool WriteAll(int fd, const void* data, size_t size) {
   const char* bytes = static_cast<const char*>(data);
@@ -81,47 +106,156 @@ bool ReadAll(int fd, void* data, size_t size) {
   return true;
 }
 
+int PidfdOpen(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
+bool PidfdSignal(int pidfd, int signal) {
+  return ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0) == 0;
+}
+
+// Waits until the process held by `pidfd` has ended, at most `limit`.
+bool Ended(int pidfd, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd watched{pidfd, POLLIN, 0};
+    const int got = ::poll(&watched, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+    if (got > 0) return true;
+    if (got == 0 || errno != EINTR) return false;
+  }
+}
+
+// The parent of process `pid`, as the system tells it; -1 once it is gone.
+pid_t ParentOf(pid_t pid) {
+  FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "re");
+  if (!file) return -1;
+  char line[1024] = {};
+  const size_t got = std::fread(line, 1, sizeof line - 1, file);
+  std::fclose(file);
+  const char* end = std::strrchr(line, ')');
+  long parent = -1;
+  if (got == 0 || !end || std::sscanf(end + 1, " %*c %ld", &parent) != 1) return -1;
+  return static_cast<pid_t>(parent);
+}
+
+// The watcher's hold on the processes descended from the test: each by a
+// descriptor, so that a signal never reaches a process that took the number
+// of one that has gone.
+struct Family {
+  std::vector<std::pair<pid_t, int>> held;  // number and pidfd
+
+  bool Holds(pid_t pid) const {
+    for (const auto& [number, pidfd] : held) {
+      if (number == pid) return true;
+    }
+    return false;
+  }
+
+  // Adds every process descended from those held, as they are now; with
+  // `stop`, each is stopped first, so that none starts another meanwhile.
+  void Gather(bool stop) {
+    for (size_t i = 0; i < held.size(); ++i) {
+      const auto [pid, pidfd] = held[i];
+      if (stop) PidfdSignal(pidfd, SIGSTOP);
+      const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+      DIR* listing = ::opendir(tasks.c_str());
+      if (!listing) continue;
+      while (const dirent* task = ::readdir(listing)) {
+        if (task->d_name[0] == '.') continue;
+        FILE* file = std::fopen((tasks + "/" + task->d_name + "/children").c_str(), "re");
+        if (!file) continue;
+        for (long child = 0; std::fscanf(file, "%ld", &child) == 1;) {
+          if (Holds(static_cast<pid_t>(child))) continue;
+          const int childfd = PidfdOpen(static_cast<pid_t>(child));
+          if (childfd < 0) continue;
+          // Still the child of the one held: the number is its own.
+          if (ParentOf(static_cast<pid_t>(child)) == pid && !Ended(childfd, std::chrono::milliseconds(0))) {
+            held.emplace_back(static_cast<pid_t>(child), childfd);
+          } else {
+            ::close(childfd);
+          }
+        }
+        std::fclose(file);
+      }
+      ::closedir(listing);
+    }
+  }
+
+  void Kill() const {
+    for (const auto& [pid, pidfd] : held) PidfdSignal(pidfd, SIGKILL);
+  }
+
+  void WaitEnded(std::chrono::milliseconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (const auto& [pid, pidfd] : held) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      Ended(pidfd, std::max(left, std::chrono::milliseconds(0)));
+    }
+  }
+};
+
+// Ends the test (held by `process`) and every process descended from it,
+// as the runner would have: a SIGTERM, the grace, then SIGKILL.
+void EndTest(pid_t test, int process) {
+  Family family{{{test, process}}};
+  family.Gather(false);
+  PidfdSignal(process, SIGTERM);
+  Ended(process, Supervisor::kGrace);
+  family.Gather(true);
+  family.Kill();
+  family.WaitEnded(Supervisor::kGrace);
+}
+
 // The watcher: told the test's number on `news`, it answers on `answer` once
 // it holds the test's process (so the runner collects the test's end only
-// after that), then waits until `news` ends (the runner is gone, however it
-// went) and the test has ended, and removes `folder`.
-[[noreturn]] void Watch(int news, int answer, const std::string& folder) {
+// after that). Where the runner says on `news` that it has removed the
+// folder, it ends. Where `news` ends without that (the runner is gone,
+// however it went), it ends the test if it still runs, and removes the
+// folder once the test has ended.
+[[noreturn]] void Watch(const Supervisor& supervisor, int news, int answer, Folder folder) {
+  supervisor.RestoreSignals();
   ::setsid();
   if (::chdir("/") != 0) ::_exit(1);
   // Nothing the runner was given stays open here (a pipe that a caller
-  // reads to its end, as ctest reads a test's output), but the two pipes.
-  const int high[2] = {::fcntl(news, F_DUPFD_CLOEXEC, 100), ::fcntl(answer, F_DUPFD_CLOEXEC, 100)};
-  ::dup2(high[0], 3);
-  ::dup2(high[1], 4);
+  // reads to its end, as ctest reads a test's output), but the two pipes and
+  // the folder's descriptors.
+  std::array<int, 4> kept = {news, answer, folder.parent, folder.held};
+  for (int& fd : kept) fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 100);
+  for (int i = 0; i < 4; ++i) ::dup2(kept[i], 3 + i);
   news = 3;
   answer = 4;
-  ::close_range(5, ~0U, 0);
+  folder.parent = 5;
+  folder.held = 6;
+  ::close_range(7, ~0U, 0);
   const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   for (const int standard : {0, 1, 2}) ::dup2(null, standard);
   ::close(null);
   pid_t test = -1;
   int process = -1;
-  if (ReadAll(news, &test, sizeof test)) {
-    process = static_cast<int>(::syscall(SYS_pidfd_open, test, 0));
-  }
+  if (ReadAll(news, &test, sizeof test)) process = PidfdOpen(test);
   const char ready = 'r';
   WriteAll(answer, &ready, 1);
   ::close(answer);
   bool runnerGone = false;
   bool testGone = process < 0;
   while (!runnerGone || !testGone) {
-    std::array<pollfd, 2> watched{{{news, runnerGone ? short{0} : short{POLLIN}, 0}, {process, POLLIN, 0}}};
-    if (::poll(watched.data(), testGone ? 1 : 2, -1) < 0) {
+    std::array<pollfd, 2> watched{{{runnerGone ? -1 : news, POLLIN, 0}, {testGone ? -1 : process, POLLIN, 0}}};
+    if (::poll(watched.data(), watched.size(), -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
     if (watched[0].revents) {
-      char rest[64];
-      if (::read(news, rest, sizeof rest) <= 0) runnerGone = true;
+      char said[64];
+      const ssize_t got = ::read(news, said, sizeof said);
+      if (got > 0 && std::memchr(said, 'd', static_cast<size_t>(got))) ::_exit(0);  // removed by the runner
+      if (got <= 0 && !(got < 0 && errno == EINTR)) runnerGone = true;
     }
-    if (!testGone && watched[1].revents) testGone = true;
+    if (watched[1].revents) testGone = true;
+    if (runnerGone && !testGone) {
+      EndTest(test, process);
+      testGone = true;
+    }
   }
-  Remove(folder);
+  folder.Remove();
   ::_exit(0);
 }
 
@@ -136,22 +270,33 @@ int main(int argc, char** argv) {
   const bool superuser = ::geteuid() == 0;
   const mode_t passable = superuser ? 0711 : 0700;
 
-  std::string folder = "/tmp/qra-test.XXXXXX";
-  if (!::mkdtemp(folder.data())) {
+  Folder folder;
+  folder.path = "/tmp/qra-test.XXXXXX";
+  folder.parent = ::open("/tmp", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder.parent < 0 || !::mkdtemp(folder.path.data())) {
     std::perror("with_test_folders: mkdtemp");
     return 1;
   }
-  const std::string home = folder + "/home";
-  const std::string state = folder + "/state";
-  const std::string tmp = folder + "/tmp";
-  // mkdtemp made the folder 0700 and the runner's; chmod and mkdir ask for
-  // no more than the modes given, whatever the umask takes away.
-  if (::chmod(folder.c_str(), passable) != 0 || ::mkdir(home.c_str(), 0700) != 0 ||
-      ::mkdir(state.c_str(), 0700) != 0 || ::mkdir(tmp.c_str(), 0700) != 0 || ::chmod(tmp.c_str(), passable) != 0) {
-    std::perror("with_test_folders: the test's folders");
-    Remove(folder);
+  folder.name = folder.path.substr(std::strlen("/tmp/"));
+  // mkdtemp made the folder 0700 and the runner's, and nobody else may
+  // rename or remove it in /tmp (sticky): held from now on. fchmod and mkdir
+  // ask for no more than the modes given, whatever the umask takes away.
+  folder.held = ::openat(folder.parent, folder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder.held < 0) {
+    std::perror("with_test_folders: the test's folder");
+    qra::test::RemoveTree(folder.path);
     return 1;
   }
+  if (::fchmod(folder.held, passable) != 0 || ::mkdirat(folder.held, "home", 0700) != 0 ||
+      ::mkdirat(folder.held, "state", 0700) != 0 || ::mkdirat(folder.held, "tmp", 0700) != 0 ||
+      ::fchmodat(folder.held, "tmp", passable, 0) != 0) {
+    std::perror("with_test_folders: the test's folders");
+    folder.Remove();
+    return 1;
+  }
+  const std::string home = folder.path + "/home";
+  const std::string state = folder.path + "/state";
+  const std::string tmp = folder.path + "/tmp";
 
   // The watcher, out of this runner's family: the process between exits at
   // once, so the watcher's parent is no longer this runner.
@@ -159,7 +304,7 @@ int main(int argc, char** argv) {
   int answer[2];
   if (::pipe2(news, O_CLOEXEC) != 0 || ::pipe2(answer, O_CLOEXEC) != 0) {
     std::perror("with_test_folders: pipe");
-    Remove(folder);
+    folder.Remove();
     return 1;
   }
   const pid_t between = ::fork();
@@ -167,20 +312,23 @@ int main(int argc, char** argv) {
     if (::fork() == 0) {
       ::close(news[1]);
       ::close(answer[0]);
-      Watch(news[0], answer[1], folder);
+      Watch(supervisor, news[0], answer[1], folder);
     }
     ::_exit(0);
   }
   ::close(news[0]);
   ::close(answer[1]);
   if (between > 0) ::waitpid(between, nullptr, 0);
+  // Only now (the watcher has left): every process the test leaves behind
+  // comes to this runner.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 
   // The test starts once the watcher holds it, and not at all where this
-  // runner is gone before that.
+  // runner is gone before that, or a stop signal came.
   int go[2];
   if (::pipe2(go, O_CLOEXEC) != 0) {
     std::perror("with_test_folders: pipe");
-    Remove(folder);
+    folder.Remove();
     return 1;
   }
   const pid_t test = supervisor.Start(std::vector<std::string>(argv + 1, argv + argc), [&] {
@@ -195,7 +343,7 @@ int main(int argc, char** argv) {
   ::close(go[0]);
   if (test < 0) {
     std::perror("with_test_folders: fork");
-    Remove(folder);
+    folder.Remove();
     return 1;
   }
   WriteAll(news[1], &test, sizeof test);
@@ -206,11 +354,17 @@ int main(int argc, char** argv) {
     ReadAll(answer[0], &ready, 1);
   }
   ::close(answer[0]);
-  const char start = 's';
-  WriteAll(go[1], &start, 1);
+  if (supervisor.StopSignal() == 0) {
+    const char start = 's';
+    WriteAll(go[1], &start, 1);
+  }
   ::close(go[1]);
 
   const int status = supervisor.WaitFor(test);
-  Remove(folder);
-  return supervisor.ExitCode(status);
+  supervisor.EndTheRest();
+  const bool removed = folder.Remove();
+  const char done = 'd';
+  WriteAll(news[1], &done, 1);
+  const int code = supervisor.ExitCode(status);
+  return code == 0 && !removed ? 1 : code;
 }
