@@ -225,9 +225,10 @@ done
 
 # Where the pass cannot run. Each case: its name, what makes it so (run in
 # a mount namespace of the script's own, with the test's folder as $1), and
-# what the script must say.
+# what the script must say. /tmp is made noexec where it is, not covered,
+# as the sources may lie under it.
 cannot_cases=(
-  "/tmp noexec|mount -t tmpfs -o noexec,mode=1777 tmpfs /tmp|/tmp is mounted noexec"
+  "/tmp noexec|mount --bind /tmp /tmp && mount -o remount,bind,noexec /tmp|/tmp is mounted noexec"
   "no account|cp -a /etc \"\$1/etc\" && sed -i '/^$user:/d' \"\$1\"/etc/passwd \"\$1\"/etc/group \"\$1\"/etc/shadow \"\$1\"/etc/gshadow \
 && mount --bind \"\$1/etc\" /etc && mount -o remount,bind,ro /etc|there is no user $user, and none could be made: useradd: "
 )
