@@ -37,8 +37,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/test_lib.sh"
 user=qra-tests
 work="$(mktemp -d)"
-# type_into_terminal, where the account may run it.
-shared="$(mktemp -d /tmp/qra-pass-test.XXXXXX)"
+# type_into_terminal, where the account may run it (the temporary folder the
+# test runner made, which the account may pass through).
+shared="$(mktemp -d)"
 chmod 0755 "$shared"
 cp "$typer" "$shared/type_into_terminal"
 terminal=""
