@@ -223,6 +223,25 @@ class Keyboard : public ::testing::Test {
     return menu;
   }
 
+  // The birth chart of kHandOns[0]'s typed data, opened from its input
+  // window through the launcher; nullptr where a step failed.
+  Form* OpenedJanamChart() {
+    const HandOn& janam = kHandOns[0];
+    mdi->cmdCallMainForm[0]->click();
+    Form* input = Forms::Find(janam.input);
+    if (!input) return nullptr;
+    for (const auto& [box, text] : janam.typed) {
+      QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
+    }
+    for (const auto& [list, entry] : janam.picked) {
+      auto* box = Child<QComboBox>(input, list);
+      box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
+    }
+    Child<QPushButton>(input, janam.calculate)->click();
+    qra::test::FlushDeletes();
+    return Forms::Find(janam.next);
+  }
+
   MDI* mdi = nullptr;
 };
 
@@ -285,18 +304,7 @@ TEST_F(Keyboard, AChartOpenedFromAFileKeepsTheKeyboard) {
       });
   const auto restoreHook = qScopeGuard([&testHook] { qra::platform::SetFileDialogHook(testHook); });
 
-  const HandOn& janam = kHandOns[0];
-  mdi->cmdCallMainForm[0]->click();
-  Form* input = Forms::Find(janam.input);
-  ASSERT_NE(input, nullptr);
-  for (const auto& [box, text] : janam.typed) QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
-  for (const auto& [list, entry] : janam.picked) {
-    auto* box = Child<QComboBox>(input, list);
-    box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
-  }
-  Child<QPushButton>(input, janam.calculate)->click();
-  qra::test::FlushDeletes();
-  Form* chart = Forms::Find(janam.next);
+  Form* chart = OpenedJanamChart();
   ASSERT_NE(chart, nullptr);
   Child<QAction>(chart, "mnuSaveAs")->trigger();
   ASSERT_TRUE(QFile::exists(saved));
@@ -311,9 +319,9 @@ TEST_F(Keyboard, AChartOpenedFromAFileKeepsTheKeyboard) {
   EXPECT_EQ(dialogs, (std::vector{qra::platform::FileDialogKind::Save, qra::platform::FileDialogKind::Open}));
   EXPECT_TRUE(qra::test::MessageLog::Texts().isEmpty()) << qra::test::MessageLog::Texts().join(u'|').toStdString();
   qra::test::FlushDeletes();
-  chart = Forms::Find(janam.next);
+  chart = Forms::Find(kHandOns[0].next);
   ASSERT_NE(chart, nullptr);
-  EXPECT_FALSE(Forms::IsLoaded(janam.input));
+  EXPECT_FALSE(Forms::IsLoaded(kHandOns[0].input));
   EXPECT_FALSE(mdi->PicMainVisible());
   ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
   QWidget* focus = QApplication::focusWidget();
@@ -848,7 +856,6 @@ TEST_F(Keyboard, AFailedSavesMessageGivesTheKeysBackToTheWindowThatSaved) {
     qra::platform::SetMsgBoxHook(boxHook);
     qra::platform::SetFileDialogHook(fileHook);
   });
-  const HandOn& janam = kHandOns[0];
   for (const auto& c : cases) {
     const bool pipe = c.target == Target::NamedPipe;
     SCOPED_TRACE(std::string(c.command) + (pipe ? " to a named pipe" : " through another user's link"));
@@ -871,19 +878,7 @@ TEST_F(Keyboard, AFailedSavesMessageGivesTheKeysBackToTheWindowThatSaved) {
         ASSERT_EQ(::lchown(native.constData(), other->uid, other->gid), 0) << errno;
       }
 
-      mdi->cmdCallMainForm[0]->click();
-      Form* input = Forms::Find(janam.input);
-      ASSERT_NE(input, nullptr);
-      for (const auto& [box, text] : janam.typed) {
-        QTest::keyClicks(Child<QLineEdit>(input, box), QString::fromLatin1(text));
-      }
-      for (const auto& [list, entry] : janam.picked) {
-        auto* box = Child<QComboBox>(input, list);
-        box->setCurrentIndex(box->findText(QString::fromLatin1(entry)));
-      }
-      Child<QPushButton>(input, janam.calculate)->click();
-      qra::test::FlushDeletes();
-      Form* chart = Forms::Find(janam.next);
+      Form* chart = OpenedJanamChart();
       ASSERT_NE(chart, nullptr);
       auto* control = Child<QWidget>(chart, "cmdNorth");
       ASSERT_NE(control, nullptr);

@@ -479,19 +479,30 @@ if [ "${#as_nobody[@]}" -gt 0 ]; then
   # build, so it runs a copy.
   cp "$(dirname "$wrapper")/swap_links" "$work/swap_links"
   chmod 0755 "$work/swap_links"
-  for _ in $(seq 20); do
-    start "$work/p" shared || break
-    shared="$tmp/shared"
-    "${as_nobody[@]}" "$work/swap_links" "$work/secret" "$shared" "$shared/a" "$shared/a/b" >"$work/planted" &
-    planter=$!
-    wait_until 10 grep -q swapping "$work/planted" || fail "the other user planted nothing"
-    touch "$work/p.go"
-    ended_with 0
-    kill -KILL "$planter" 2>/dev/null || true
-    wait "$planter" 2>/dev/null || true
-    planter=""
-    gone "$folder" || fail "$folder is still there"
-  done
+  # swap_rounds N CHECK SWAP_LINKS_ARGS...: N tests that open a folder
+  # "shared" to the other user, who runs swap_links with the arguments
+  # (SHARED standing for that folder) while the test ends; the folder must
+  # go, and CHECK (a command) hold after each round.
+  swap_rounds() {
+    local rounds="$1" check="$2" arg args
+    shift 2
+    for _ in $(seq "$rounds"); do
+      start "$work/p" shared || break
+      args=()
+      for arg in "$@"; do args+=("${arg//SHARED/$tmp/shared}"); done
+      "${as_nobody[@]}" "$work/swap_links" "${args[@]}" >"$work/planted" &
+      planter=$!
+      wait_until 10 grep -q swapping "$work/planted" || fail "the other user planted nothing"
+      touch "$work/p.go"
+      ended_with 0
+      kill -KILL "$planter" 2>/dev/null || true
+      wait "$planter" 2>/dev/null || true
+      planter=""
+      gone "$folder" || fail "$folder is still there"
+      $check || break
+    done
+  }
+  swap_rounds 20 true "$work/secret" SHARED SHARED/a SHARED/a/b
   [ "$(stat -c %a "$work/secret")" = 600 ] && [ "$(cat "$work/secret")" = secret ] ||
     fail "the superuser's file is now $(stat -c %a "$work/secret"): $(cat "$work/secret")"
 
@@ -507,20 +518,8 @@ if [ "${#as_nobody[@]}" -gt 0 ]; then
   chmod 0700 "$work/kept" "$work/kept/inner"
   kept() { (cd "$work/kept" && find . -printf '%p %m %u %g %s\n' -type f -exec md5sum {} + | sort); }
   before="$(kept)"
-  for _ in $(seq 30); do
-    start "$work/p" shared || break
-    shared="$tmp/shared"
-    "${as_nobody[@]}" "$work/swap_links" --folders "$work/kept" "$shared" "$shared/a" "$shared/a/b" >"$work/planted" &
-    planter=$!
-    wait_until 10 grep -q swapping "$work/planted" || fail "the other user planted nothing"
-    touch "$work/p.go"
-    ended_with 0
-    kill -KILL "$planter" 2>/dev/null || true
-    wait "$planter" 2>/dev/null || true
-    planter=""
-    gone "$folder" || fail "$folder is still there"
-    [ "$(kept)" = "$before" ] || { fail "the superuser's folder changed: $(kept)"; break; }
-  done
+  kept_as_before() { [ "$(kept)" = "$before" ] || { fail "the superuser's folder changed: $(kept)"; return 1; }; }
+  swap_rounds 30 kept_as_before --folders "$work/kept" SHARED SHARED/a SHARED/a/b
 fi
 
 # An ordinary user's test: the folders are that user's and closed, and a
