@@ -38,6 +38,24 @@
 
 namespace qra::test {
 
+// The children of process `pid` that have not been collected yet, as the
+// system lists them (every thread's); empty once it is gone.
+inline std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* listing = ::opendir(tasks.c_str());
+  if (!listing) return children;
+  while (const dirent* task = ::readdir(listing)) {
+    if (task->d_name[0] == '.') continue;
+    if (FILE* file = std::fopen((tasks + "/" + task->d_name + "/children").c_str(), "re")) {
+      for (long child = 0; std::fscanf(file, "%ld", &child) == 1;) children.push_back(static_cast<pid_t>(child));
+      std::fclose(file);
+    }
+  }
+  ::closedir(listing);
+  return children;
+}
+
 class Supervisor {
  public:
   // How long a child may take to end after a stop signal before it is killed.
@@ -76,8 +94,9 @@ class Supervisor {
   }
 
   // Starts `argv` (looked up in PATH) as a child. In the child, the signal
-  // mask the runner started with comes back (RestoreSignals), `prepare` runs (it may set the
-  // environment, or end the child with _exit), then the program replaces it.
+  // mask and SIGPIPE disposition the runner started with come back
+  // (RestoreSignals), `prepare` runs (it may set the environment, or end the
+  // child with _exit), then the program replaces it.
   // A stop signal is passed on to it unless `passOn` is false (a server the
   // child needs, which the runner stops itself once the child has ended).
   // -1 where no child could be started.
@@ -155,7 +174,8 @@ class Supervisor {
   // killed in turn. Stop signals that come meanwhile are noted.
   void EndTheRest() {
     for (;;) {
-      for (const pid_t left : ChildrenLeft()) ::kill(left, SIGKILL);
+      // Only a child not yet collected is listed: its number is still its own.
+      for (const pid_t left : ChildrenOf(::getpid())) ::kill(left, SIGKILL);
       int status = 0;
       const pid_t got = ::waitpid(-1, &status, WNOHANG);
       if (got < 0 && errno == ECHILD) break;
@@ -199,24 +219,6 @@ class Supervisor {
         ++it;
       }
     }
-  }
-
-  // The runner's children, as the system lists them: only a child that has
-  // not been collected is listed, so its number is still its own.
-  static std::vector<pid_t> ChildrenLeft() {
-    std::vector<pid_t> left;
-    const std::string tasks = "/proc/" + std::to_string(::getpid()) + "/task";
-    DIR* listing = ::opendir(tasks.c_str());
-    if (!listing) return left;
-    while (const dirent* task = ::readdir(listing)) {
-      if (task->d_name[0] == '.') continue;
-      if (FILE* file = std::fopen((tasks + "/" + task->d_name + "/children").c_str(), "re")) {
-        for (long pid = 0; std::fscanf(file, "%ld", &pid) == 1;) left.push_back(static_cast<pid_t>(pid));
-        std::fclose(file);
-      }
-    }
-    ::closedir(listing);
-    return left;
   }
 
   sigset_t caught_{};

@@ -39,7 +39,6 @@
 // Exits with the test's status (128 and the signal's number where a signal
 // ended it; 143, 130 or 129 after a stop signal reached the runner, however
 // the test then ended), or 1 where the test passed but its folder stayed.
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -156,27 +155,17 @@ struct Family {
     for (size_t i = 0; i < held.size(); ++i) {
       const auto [pid, pidfd] = held[i];
       if (stop) PidfdSignal(pidfd, SIGSTOP);
-      const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-      DIR* listing = ::opendir(tasks.c_str());
-      if (!listing) continue;
-      while (const dirent* task = ::readdir(listing)) {
-        if (task->d_name[0] == '.') continue;
-        FILE* file = std::fopen((tasks + "/" + task->d_name + "/children").c_str(), "re");
-        if (!file) continue;
-        for (long child = 0; std::fscanf(file, "%ld", &child) == 1;) {
-          if (Holds(static_cast<pid_t>(child))) continue;
-          const int childfd = PidfdOpen(static_cast<pid_t>(child));
-          if (childfd < 0) continue;
-          // Still the child of the one held: the number is its own.
-          if (ParentOf(static_cast<pid_t>(child)) == pid && !Ended(childfd, std::chrono::milliseconds(0))) {
-            held.emplace_back(static_cast<pid_t>(child), childfd);
-          } else {
-            ::close(childfd);
-          }
+      for (const pid_t child : qra::test::ChildrenOf(pid)) {
+        if (Holds(child)) continue;
+        const int childfd = PidfdOpen(child);
+        if (childfd < 0) continue;
+        // Still the child of the one held: the number is its own.
+        if (ParentOf(child) == pid && !Ended(childfd, std::chrono::milliseconds(0))) {
+          held.emplace_back(child, childfd);
+        } else {
+          ::close(childfd);
         }
-        std::fclose(file);
       }
-      ::closedir(listing);
     }
   }
 
