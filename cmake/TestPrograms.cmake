@@ -1,7 +1,7 @@
 # How the tests run: every test with a home, a state folder and a temporary
 # folder of its own, made for it alone under /tmp with a name nobody can
 # guess, closed to everyone else, and removed once it ends, however it ends
-# (tests/support/with_test_folders.cpp), so that nothing a test (or the
+# (tests/tooling/with_test_folders.cpp), so that nothing a test (or the
 # program under test) writes there, such as copies kept by a save or a file
 # dialog's settings, lands in the home of whoever runs the tests, and tests
 # that run at once, in one run or in two runs of one build, never share them.

@@ -2,7 +2,7 @@
 #                        [WITHOUT_WEB_BROWSER])
 # Runs the chosen cases (a --gtest_filter pattern) of a QT test program once
 # more on an X server of their own without a window manager
-# (tests/support/on_x_display.cpp), for what only a real display shows: there
+# (tests/tooling/on_x_display.cpp), for what only a real display shows: there
 # a window that closes leaves the keyboard nowhere unless the program gives
 # it back. A pattern that matches no case fails the test. WITHOUT_WEB_BROWSER
 # runs them as on a machine where no web browser can be started.

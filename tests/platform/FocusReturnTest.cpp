@@ -3,7 +3,7 @@
 // again. These open the real boxes and dialogs (not the test hooks) and close
 // them with a key, as a user does. Without a window manager nothing else
 // makes the window underneath active again: the ctest *_on_x runs these on an
-// X server of its own without one (tests/support/on_x_display.cpp).
+// X server of its own without one (tests/tooling/on_x_display.cpp).
 #include <QApplication>
 #include <QDialog>
 #include <QDir>

@@ -20,8 +20,8 @@ if [ $# -ne 1 ]; then
 fi
 source_dir="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=tests/support/test_lib.sh
-source "$here/../support/test_lib.sh"
+# shellcheck source=tests/tooling/test_lib.sh
+source "$here/../tooling/test_lib.sh"
 work="$(mktemp -d)"
 bootstrap_pid=""
 cleanup() {

@@ -33,8 +33,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=tests/support/test_lib.sh
-source "$here/../support/test_lib.sh"
+# shellcheck source=tests/tooling/test_lib.sh
+source "$here/../tooling/test_lib.sh"
 user=qra-tests
 work="$(mktemp -d)"
 # type_into_terminal, where the account may run it (the temporary folder the

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   // roomy, so that a window's pictures show all of it; tests of how windows
   // fit a smaller screen size the main window themselves. Only the tests
   // that need a real X server (where nothing but the program itself gives a
-  // window the keyboard back) run on one: tests/support/on_x_display.cpp
+  // window the keyboard back) run on one: tests/tooling/on_x_display.cpp
   // starts it and asks for it with QRA_TEST_PLATFORM=xcb.
   QTemporaryDir screenFolder;
   if (const char* platform = std::getenv("QRA_TEST_PLATFORM"); platform && std::string_view(platform) == "xcb") {

@@ -22,7 +22,7 @@ fi
 runner="$1"
 connects="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=tests/support/test_lib.sh
+# shellcheck source=tests/tooling/test_lib.sh
 source "$here/test_lib.sh"
 work="$(mktemp -d)"
 started=()  # every process of a round, ended by force if the round failed

@@ -1,27 +1,5 @@
-#pragma once
-// Removes a folder and everything beneath it the way a folder that other
-// users may write into must be removed by a privileged runner: every entry is
-// reached from the folder above it by a descriptor, never by name from the
-// top, so that a link another user swaps in for a file or folder at any
-// moment is removed as a link and never followed.
-//
-// Each folder of the caller's own is closed to everyone else (0700, through a
-// descriptor of that very folder) before it is emptied, so that nobody can
-// go on putting entries into it meanwhile, and so that the caller may list
-// and change it where a test left it without permissions. No other mode is
-// ever changed. Entries another user made that the caller may not remove
-// stay, and are reported; a removal that cannot finish (another user keeps
-// filling a folder of theirs) gives up after a while, and reports it.
-//
-// The walk goes down one folder at a time and keeps only the folder it
-// empties open: it climbs back through "..", checked to be the folder it
-// came from (else it starts again from the top), so a tree of any depth goes,
-// whatever the limit on open files.
-//
-//   std::string why;
-//   if (!qra::test::RemoveTree("/tmp/qra-test.Ab3dE5gH7j", &why)) std::cerr << why << "\n";
-//
-// Plain C++ and Linux system calls, for the test runner as for the tests.
+#include "RemoveTree.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,15 +15,15 @@
 
 namespace qra::test {
 
-namespace removetree_detail {
+namespace {
 
 using Identity = std::pair<dev_t, ino_t>;
 
-inline Identity IdentityOf(const struct stat& entry) { return {entry.st_dev, entry.st_ino}; }
+Identity IdentityOf(const struct stat& entry) { return {entry.st_dev, entry.st_ino}; }
 
 class Walk {
  public:
-  explicit Walk(std::string top) : top_(std::move(top)) {}
+  Walk(std::string top, const RemovalEntered& entered) : top_(std::move(top)), entered_(entered) {}
 
   // The first entry that could not be removed, and why; empty where none.
   const std::string& Why() const { return why_; }
@@ -219,6 +197,7 @@ class Walk {
             continue;
           }
           down.emplace_back(IdentityOf(entry), name);
+          if (entered_) entered_(Path(down));
           *below = opened;
           pass = Pass::kDown;
           break;
@@ -235,6 +214,7 @@ class Walk {
 
   const uid_t me_ = ::geteuid();
   const std::string top_;
+  const RemovalEntered& entered_;
   // Another user may go on putting entries into a folder of theirs while it
   // is emptied: the removal keeps at it this long.
   const std::chrono::steady_clock::time_point giveUp_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -242,26 +222,21 @@ class Walk {
   std::string why_;
 };
 
-}  // namespace removetree_detail
+}  // namespace
 
-// Removes everything in the folder held open by `held`, then the entry `name`
-// of the folder `parent` where that still is the very same folder (and never
-// another one that took its name meanwhile). `path` names it in messages.
-// True where nothing is left; otherwise `why` names the first entry that
-// stayed. Only a few descriptors are open at a time, whatever the depth.
-inline bool RemoveHeldTree(int parent, const std::string& name, int held, const std::string& path,
-                           std::string* why = nullptr) {
-  removetree_detail::Walk walk(path);
+bool RemoveHeldTree(int parent, const std::string& name, int held, const std::string& path, std::string* why,
+                    const RemovalEntered& entered) {
+  Walk walk(path, entered);
   struct stat entry {};
   bool whole = false;
   if (::fstat(held, &entry) != 0) {
     walk.Note(path, errno);
   } else if (walk.Empty(held)) {
-    whole = removetree_detail::Walk::RemoveFolder(parent, name.c_str(), removetree_detail::IdentityOf(entry));
+    whole = Walk::RemoveFolder(parent, name.c_str(), IdentityOf(entry));
     const int error = errno;
     struct stat now {};
     if (!whole && !(::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    removetree_detail::IdentityOf(now) == removetree_detail::IdentityOf(entry))) {
+                    IdentityOf(now) == IdentityOf(entry))) {
       whole = true;  // gone already (and whatever has its name now is not this folder)
     }
     if (!whole) walk.Note(path, error);
@@ -270,11 +245,7 @@ inline bool RemoveHeldTree(int parent, const std::string& name, int held, const 
   return whole;
 }
 
-// Removes `path` (a folder, a file or a link; a link is removed, never
-// followed) and all beneath it. True where nothing is left; otherwise `why`
-// names the first entry that stayed. The folders above `path` are looked up
-// as usual: they are the caller's to trust.
-inline bool RemoveTree(const std::string& path, std::string* why = nullptr) {
+bool RemoveTree(const std::string& path, std::string* why, const RemovalEntered& entered) {
   std::string parent = ".";
   std::string name = path;
   while (name.size() > 1 && name.back() == '/') name.pop_back();
@@ -282,7 +253,7 @@ inline bool RemoveTree(const std::string& path, std::string* why = nullptr) {
     parent = slash == 0 ? "/" : name.substr(0, slash);
     name = name.substr(slash + 1);
   }
-  removetree_detail::Walk walk(path);
+  Walk walk(path, entered);
   const int above = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (above < 0) {
     if (errno == ENOENT) return true;
@@ -303,7 +274,7 @@ inline bool RemoveTree(const std::string& path, std::string* why = nullptr) {
       whole = errno == ENOENT;
       break;
     }
-    whole = RemoveHeldTree(above, name, folder, path, why);
+    whole = RemoveHeldTree(above, name, folder, path, why, entered);
     ::close(folder);
     ::close(above);
     return whole;

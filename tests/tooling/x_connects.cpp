@@ -3,7 +3,7 @@
 // Says whether the server took the connection: exit code 0 where it did, 1
 // where it refused it or could not be reached.
 //
-//   DISPLAY=:5 build/tests/support/x_connects
+//   DISPLAY=:5 build/tests/tooling/x_connects
 #include <xcb/xcb.h>
 
 #include <cstdio>

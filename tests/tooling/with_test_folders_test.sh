@@ -13,7 +13,7 @@ fi
 wrapper="$1"
 build="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=tests/support/test_lib.sh
+# shellcheck source=tests/tooling/test_lib.sh
 source "$here/test_lib.sh"
 work="$(mktemp -d)"
 chmod 0755 "$work"  # the ordinary user's rounds run the stand-in from here

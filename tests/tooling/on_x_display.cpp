@@ -4,7 +4,7 @@
 // server says so, later. A test run here sees whether the program gives the
 // keyboard back itself, as a user without a window manager would.
 //
-//   build/tests/support/on_x_display build/tests/platform/test_platform_dialogs --gtest_filter='BoxesAndDialogs.*'
+//   build/tests/tooling/on_x_display build/tests/platform/test_platform_dialogs --gtest_filter='BoxesAndDialogs.*'
 //
 // With --without-web-browser first, the program runs as on a machine where no
 // web browser can be started: its PATH holds no program at all (so no
@@ -19,7 +19,7 @@
 // once the test program has ended, however it ends. A SIGTERM, SIGINT or
 // SIGHUP that reaches this runner (ctest's or timeout's, a Ctrl+C) is passed
 // on to the test program at once, and the runner ends once the program and
-// the server have ended (tests/support/Supervise.h). Exits with the test
+// the server have ended (Supervisor.h). Exits with the test
 // program's status (1 when no server could be started; 143, 130 or 129 after
 // a stop signal).
 #include <fcntl.h>
@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "RemoveTree.h"
-#include "Supervise.h"
+#include "Supervisor.h"
 
 namespace {
 
