@@ -248,6 +248,9 @@ Child Child::Start(const std::vector<std::string>& argv, const Options& options)
       siginfo_t info{};
       ::waitid(kByPidfd, static_cast<id_t>(pidfd), &info, WEXITED);
     } else {
+      // Started, but not held: ended at once (not collected yet, the number
+      // is still the child's).
+      ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
     }
     child.process_ = HeldProcess();
