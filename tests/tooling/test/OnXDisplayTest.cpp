@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -466,8 +467,10 @@ TEST_F(OnXDisplay, GivesEveryRunAKeyOfItsOwn) {
     ASSERT_TRUE(runs[i].Started());
   }
   std::string cookies[2];
+  const auto end = std::chrono::steady_clock::now() + kStartLimit;
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(ExitCode(runs[i].Wait(kStartLimit + kEndLimit)), std::optional<int>(0)) << RunnerLog();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    ASSERT_EQ(ExitCode(runs[i].Wait(std::max(left, 0ms))), std::optional<int>(0)) << RunnerLog();
     const std::string file = ReadFile(Path() + "/key" + std::to_string(i));
     // Family 0xffff (any address), an empty address, an empty display
     // number, the name (18 bytes) and the key (16 bytes), each field after
