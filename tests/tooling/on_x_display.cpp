@@ -14,8 +14,8 @@
 // connections, so several of these run side by side. It takes no TCP
 // connections, and only clients that show a random key of this run's own
 // (MIT-MAGIC-COOKIE-1, in an authority file in the runner's 0700 folder,
-// given to the test program as XAUTHORITY), so no other local user's program
-// can reach the test's windows. The server is stopped
+// given to the test program as XAUTHORITY; XAuthority.h), so no other local
+// user's program can reach the test's windows. The server is stopped
 // once the test program has ended, however it ends. A SIGTERM, SIGINT or
 // SIGHUP that reaches this runner (ctest's or timeout's, a Ctrl+C) is passed
 // on to the test program at once, and the runner ends once the program and
@@ -23,7 +23,6 @@
 // program's status (1 when no server could be started; 143, 130 or 129 after
 // a stop signal).
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +36,7 @@
 
 #include "RemoveTree.h"
 #include "Supervisor.h"
+#include "XAuthority.h"
 
 namespace {
 
@@ -52,40 +52,6 @@ bool InPath(const std::string& name) {
     start = end + 1;
   }
   return false;
-}
-
-// Writes an X authority file at `path` (made anew, readable by this user
-// only) with one random MIT-MAGIC-COOKIE-1 for any address and display
-// number, as the server's -auth and the client's XAUTHORITY read it: each
-// entry is a family (2 bytes, big-endian) and four fields (address, display
-// number, name, data), each a 2-byte big-endian length and its bytes.
-bool WriteAuthority(const std::string& path) {
-  unsigned char cookie[16];
-  for (size_t got = 0; got < sizeof cookie;) {
-    const ssize_t n = ::getrandom(cookie + got, sizeof cookie - got, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<size_t>(n);
-  }
-  std::string entry;
-  const auto add16 = [&](size_t value) {
-    entry += static_cast<char>((value >> 8) & 0xff);
-    entry += static_cast<char>(value & 0xff);
-  };
-  const auto field = [&](const std::string& bytes) {
-    add16(bytes.size());
-    entry += bytes;
-  };
-  add16(0xffff);  // FamilyWild: any address
-  field("");      // address
-  field("");      // display number: any
-  field("MIT-MAGIC-COOKIE-1");
-  field(std::string(reinterpret_cast<const char*>(cookie), sizeof cookie));
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool written = ::write(fd, entry.data(), entry.size()) == static_cast<ssize_t>(entry.size());
-  written = ::close(fd) == 0 && written;
-  return written;
 }
 
 void PrintFile(const std::string& path) {
@@ -134,7 +100,7 @@ int main(int argc, char** argv) {
     return finish(1);
   }
   const std::string authority = runtime + "/xauthority";
-  if (!WriteAuthority(authority)) {
+  if (!qra::test::WriteAuthority(authority)) {
     std::perror("on_x_display: X authority file");
     return finish(1);
   }
