@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <chrono>
@@ -38,7 +39,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -315,7 +315,11 @@ class WithTestFolders : public ::testing::Test {
   // nobody can guess, all `user`'s; the superuser's folder and temporary
   // folder may be passed through, to folders a test opens to another user.
   static void ExpectFolders(const Report& test, uid_t user) {
-    EXPECT_TRUE(std::regex_match(test.folder, std::regex("/tmp/qra-test\\.[A-Za-z0-9]{6}"))) << test.folder;
+    const std::string prefix = "/tmp/qra-test.";
+    EXPECT_TRUE(test.folder.size() == prefix.size() + 6 && test.folder.rfind(prefix, 0) == 0 &&
+                std::all_of(test.folder.begin() + static_cast<long>(prefix.size()), test.folder.end(),
+                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        << test.folder;
     EXPECT_EQ(test.home, test.folder + "/home");
     EXPECT_EQ(test.state, test.folder + "/state");
     EXPECT_EQ(test.tmp, test.folder + "/tmp");
@@ -1000,33 +1004,45 @@ TEST_F(UnderCtest, AProcessLeftBehind) {
 // without folders of its own. A test program that was not built yet stands
 // for its cases with one placeholder (NAME_NOT_BUILT) that only fails.
 TEST_F(WithTestFolders, RunsEveryTestOfTheBuild) {
+  // ctest writes a log where it runs: it runs in a folder of the case's own
+  // that takes in the build's tests, so that the log of a ctest that runs
+  // the build's tests meanwhile is left alone.
+  const std::string listing = Work("listing");
+  ASSERT_EQ(::mkdir(listing.c_str(), 0700), 0);
+  WriteFile(listing + "/CTestTestfile.cmake", "subdirs(\"" + kBuild + "\")\n");
   Child::Options options;
   options.output = Work("ctest.log");
-  options.prepare = [] {
-    if (::chdir(kBuild.c_str()) != 0) ::_exit(126);
+  options.prepare = [listing] {
+    if (::chdir(listing.c_str()) != 0) ::_exit(126);
   };
   Child ctest = Child::Start({kCtest, "-N", "-V"}, options);
   ASSERT_TRUE(ctest.Started()) << ctest.Why();
   const std::optional<int> code = ExitCodeWithin(ctest, 60s);
   const std::string text = ReadFile(Work("ctest.log"));
   ASSERT_EQ(code, 0) << text;
+  // "12: Test command: /build/tests/tooling/with_test_folders /build/..."
+  // comes before "  Test #12: Name".
   std::istringstream lines(text);
-  const std::regex command(R"(^\d+: Test command: (\S*))");
-  const std::regex test(R"(^ *Test +#\d+: (\S+))");
   std::string program;
   int tests = 0;
   std::vector<std::string> outside;
   for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (std::regex_search(line, match, command)) {
-      program = match[1];
-    } else if (std::regex_search(line, match, test)) {
+    std::istringstream words(line);
+    std::string first;
+    std::string second;
+    words >> first >> second;
+    std::string third;
+    words >> third;
+    if (second == "Test" && third == "command:" && std::isdigit(static_cast<unsigned char>(first[0]))) {
+      program.clear();
+      words >> program;
+    } else if (first == "Test" && second.size() > 2 && second[0] == '#' && second.back() == ':') {
       ++tests;
-      const std::string name = match[1];
+      const std::string& name = third;
       const std::string placeholder = "_NOT_BUILT";
       const std::string runner = "/with_test_folders";
-      const auto endsWith = [](const std::string& text, const std::string& end) {
-        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+      const auto endsWith = [](const std::string& whole, const std::string& end) {
+        return whole.size() > end.size() && whole.compare(whole.size() - end.size(), end.size(), end) == 0;
       };
       if (!endsWith(program, runner) && !endsWith(name, placeholder)) outside.push_back(name);
       program.clear();
