@@ -87,9 +87,13 @@ std::string ReadFile(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// Writes `text` to a new file `path` that has `mode` from the start.
 void WriteFile(const std::string& path, const std::string& text, mode_t mode = 0644) {
-  std::ofstream(path) << text;
-  ::chmod(path.c_str(), mode);
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ASSERT_GE(file, 0) << path << ": " << std::strerror(errno);
+  EXPECT_EQ(::write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(::fchmod(file, mode), 0);
+  ::close(file);
 }
 
 bool CopyFile(const std::string& from, const std::string& to, mode_t mode) {
@@ -957,6 +961,8 @@ TEST_F(UnderCtest, TheTimeLimit) {
   ASSERT_TRUE(StartCtest(ctest, "slow", test));
   ProcessTree family(ctest.Process().Copy());
   family.Gather(false);
+  Leftovers leftovers;
+  for (const HeldProcess& member : family.Members()) leftovers.Add(member);
   ASSERT_TRUE(Holds(family, test.number)) << "the test had ended before it was held";
   EXPECT_TRUE(ctest.Wait(60s));
   EXPECT_NE(ReadFile(Work("ctest.log")).find("Timeout"), std::string::npos)
@@ -971,6 +977,8 @@ TEST_F(UnderCtest, CtrlC) {
   ASSERT_TRUE(StartCtest(ctest, "long", test));
   ProcessTree family(ctest.Process().Copy());
   family.Gather(false);
+  Leftovers leftovers;
+  for (const HeldProcess& member : family.Members()) leftovers.Add(member);
   ASSERT_TRUE(Holds(family, test.number)) << "the test was not held";
   // The terminal's Ctrl+C reaches ctest's whole process group. ctest, in a
   // session of its own, leads it, and is not collected yet: the group's
