@@ -23,7 +23,7 @@ Identity IdentityOf(const struct stat& entry) { return {entry.st_dev, entry.st_i
 
 class Walk {
  public:
-  Walk(std::string top, const RemovalEntered& entered) : top_(std::move(top)), entered_(entered) {}
+  Walk(std::string top, const RemovalWatch& watch) : top_(std::move(top)), watch_(watch) {}
 
   // The first entry that could not be removed, and why; empty where none.
   const std::string& Why() const { return why_; }
@@ -179,6 +179,7 @@ class Walk {
           Note(where(), errno);
           stuck = done = true;
         } else {
+          if (watch_.opening) watch_.opening(where());
           const int opened = OpenFolder(folder, name.c_str());
           if (opened < 0) {
             if (errno == ENOTDIR || errno == ELOOP) continue;
@@ -197,7 +198,7 @@ class Walk {
             continue;
           }
           down.emplace_back(IdentityOf(entry), name);
-          if (entered_) entered_(Path(down));
+          if (watch_.entered) watch_.entered(Path(down));
           *below = opened;
           pass = Pass::kDown;
           break;
@@ -214,7 +215,7 @@ class Walk {
 
   const uid_t me_ = ::geteuid();
   const std::string top_;
-  const RemovalEntered& entered_;
+  const RemovalWatch& watch_;
   // Another user may go on putting entries into a folder of theirs while it
   // is emptied: the removal keeps at it this long.
   const std::chrono::steady_clock::time_point giveUp_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -225,8 +226,8 @@ class Walk {
 }  // namespace
 
 bool RemoveHeldTree(int parent, const std::string& name, int held, const std::string& path, std::string* why,
-                    const RemovalEntered& entered) {
-  Walk walk(path, entered);
+                    const RemovalWatch& watch) {
+  Walk walk(path, watch);
   struct stat entry {};
   bool whole = false;
   if (::fstat(held, &entry) != 0) {
@@ -245,7 +246,7 @@ bool RemoveHeldTree(int parent, const std::string& name, int held, const std::st
   return whole;
 }
 
-bool RemoveTree(const std::string& path, std::string* why, const RemovalEntered& entered) {
+bool RemoveTree(const std::string& path, std::string* why, const RemovalWatch& watch) {
   std::string parent = ".";
   std::string name = path;
   while (name.size() > 1 && name.back() == '/') name.pop_back();
@@ -253,7 +254,7 @@ bool RemoveTree(const std::string& path, std::string* why, const RemovalEntered&
     parent = slash == 0 ? "/" : name.substr(0, slash);
     name = name.substr(slash + 1);
   }
-  Walk walk(path, entered);
+  Walk walk(path, watch);
   const int above = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (above < 0) {
     if (errno == ENOENT) return true;
@@ -274,7 +275,7 @@ bool RemoveTree(const std::string& path, std::string* why, const RemovalEntered&
       whole = errno == ENOENT;
       break;
     }
-    whole = RemoveHeldTree(above, name, folder, path, why, entered);
+    whole = RemoveHeldTree(above, name, folder, path, why, watch);
     ::close(folder);
     ::close(above);
     return whole;

@@ -29,10 +29,14 @@
 
 namespace qra::test {
 
-// For a test of the removal: called with the path of every folder below the
-// top (as it was reached) once it has been opened and closed to others, and
-// before anything in it is removed.
-using RemovalEntered = std::function<void(const std::string& path)>;
+// For a test of the removal: what it is about to do, and has done, with the
+// folders below the top, each named by its path as the removal reached it.
+struct RemovalWatch {
+  // A folder with something in it is about to be opened to be emptied.
+  std::function<void(const std::string& path)> opening;
+  // It has been opened and closed to others; nothing in it is removed yet.
+  std::function<void(const std::string& path)> entered;
+};
 
 // Removes everything in the folder held open by `held`, then the entry `name`
 // of the folder `parent` where that still is the very same folder (and never
@@ -40,12 +44,12 @@ using RemovalEntered = std::function<void(const std::string& path)>;
 // True where nothing is left; otherwise `why` names the first entry that
 // stayed. Only a few descriptors are open at a time, whatever the depth.
 bool RemoveHeldTree(int parent, const std::string& name, int held, const std::string& path,
-                    std::string* why = nullptr, const RemovalEntered& entered = {});
+                    std::string* why = nullptr, const RemovalWatch& watch = {});
 
 // Removes `path` (a folder, a file or a link; a link is removed, never
 // followed) and all beneath it. True where nothing is left; otherwise `why`
 // names the first entry that stayed. The folders above `path` are looked up
 // as usual: they are the caller's to trust.
-bool RemoveTree(const std::string& path, std::string* why = nullptr, const RemovalEntered& entered = {});
+bool RemoveTree(const std::string& path, std::string* why = nullptr, const RemovalWatch& watch = {});
 
 }  // namespace qra::test

@@ -77,7 +77,8 @@ TEST_F(RemoveTree, TakesEverythingBeneathAndFollowsNoLinkOut) {
 
   // Each folder is closed to others before anything in it goes.
   std::vector<std::string> entered;
-  const qra::test::RemovalEntered note = [&](const std::string& path) {
+  qra::test::RemovalWatch note;
+  note.entered = [&](const std::string& path) {
     struct stat entry {};
     entered.push_back(path + (::lstat(path.c_str(), &entry) == 0 && (entry.st_mode & 07777) == 0700 ? "" : " open"));
   };
@@ -130,6 +131,30 @@ TEST_F(RemoveTree, GoesDeeperThanTheDescriptorsAProcessMayHold) {
   EXPECT_FALSE(Exists("deep"));
 }
 
+// Another user swaps a folder of theirs for a link to a folder of the
+// caller's at the last moment before the removal opens it: the link is
+// removed, and the folder it leads to keeps its entries and its mode.
+TEST_F(RemoveTree, AFolderSwappedForALinkJustBeforeItIsOpenedIsNotFollowed) {
+  Folder("kept", 0750);
+  File("kept/file");
+  Folder("top/shared", 0777);
+  Folder("top/shared/theirs");
+  File("top/shared/theirs/file");
+  bool swapped = false;
+  qra::test::RemovalWatch swap;
+  swap.opening = [&](const std::string& path) {
+    if (swapped || path != At("top/shared/theirs")) return;
+    swapped = ::rename(path.c_str(), At("aside").c_str()) == 0 && ::symlink(At("kept").c_str(), path.c_str()) == 0;
+  };
+  std::string why;
+  EXPECT_TRUE(qra::test::RemoveTree(At("top"), &why, swap)) << why;
+  ASSERT_TRUE(swapped) << "the removal never came to open the folder";
+  EXPECT_FALSE(Exists("top"));
+  EXPECT_EQ(Read("kept/file"), "kept");
+  EXPECT_EQ(Mode("kept"), 0750u);
+  EXPECT_EQ(Read("aside/file"), "kept") << "the folder moved aside was reached";
+}
+
 // Another user in a folder of theirs inside a folder open to all moves the
 // folder the removal is in into a sticky folder elsewhere. Climbing back
 // through "..", the removal must find that it is no longer where it came
@@ -148,7 +173,8 @@ TEST_F(RemoveTree, AFolderMovedAwayWhileInsideItLeadsNoFurtherOut) {
   File("top/shared/theirs/inner/deep/file");
   File("top/shared/theirs/inner/deep/deeper/file");
   bool moved = false;
-  const qra::test::RemovalEntered move = [&](const std::string& path) {
+  qra::test::RemovalWatch move;
+  move.entered = [&](const std::string& path) {
     if (moved || path.size() < 6 || path.substr(path.size() - 6) != "deeper") return;
     moved = ::rename(At("top/shared/theirs/inner").c_str(), At("place/a/b/sticky/inner").c_str()) == 0;
   };
