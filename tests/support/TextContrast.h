@@ -19,16 +19,16 @@
 //   const std::vector<qra::test::ShownText> texts = qra::test::ShownTexts(*form);
 //   for (const auto& text : texts) EXPECT_GE(text.Ratio(), 4.5) << text.Describe();
 //
-// The marks that show a control's state are measured on the picture too: the
-// box of a check box, the circle of an option button and the box of a list
-// item that can be ticked, each where the style puts it. A mark stands out
-// as much as the pixel of its outline (the rim of the mark's rectangle, two
+// The indicators that show a control's state are measured on the picture
+// too: the box of a check box, the circle of an option button and the box of
+// a list item that can be ticked, each where the style puts it. An indicator
+// stands out as much as the pixel of its outline (the rim of its rectangle, two
 // pixels deep, inside which the style draws the box or circle and outside
 // which the ground shows) that stands out most from the ground around it (the
 // colour of most pixels of a rim two pixels wide just outside); at least 3:1
 // for the parts of a control that show its state (WCAG 2, non-text contrast).
 //
-//   for (const auto& mark : qra::test::ShownMarks(*form)) EXPECT_GE(mark.Ratio(), 3.0) << mark.Describe();
+//   for (const auto& shown : qra::test::ShownIndicators(*form)) EXPECT_GE(shown.Ratio(), 3.0) << shown.Describe();
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -94,17 +94,17 @@ struct ShownText {
   }
 };
 
-// One mark that shows a control's state, as the window shows it.
-struct ShownMark {
+// One indicator of a control's state, as the window shows it.
+struct ShownIndicator {
   QString where;  // the control's name, and the item
   bool ticked = false;
-  QColor mark;    // the pixel of its outline that stands out most
-  QColor ground;  // the colour around it
+  QColor outline;  // the pixel of its outline that stands out most
+  QColor ground;   // the colour around it
 
-  double Ratio() const { return Contrast(mark, ground); }
+  double Ratio() const { return Contrast(outline, ground); }
   std::string Describe() const {
     return QStringLiteral("%1 (%2): %3 on %4, %5:1")
-        .arg(where, ticked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), mark.name(), ground.name(),
+        .arg(where, ticked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), outline.name(), ground.name(),
              QString::number(Ratio(), 'f', 2))
         .toStdString();
   }
@@ -343,9 +343,9 @@ inline void TextsOf(const QWidget& widget, const QImage& picture, std::vector<Sh
   }
 }
 
-// The mark in `area` (window coordinates) of `widget`, which must show all
+// The indicator in `area` (window coordinates) of `widget`, which must show all
 // of it and the rim around it.
-inline std::optional<ShownMark> MarkIn(const QImage& picture, const QWidget& widget, const QRect& area,
+inline std::optional<ShownIndicator> IndicatorIn(const QImage& picture, const QWidget& widget, const QRect& area,
                                        const QString& where, bool ticked) {
   constexpr int kRim = 2;
   const QRegion visible = widget.visibleRegion().translated(widget.mapTo(widget.window(), QPoint(0, 0)));
@@ -365,19 +365,19 @@ inline std::optional<ShownMark> MarkIn(const QImage& picture, const QWidget& wid
       mostCount = it.value();
     }
   }
-  ShownMark mark{where, ticked, QColor::fromRgb(most), QColor::fromRgb(most)};
+  ShownIndicator shown{where, ticked, QColor::fromRgb(most), QColor::fromRgb(most)};
   for (const QRect& part : QRegion(area).subtracted(QRegion(area.adjusted(kRim, kRim, -kRim, -kRim)))) {
     for (int y = part.top(); y <= part.bottom(); ++y) {
       for (int x = part.left(); x <= part.right(); ++x) {
         const QColor pixel = QColor::fromRgb(picture.pixel(x, y) | 0xff000000u);
-        if (Contrast(pixel, mark.ground) > mark.Ratio()) mark.mark = pixel;
+        if (Contrast(pixel, shown.ground) > shown.Ratio()) shown.outline = pixel;
       }
     }
   }
-  return mark;
+  return shown;
 }
 
-inline void MarksOf(const QWidget& widget, const QImage& picture, std::vector<ShownMark>& marks) {
+inline void IndicatorsOf(const QWidget& widget, const QImage& picture, std::vector<ShownIndicator>& indicators) {
   const QString name = NameOf(widget);
   const auto* check = qobject_cast<const QCheckBox*>(&widget);
   const auto* option = qobject_cast<const QRadioButton*>(&widget);
@@ -390,7 +390,9 @@ inline void MarksOf(const QWidget& widget, const QImage& picture, std::vector<Sh
     style.iconSize = button.iconSize();
     const QRect area = button.style()->subElementRect(
         check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &style, &button);
-    if (auto mark = MarkIn(picture, button, InWindow(button, area), name, button.isChecked())) marks.push_back(*mark);
+    if (auto shown = IndicatorIn(picture, button, InWindow(button, area), name, button.isChecked())) {
+      indicators.push_back(*shown);
+    }
     return;
   }
   const auto* view = qobject_cast<const QAbstractItemView*>(&widget);
@@ -412,28 +414,28 @@ inline void MarksOf(const QWidget& widget, const QImage& picture, std::vector<Sh
     item.checkState = state.value<Qt::CheckState>();
     item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     const QRect area = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, view);
-    if (auto mark = MarkIn(picture, viewport, InWindow(viewport, area), name + QStringLiteral(" item %1").arg(row),
+    if (auto shown = IndicatorIn(picture, viewport, InWindow(viewport, area), name + QStringLiteral(" item %1").arg(row),
                            item.checkState != Qt::Unchecked)) {
-      marks.push_back(*mark);
+      indicators.push_back(*shown);
     }
   }
 }
 
 }  // namespace contrast_detail
 
-// Every mark of a check box, option button or list item that can be ticked
+// Every indicator of a check box, option button or list item that can be ticked
 // of `root` and of the controls in it that is on the screen, measured on a
 // picture of its window; a disabled control is left out, as for texts.
-inline std::vector<ShownMark> ShownMarks(QWidget& root) {
+inline std::vector<ShownIndicator> ShownIndicators(QWidget& root) {
   const QImage picture = root.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QList<QWidget*> widgets = root.findChildren<QWidget*>();
   widgets.prepend(&root);
-  std::vector<ShownMark> marks;
+  std::vector<ShownIndicator> indicators;
   for (const QWidget* widget : widgets) {
     if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty()) continue;
-    contrast_detail::MarksOf(*widget, picture, marks);
+    contrast_detail::IndicatorsOf(*widget, picture, indicators);
   }
-  return marks;
+  return indicators;
 }
 
 // Every text of `root` and of the controls in it that is on the screen,

@@ -1,8 +1,8 @@
-// The outline colour of the marks that show a control's state: the faintest
-// mix of the ground and the text colour that stands 3:1 from every ground,
-// against values worked out by hand from the relative luminances (see
-// TextColourTest.cpp). A mix of 64 steps: channel = from + (to - from) *
-// step / 64, rounded. And the style that draws it: around Qt's own style
+// The outline colour of the indicators that show a control's state: the
+// faintest mix of the ground and the text colour that stands 3:1 from every
+// ground, against values worked out by hand from the relative luminances
+// (see TextColourTest.cpp). A mix of 64 steps: channel = from + (to - from)
+// * step / 64, rounded. And the style that draws it: around Qt's own style
 // only, and once.
 #include <QApplication>
 #include <QCheckBox>
@@ -12,15 +12,15 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "platform/MarkStyle.h"
+#include "platform/IndicatorStyle.h"
 #include "platform/TextColour.h"
 
 namespace {
 
 using qra::platform::ContrastRatio;
-using qra::platform::MarkOutline;
+using qra::platform::IndicatorOutline;
 
-TEST(MarkStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
+TEST(IndicatorStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
   const struct {
     const char* why;
     QColor from;
@@ -46,7 +46,7 @@ TEST(MarkStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
        Qt::black},
   };
   for (const auto& c : cases) {
-    const QColor outline = MarkOutline(c.from, c.to, c.grounds);
+    const QColor outline = IndicatorOutline(c.from, c.to, c.grounds);
     EXPECT_EQ(outline, c.outline) << c.why << ": " << outline.name().toStdString();
     for (const QColor& ground : c.grounds) EXPECT_GE(ContrastRatio(outline, ground), 3.0) << c.why;
   }
@@ -66,7 +66,7 @@ QImage DarkCheckBox() {
   return box.grab().toImage();
 }
 
-TEST(MarkStyle, OutlinesTheMarksOfQtsOwnStyleOnlyAndOnce) {
+TEST(IndicatorStyle, OutlinesTheIndicatorsOfQtsOwnStyleOnlyAndOnce) {
   const struct {
     const char* style;
     bool outlined;
@@ -76,10 +76,10 @@ TEST(MarkStyle, OutlinesTheMarksOfQtsOwnStyleOnlyAndOnce) {
     ASSERT_NE(plain, nullptr) << c.style;
     QApplication::setStyle(plain);
     const QImage before = DarkCheckBox();
-    qra::platform::UseMarkStyle();
+    qra::platform::UseIndicatorStyle();
     QStyle* wrapped = QApplication::style();
     EXPECT_NE(wrapped, plain) << c.style;
-    qra::platform::UseMarkStyle();
+    qra::platform::UseIndicatorStyle();
     EXPECT_EQ(QApplication::style(), wrapped) << c.style << ": wrapped twice";
     EXPECT_EQ(DarkCheckBox() != before, c.outlined) << c.style;
   }
