@@ -242,7 +242,7 @@ bool TabStripTexts(const QWidget& widget, const QImage& picture, std::vector<qra
   for (int i = 0; i < strip->count(); ++i) {
     const QColor ink = strip->palette().color(QPalette::WindowText);
     texts.push_back({strip->objectName() + QStringLiteral(" tab %1").arg(i), strip->tabText(i), ink,
-                     qra::test::contrast_detail::GroundIn(picture, *strip, strip->tabRect(i).translated(at), ink)});
+                     qra::test::GroundIn(picture, *strip, strip->tabRect(i).translated(at), ink)});
   }
   return true;
 }
