@@ -7,7 +7,6 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "platform/TextColour.h"
@@ -44,12 +43,14 @@ QPalette::ColorGroup ItemGroup(const QStyleOption& option) {
   return (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
 }
 
-// The outline of the indicator of a control that has the keyboard: the style's own
-// where it stands out (Qt's own style draws the highlight a fifth darker),
-// else the highlight mixed with the text colour.
-std::optional<QColor> KeyedOutline(const QColor& highlight, const QColor& ink, std::span<const QColor> grounds) {
-  if (LeastContrast(highlight.darker(125), grounds) >= kIndicatorContrast) return std::nullopt;
-  return IndicatorOutline(highlight, ink, grounds);
+// The colour Qt's own style outlines the indicator of a control that has
+// the keyboard in: the highlight a fifth darker, and where that keeps an
+// HSV value above 160, the same hue and saturation at an HSL lightness of
+// 160.
+QColor StylesKeyedOutline(const QColor& highlight) {
+  QColor outline = highlight.darker(125);
+  if (outline.value() > 160) outline.setHsl(outline.hslHue(), outline.hslSaturation(), 160);
+  return QColor::fromRgb(outline.rgb());  // as the picture holds it, 8 bits a channel
 }
 
 // Whether `style` is Qt's own (Fusion), or a proxy of it.
@@ -105,9 +106,15 @@ class IndicatorStyle : public QProxyStyle {
     const QColor window = palette.color(QPalette::Window);
     const QColor ink = palette.color(QPalette::WindowText);
     const std::vector<QColor> grounds{window, palette.color(QPalette::Base), Mixed(window, ink, kPanelShade)};
-    std::optional<QColor> outline = Keyed(option) ? KeyedOutline(palette.color(QPalette::Highlight), ink, grounds)
-                                                  : IndicatorOutline(grounds.front(), ink, grounds);
-    if (outline) Draw(option.rect, *outline, round, painter);
+    if (!Keyed(option)) {
+      Draw(option.rect, IndicatorOutline(grounds.front(), ink, grounds), round, painter);
+      return;
+    }
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor outline = KeyedIndicatorOutline(highlight, ink, grounds);
+    // The style's own box covers its pixels wholly and stays; its circle,
+    // one pixel wide, covers none of them wholly and is drawn again wider.
+    if (round || outline != StylesKeyedOutline(highlight)) Draw(option.rect, outline, round, painter);
   }
 
   // A list item's box: on the list's base (or its other row colour), or on
@@ -162,6 +169,12 @@ QColor IndicatorOutline(const QColor& from, const QColor& to, std::span<const QC
   const QColor white(Qt::white);
   const QColor black(Qt::black);
   return LeastContrast(white, grounds) > LeastContrast(black, grounds) ? white : black;
+}
+
+QColor KeyedIndicatorOutline(const QColor& highlight, const QColor& ink, std::span<const QColor> grounds) {
+  const QColor own = StylesKeyedOutline(highlight);
+  if (LeastContrast(own, grounds) >= kIndicatorContrast) return own;
+  return IndicatorOutline(highlight, ink, grounds);
 }
 
 void UseIndicatorStyle() {

@@ -12,8 +12,11 @@
 // and the text colour (window text for a control on the window, text for a
 // list item) that stands 3:1 from the ground around the indicator and from
 // the indicator's own inside. The outline of the control that has the
-// keyboard stays the style's where it stands out, else it is the highlight
-// colour mixed with the text colour. A disabled control keeps the style's
+// keyboard keeps the style's colour where it stands out, else it is the
+// highlight colour mixed with the text colour; a box keeps the style's own
+// outline, a circle is drawn again as the others are (the style's line, one
+// pixel wide, covers no pixel of a small circle wholly, so its pixels show
+// a mix of the colour and the ground). A disabled control keeps the style's
 // faint look. The colours are taken from the palette of each painting, so
 // the indicators follow the desktop when its theme changes. A desktop's own
 // style (as KDE's Breeze) draws its indicators its own way, and keeps them.
@@ -31,6 +34,13 @@ inline constexpr double kIndicatorContrast = 3.0;
 // itself where it does; where not even `to` does, white or black, whichever
 // stands out more.
 QColor IndicatorOutline(const QColor& from, const QColor& to, std::span<const QColor> grounds);
+
+// The outline of the indicator of a control that has the keyboard: the
+// colour Qt's own style draws it in (the highlight a fifth darker; where
+// that keeps an HSV value above 160, its hue and saturation at an HSL
+// lightness of 160) where that stands kIndicatorContrast from every one of
+// `grounds`, else IndicatorOutline from the highlight to `ink`.
+QColor KeyedIndicatorOutline(const QColor& highlight, const QColor& ink, std::span<const QColor> grounds);
 
 // Puts the program's style around the application's style (the desktop's,
 // or the one asked for with -style or QT_STYLE_OVERRIDE); again is a no-op.
