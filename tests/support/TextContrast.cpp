@@ -272,10 +272,36 @@ void TextsOf(const QWidget& widget, const QImage& picture, std::vector<ShownText
   }
 }
 
-// The indicator in `area` (window coordinates) of `widget`, which must show all
-// of it and the rim around it.
+// The pixels of the outline of an indicator in `area`, where Qt's own style
+// draws it: a box on the edge pixels of the area; a circle about a centre
+// one pixel right of and below the area's middle, of the radius the style
+// gives it, through the pixels whose centres lie within half a pixel of its
+// line (a ring one pixel wide).
+std::vector<QPoint> OutlinePixels(const QRect& area, bool round) {
+  std::vector<QPoint> pixels;
+  if (!round) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (x == area.left() || x == area.right() || y == area.top() || y == area.bottom()) pixels.emplace_back(x, y);
+      }
+    }
+    return pixels;
+  }
+  const QPointF centre = QPointF(area.center()) + QPointF(1, 1);
+  const double radius = (area.width() + (area.width() + 1) % 2) / 2.0 - 1;
+  for (int y = area.top() - 1; y <= area.bottom() + 1; ++y) {
+    for (int x = area.left() - 1; x <= area.right() + 1; ++x) {
+      const double off = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) - radius;
+      if (std::abs(off) <= 0.5) pixels.emplace_back(x, y);
+    }
+  }
+  return pixels;
+}
+
+// The indicator in `area` (window coordinates) of `widget`, which must show
+// all of it and the rim around it: a box, or a circle where `round`.
 std::optional<ShownIndicator> IndicatorIn(const QImage& picture, const QWidget& widget, const QRect& area,
-                                       const QString& where, bool ticked) {
+                                          const QString& where, bool ticked, bool round) {
   constexpr int kRim = 2;
   const QRegion visible = widget.visibleRegion().translated(widget.mapTo(widget.window(), QPoint(0, 0)));
   const QRect around = area.adjusted(-kRim, -kRim, kRim, kRim);
@@ -294,16 +320,17 @@ std::optional<ShownIndicator> IndicatorIn(const QImage& picture, const QWidget& 
       mostCount = it.value();
     }
   }
-  ShownIndicator shown{where, ticked, QColor::fromRgb(most), QColor::fromRgb(most)};
-  for (const QRect& part : QRegion(area).subtracted(QRegion(area.adjusted(kRim, kRim, -kRim, -kRim)))) {
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-      for (int x = part.left(); x <= part.right(); ++x) {
-        const QColor pixel = QColor::fromRgb(picture.pixel(x, y) | 0xff000000u);
-        if (Contrast(pixel, shown.ground) > shown.Ratio()) shown.outline = pixel;
-      }
-    }
-  }
-  return shown;
+  const QColor ground = QColor::fromRgb(most);
+  std::vector<QColor> outline;
+  for (const QPoint& pixel : OutlinePixels(area, round)) outline.push_back(QColor::fromRgb(picture.pixel(pixel)));
+  // The median: more than half the outline's pixels stand out at least this
+  // much (of an even number, the fainter of the middle two: a box drawn a
+  // pixel to the side covers exactly half of them).
+  const auto median = outline.begin() + static_cast<std::ptrdiff_t>(outline.size() / 2);
+  std::nth_element(outline.begin(), median, outline.end(), [&ground](const QColor& a, const QColor& b) {
+    return Contrast(a, ground) > Contrast(b, ground);
+  });
+  return ShownIndicator{where, ticked, *median, ground};
 }
 
 void IndicatorsOf(const QWidget& widget, const QImage& picture, std::vector<ShownIndicator>& indicators) {
@@ -319,7 +346,8 @@ void IndicatorsOf(const QWidget& widget, const QImage& picture, std::vector<Show
     style.iconSize = button.iconSize();
     const QRect area = button.style()->subElementRect(
         check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &style, &button);
-    if (auto shown = IndicatorIn(picture, button, InWindow(button, area), name, button.isChecked())) {
+    if (auto shown = IndicatorIn(picture, button, InWindow(button, area), name, button.isChecked(),
+                                 option != nullptr)) {
       indicators.push_back(*shown);
     }
     return;
@@ -343,13 +371,13 @@ void IndicatorsOf(const QWidget& widget, const QImage& picture, std::vector<Show
     item.checkState = state.value<Qt::CheckState>();
     item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     const QRect area = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, view);
-    if (auto shown = IndicatorIn(picture, viewport, InWindow(viewport, area), name + QStringLiteral(" item %1").arg(row),
-                           item.checkState != Qt::Unchecked)) {
+    const QString where = name + QStringLiteral(" item %1").arg(row);
+    if (auto shown =
+            IndicatorIn(picture, viewport, InWindow(viewport, area), where, item.checkState != Qt::Unchecked, false)) {
       indicators.push_back(*shown);
     }
   }
 }
-
 
 }  // namespace
 

@@ -22,11 +22,15 @@
 // The indicators that show a control's state are measured on the picture
 // too: the box of a check box, the circle of an option button and the box of
 // a list item that can be ticked, each where the style puts it. An indicator
-// stands out as much as the pixel of its outline (the rim of its rectangle, two
-// pixels deep, inside which the style draws the box or circle and outside
-// which the ground shows) that stands out most from the ground around it (the
-// colour of most pixels of a rim two pixels wide just outside); at least 3:1
-// for the parts of a control that show its state (WCAG 2, non-text contrast).
+// stands out as much as more than half the pixels of its outline do at least
+// (their median) from the ground around it (the colour of most pixels of a
+// rim two pixels wide just outside its rectangle); at least 3:1 for the parts
+// of a control that show its state (WCAG 2, non-text contrast). The
+// outline's pixels are those Qt's own style (Fusion) draws it on: the edge
+// pixels of a box's rectangle, and for a circle the pixels whose centres lie
+// within half a pixel of its line. An outline drawn a pixel off, or in a
+// line that covers half of each of those pixels, leaves the ground, or a mix
+// of the ground and its colour, on at least half of them.
 //
 //   for (const auto& shown : qra::test::ShownIndicators(*form)) EXPECT_GE(shown.Ratio(), 3.0) << shown.Describe();
 #include <QColor>
@@ -62,7 +66,7 @@ struct ShownText {
 struct ShownIndicator {
   QString where;  // the control's name, and the item
   bool ticked = false;
-  QColor outline;  // the pixel of its outline that stands out most
+  QColor outline;  // the median pixel of its outline
   QColor ground;   // the colour around it
 
   double Ratio() const { return Contrast(outline, ground); }
