@@ -71,11 +71,11 @@ bool BlockedByAModalWindow(const QWidget* window) {
 
 // The control ReturnFocusTo gave the keyboard back to, while its window has
 // yet to become active; null once a control of the program has the keyboard.
-QPointer<QWidget>& OnItsWay() {
+QPointer<QWidget>& ControlAwaitingActivation() {
   static QPointer<QWidget> control;
   static const bool watched = [] {
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* /*old*/, QWidget* now) {
-      if (now) OnItsWay() = nullptr;
+      if (now) ControlAwaitingActivation() = nullptr;
     });
     return true;
   }();
@@ -129,18 +129,18 @@ bool ReturnFocusTo(QWidget* control) {
   const bool blocked = BlockedByAModalWindow(window);
   if (!blocked) window->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
-  if (!blocked && QApplication::focusWidget() != control) OnItsWay() = control;
+  if (!blocked && QApplication::focusWidget() != control) ControlAwaitingActivation() = control;
   return !blocked;
 }
 
-QWidget* KeyboardControl() {
+QWidget* FocusedOrAwaitingControl() {
   QWidget* const focus = QApplication::focusWidget();
   if (focus && focus->isVisible()) return focus;
-  QWidget* const onItsWay = OnItsWay();
-  if (onItsWay && onItsWay->isVisible() && onItsWay->isEnabled()) return onItsWay;
+  QWidget* const awaiting = ControlAwaitingActivation();
+  if (awaiting && awaiting->isVisible() && awaiting->isEnabled()) return awaiting;
   return focus;
 }
 
-FocusReturn::FocusReturn() : control_(KeyboardControl()) {}
+FocusReturn::FocusReturn() : control_(FocusedOrAwaitingControl()) {}
 
 }  // namespace qra::platform

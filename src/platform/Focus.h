@@ -29,7 +29,7 @@
 // nowhere to give it back to once closed; without a window manager the keys
 // were lost. FocusReturn, the message boxes (which open over that control's
 // window) and modal windows of the program (Form::ShowModal) all take the
-// control from KeyboardControl.
+// control from FocusedOrAwaitingControl.
 //
 // A window that closes while it has the keyboard, and gives it to no control
 // of its own choosing, leaves it in the program all the same. Where the main
@@ -104,7 +104,7 @@ bool ReturnFocusTo(QWidget* control);
 // The control that has the keyboard; where none has it, the control that
 // ReturnFocusTo last gave it back to, while that control's window has yet to
 // become active (and the control is still shown and enabled); else nullptr.
-QWidget* KeyboardControl();
+QWidget* FocusedOrAwaitingControl();
 
 class FocusReturn {
  public:

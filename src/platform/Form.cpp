@@ -193,7 +193,7 @@ void Form::ShowModal() {
     return;
   }
   setWindowModality(Qt::ApplicationModal);
-  returnFocus_ = KeyboardControl();
+  returnFocus_ = FocusedOrAwaitingControl();
   Show();
   if (Forms::ModalNonBlocking() || !isVisible()) return;
   QEventLoop loop;

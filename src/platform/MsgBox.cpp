@@ -28,7 +28,7 @@ MsgAnswer ShowRealBox(const MsgRequest& request) {
   // before gave it back (Focus.h), once the box is gone; the box opens over
   // that control's window.
   const FocusReturn back;
-  QWidget* const owner = KeyboardControl();
+  QWidget* const owner = FocusedOrAwaitingControl();
   QMessageBox box(BoxIcon(request.icon), request.title, QString(), QMessageBox::NoButton,
                   owner && owner->isVisible() ? owner->window() : QApplication::activeWindow());
   // A carriage return alone ends a line in the program's texts.

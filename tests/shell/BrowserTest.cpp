@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Processes.h"
 #include "TabSteps.h"
 #include "TestHooks.h"
 #include "TextContrast.h"
@@ -777,14 +779,30 @@ TEST_F(Browser, EveryTextReadsOnADarkDesktop) {
       << names.join(u' ').toStdString();
 }
 
+// The web engine's process numbered `number`, held by its descriptor: found
+// among the processes descended from this one (each taken while its parent
+// ran), so that a signal through it reaches that process, never one that
+// took its number after it ended. Empty where there is none.
+qra::test::HeldProcess PageProcess(qint64 number) {
+  const pid_t self = getpid();
+  const int descriptor = qra::test::PidfdOpen(self);
+  if (number <= 0 || descriptor < 0) return {};
+  qra::test::ProcessTree tree(qra::test::HeldProcess(self, descriptor));
+  tree.Gather(false);
+  for (const qra::test::HeldProcess& process : tree.Members()) {
+    if (process.Number() == number && process.Number() != self) return process.Copy();
+  }
+  return {};
+}
+
 TEST_F(Browser, SaysSoWhenThePageProcessEndsAndBrowsesOn) {
   frmBrowser* window = Search("Pune", "Maharashtra", "India");
   ASSERT_NE(window, nullptr);
   const auto message = [&] { return window->findChild<QLabel*>(QStringLiteral("lblBrowserMessage")); };
 
-  const qint64 process = window->Browser()->PageProcessId();
-  ASSERT_GT(process, 0);
-  ASSERT_EQ(::kill(static_cast<pid_t>(process), SIGKILL), 0);  // the page's process ends
+  const qra::test::HeldProcess page = PageProcess(window->Browser()->PageProcessId());
+  ASSERT_TRUE(page) << "the page's process " << window->Browser()->PageProcessId() << " among this test's";
+  ASSERT_TRUE(page.Signal(SIGKILL));  // the page's process ends
   ASSERT_TRUE(WaitFor([&] { return message() && message()->isVisible(); }));
   EXPECT_TRUE(message()->text().contains("ended unexpectedly"));
   EXPECT_EQ(message()->geometry(), window->brwWebBrowser->geometry());

@@ -723,7 +723,9 @@ class FolderFiller {
 // as the lock file; any other thing is left as it was and the lock file is
 // made at the next place. The winner's lock file holds its process id, and
 // nothing else is made in the folder: in a folder open to others, nothing
-// else under the program's name (what others put there is theirs).
+// else of the user's under the program's name. What others put there is
+// theirs, whatever its name, and stays as it is (a file of another user
+// named as the program's last lock file).
 void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
   constexpr int kCopies = 8;
   EndOtherThreads();
@@ -809,7 +811,16 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
       std::unique_ptr<QTemporaryDir> runtime;
       std::unique_ptr<SharedTemporaryFolder> shared;
       QByteArray folder;
-      const auto make = [&](const QByteArray& in) { c.make(in + '/' + QFile::encodeName(names[0]), in); };
+      // In a folder open to others, a file of someone else's that happens to
+      // be named as the program's last lock file: theirs, left as it is.
+      const QByteArray lookAlike = QFile::encodeName(names.back());
+      const QByteArray lookAlikeBytes("someone else's\n");
+      const auto make = [&](const QByteArray& in) {
+        c.make(in + '/' + QFile::encodeName(names[0]), in);
+        if (!user) return;
+        WriteFile(QFile::decodeName(in + '/' + lookAlike), lookAlikeBytes);
+        ASSERT_EQ(chown((in + '/' + lookAlike).constData(), 0, 0), 0);
+      };
       if (user) {
         shared = std::make_unique<SharedTemporaryFolder>(*user, 0333, make);
         folder = shared->path;
@@ -863,18 +874,32 @@ void ExpectExactlyOneCopyTakesTheLock(LockFolder where, int rounds) {
         const std::string left = c.left(folder + '/' + QFile::encodeName(names[0]));
         if (!left.empty()) fault = "under the lock's name: " + left;
       }
-      QStringList expected{names[0]};
-      if (c.place > 0) expected << names[static_cast<std::size_t>(c.place)];
-      if (user) expected << QStringLiteral("runtime-") + QString::fromStdString(user->name);
-      if (QFile::exists(QFile::decodeName(folder) + QStringLiteral("/notes.txt"))) expected << QStringLiteral("notes.txt");
+      // The program's entries: in the user's runtime folder, every one; in a
+      // folder open to others, the user's own under the program's name (what
+      // others put there is theirs, whatever its name).
+      const auto ownedByTheUser = [&](const QString& name) {
+        struct stat entry {};
+        return ::lstat((folder + '/' + QFile::encodeName(name)).constData(), &entry) == 0 && entry.st_uid == owner;
+      };
+      QStringList expected{names[static_cast<std::size_t>(c.place)]};
+      // What lay under the lock's name was the user's, or someone else's.
+      if (c.place > 0 && !(user && c.needsStranger)) expected << names[0];
+      if (!user && QFile::exists(QFile::decodeName(folder) + QStringLiteral("/notes.txt"))) {
+        expected << QStringLiteral("notes.txt");
+      }
       expected.sort();
       QStringList present;
       for (const QString& name : QDir(QFile::decodeName(folder))
                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                 QDir::Name)) {
-        if (!user || name.startsWith(qra::platform::SettingsApplicationName()) || expected.contains(name)) {
+        if (!user || (name.startsWith(qra::platform::SettingsApplicationName()) && ownedByTheUser(name))) {
           present << name;
         }
+      }
+      if (fault.empty() && user &&
+          (!fileHolds(folder + '/' + lookAlike, lookAlikeBytes).empty() ||
+           ownedByTheUser(QFile::decodeName(lookAlike)))) {
+        fault = "someone else's file named as the program's was changed";
       }
       if (fault.empty() && present != expected) fault = "the folder holds " + present.join(' ').toStdString();
 

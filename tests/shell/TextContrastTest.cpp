@@ -7,10 +7,10 @@
 // and one switched to a dark theme (or from one) while the window is open;
 // a window so switched shows every text as the same window opened under the
 // palette switched to (a text that keeps the colours of the palette it was
-// made under may still read, on the ground of that palette). The boxes and
-// circles of check boxes, options and list items that can be ticked stand
-// out at least 3:1 on the same desktops and on one of lighter greys, ticked
-// and not, and with the keyboard on them.
+// made under may still read, on the ground of that palette). The indicators
+// (the boxes and circles) of check boxes, options and list items that can be
+// ticked stand out at least 3:1 on the same desktops and on one of lighter
+// greys, ticked and not, and with the keyboard on them.
 // With QRA_SCREENSHOT_DIR naming a folder, each window is saved there as
 // measured.
 #include <QAbstractItemView>
@@ -242,7 +242,7 @@ bool TabStripTexts(const QWidget& widget, const QImage& picture, std::vector<qra
   for (int i = 0; i < strip->count(); ++i) {
     const QColor ink = strip->palette().color(QPalette::WindowText);
     texts.push_back({strip->objectName() + QStringLiteral(" tab %1").arg(i), strip->tabText(i), ink,
-                     qra::test::contrast_detail::GroundIn(picture, *strip, strip->tabRect(i).translated(at), ink)});
+                     qra::test::GroundIn(picture, *strip, strip->tabRect(i).translated(at), ink)});
   }
   return true;
 }
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PaletteSwitch,
                          ::testing::Combine(::testing::ValuesIn(kSwitchedDesktops), ::testing::ValuesIn(Windows())),
                          CaseName);
 
-// ---- the marks that show a control's state ---------------------------------
+// ---- the indicators that show a control's state ----------------------------
 
 // A dark desktop of lighter greys (window #353535, boxes #2a2a2a), on which
 // Qt's own style drew a list item's box at 1.02:1.
@@ -368,13 +368,13 @@ QPalette GreyDarkDesktopPalette() {
   return grey;
 }
 
-const Desktop kMarkDesktops[] = {
+const Desktop kIndicatorDesktops[] = {
     kDesktops[0], kDesktops[1], kDesktops[2], kDesktops[3], {"grey_dark", GreyDarkDesktopPalette, nullptr},
 };
 
 // The windows with check boxes, option buttons or lists whose items are
 // ticked.
-const std::vector<WindowCase>& MarkWindows() {
+const std::vector<WindowCase>& IndicatorWindows() {
   static const std::vector<WindowCase> windows = [] {
     const std::vector<std::string> names{"exit_screen",       "janam_input",           "divisional_input",
                                          "lagna_input",       "rashi_input",           "nakshatra_input",
@@ -388,10 +388,10 @@ const std::vector<WindowCase>& MarkWindows() {
   return windows;
 }
 
-// Ticks every mark of `root` that is not ticked and takes the tick off every
+// Ticks every indicator of `root` that is not ticked and takes the tick off every
 // one that is, an option button's partner giving its up, without the window
 // hearing of it.
-void FlipMarks(QWidget& root) {
+void FlipIndicators(QWidget& root) {
   std::vector<QAbstractButton*> ticked;
   std::vector<QAbstractButton*> notTicked;
   for (auto* button : root.findChildren<QAbstractButton*>()) {
@@ -421,25 +421,26 @@ void FlipMarks(QWidget& root) {
   }
 }
 
-using MarkContrast = TextContrast;
+using IndicatorContrast = TextContrast;
 
 // Every box and circle stands out from what it is drawn on at least 3:1,
 // ticked and not, whatever the desktop's palette.
-TEST_P(MarkContrast, EveryMarkStandsOutFromItsGround) {
+TEST_P(IndicatorContrast, EveryIndicatorStandsOutFromItsGround) {
   const auto& [desktop, window] = GetParam();
   QWidget* root = window.open();
   ASSERT_NE(root, nullptr) << window.name;
   std::optional<qra::test::DesktopPalette> switched;
   if (desktop.switchedTo) switched.emplace(desktop.switchedTo());
   QCoreApplication::processEvents();
-  std::vector<qra::test::ShownMark> marks = qra::test::ShownMarks(*root);
-  FlipMarks(*root);
+  std::vector<qra::test::ShownIndicator> indicators = qra::test::ShownIndicators(*root);
+  FlipIndicators(*root);
   QCoreApplication::processEvents();
-  const std::vector<qra::test::ShownMark> flipped = qra::test::ShownMarks(*root);
-  marks.insert(marks.end(), flipped.begin(), flipped.end());
-  const auto tickedCount = std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.ticked; });
-  EXPECT_GT(tickedCount, 0) << "no mark ticked";
-  EXPECT_LT(tickedCount, static_cast<std::ptrdiff_t>(marks.size())) << "no mark without its tick";
+  const std::vector<qra::test::ShownIndicator> flipped = qra::test::ShownIndicators(*root);
+  indicators.insert(indicators.end(), flipped.begin(), flipped.end());
+  const auto tickedCount =
+      std::count_if(indicators.begin(), indicators.end(), [](const auto& shown) { return shown.ticked; });
+  EXPECT_GT(tickedCount, 0) << "no indicator ticked";
+  EXPECT_LT(tickedCount, static_cast<std::ptrdiff_t>(indicators.size())) << "no indicator without its tick";
   // ... and each box and circle with the keyboard on it, drawn in the
   // highlight colour.
   for (auto* button : root->findChildren<QAbstractButton*>()) {
@@ -450,18 +451,19 @@ TEST_P(MarkContrast, EveryMarkStandsOutFromItsGround) {
     button->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_TRUE(button->hasFocus()) << button->objectName().toStdString();
-    for (qra::test::ShownMark mark : qra::test::ShownMarks(*button)) {
-      mark.where += QStringLiteral(" with the keyboard");
-      marks.push_back(mark);
+    for (qra::test::ShownIndicator shown : qra::test::ShownIndicators(*button)) {
+      shown.where += QStringLiteral(" with the keyboard");
+      indicators.push_back(shown);
     }
   }
-  for (const qra::test::ShownMark& mark : marks) {
-    if (mark.Ratio() < 3.0) ADD_FAILURE() << mark.Describe();
+  for (const qra::test::ShownIndicator& shown : indicators) {
+    if (shown.Ratio() < 3.0) ADD_FAILURE() << shown.Describe();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MarkContrast,
-                         ::testing::Combine(::testing::ValuesIn(kMarkDesktops), ::testing::ValuesIn(MarkWindows())),
+INSTANTIATE_TEST_SUITE_P(Windows, IndicatorContrast,
+                         ::testing::Combine(::testing::ValuesIn(kIndicatorDesktops),
+                                            ::testing::ValuesIn(IndicatorWindows())),
                          CaseName);
 
 }  // namespace

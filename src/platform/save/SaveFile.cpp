@@ -176,8 +176,10 @@ Outcome Replace(const Place& place, std::string_view bytes, const FileAccess* ol
     struct stat swapped {};
     if (::fstatat(folder, written.c_str(), &swapped, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(swapped, *locked)) {
       if (Calls().rename(folder, written.c_str(), folder, name, RENAME_EXCHANGE) != 0) {
-        return Outcome::Failed("Another file took the file's place while it was being saved; that file is now named \"" +
-                                   written + "\" in the same folder, and the new content is in the file's place",
+        // The other file now has the new file's name, which begins with a dot.
+        return Outcome::Failed("That other file is now named \"" + written +
+                                   "\", in the same folder; as its name begins with a dot, file managers hide it "
+                                   "unless told to show hidden files.",
                                SaveResult::SavedOtherMovedAside);
       }
       return abandon(Outcome::StartOver());

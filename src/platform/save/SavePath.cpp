@@ -152,7 +152,8 @@ bool FollowPath(const std::string& path, Place* place, std::string* why) {
     }
     if (last) {
       if (S_ISREG(entry.st_mode) && PutThereByAnotherUser(at.get(), entry)) {
-        return failed("Is another user's file in a folder anyone may write; such a file is not written");
+        return failed("\"" + walked.Of(name) +
+                      "\" is another user's file in a folder anyone may write; such a file is not written");
       }
       *place = {std::move(at), name, true, entry};
       return true;

@@ -23,9 +23,9 @@
 //     that user owns the folder: whoever put it there could read what is
 //     saved into it.
 // Such a link or file stays as it is, and the save fails with the reason,
-// which names a link refused by its path as the walk reached it (from the
-// root, or from the working folder for a relative path): behind a chain of
-// links, the one refused.
+// which names the link or file refused by its path as the walk reached it
+// (from the root, or from the working folder for a relative path): behind a
+// chain of links, the one refused, or the file the links led to.
 //
 // Once the path is followed, every look and every write of the save goes
 // through the folder that was opened, so that a folder on the path that is

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/MarkStyle.h"
+#include "platform/IndicatorStyle.h"
 #include "platform/MsgBox.h"
 #include "platform/SingleInstance.h"
 #include "shell/MDI.h"
@@ -15,7 +15,7 @@
 namespace qra::shell {
 
 void SetUpApplication() {
-  platform::UseMarkStyle();
+  platform::UseIndicatorStyle();
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon());
   InstallEnterKeyForButtons();

@@ -9,7 +9,7 @@ namespace qra::shell {
 
 // What the program sets on its application before any window: its style,
 // whose check boxes and option buttons stand out on any desktop
-// (platform/MarkStyle.h); it ends through the exit screen, not when a
+// (platform/IndicatorStyle.h); it ends through the exit screen, not when a
 // window closes; its icon; and the application-wide keys of every window
 // (Enter presses the focused button, Alt and a menu's letter open the menu
 // of the window in use). main() calls

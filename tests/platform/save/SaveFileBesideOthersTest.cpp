@@ -228,8 +228,9 @@ TEST(SaveFileBesideOthers, AnotherFilePutUnderTheNameIsNeverWrittenWithTheFirstF
 // before the save's new file swapped places with it, goes back under the
 // name; where that swap back fails, the new content stays in the file's
 // place. The user learns that the file is saved, that the other file was
-// moved aside and could not be put back, and where it now is; both it and the file first looked at keep
-// their content.
+// moved aside and could not be put back, and where it now is, under a name
+// beginning with a dot that file managers hide; both it and the file first
+// looked at keep their content.
 namespace swapback {
 std::function<void()> comes;  // what another program does before the first swap
 int swaps = 0;
@@ -271,15 +272,16 @@ TEST(SaveFileBesideOthers, WhereAFileThatCameAtTheLastMomentCannotGoBackTheUserL
   const QStringList left = NewFilesLeftIn(dir.path());  // the other program's file, under the new file's name
   ASSERT_EQ(left.size(), 1);
   EXPECT_EQ(QFileInfo(left[0]).path(), dir.filePath(QStringLiteral("a")));
+  EXPECT_TRUE(QFileInfo(left[0]).fileName().startsWith(QLatin1Char('.'))) << left[0].toStdString();
   EXPECT_EQ(Read(left[0]), QByteArray("private"));
   EXPECT_EQ(Mode(left[0]), 0600u);
   ASSERT_EQ(test::MessageLog::Boxes().size(), 1u);
   EXPECT_EQ(test::MessageLog::Boxes()[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(test::MessageLog::Texts()[0].toStdString(),
             QStringLiteral("The file \"%1\" has been saved, but another file that took its name while it was being "
-                           "saved was moved aside and could not be put back.\n\nAnother file took the file's place "
-                           "while it was being saved; that file is now named \"%2\" in the same folder, and the new "
-                           "content is in the file's place")
+                           "saved was moved aside and could not be put back.\n\nThat other file is now named \"%2\", "
+                           "in the same folder; as its name begins with a dot, file managers hide it unless told to "
+                           "show hidden files.")
                 .arg(chart, QFileInfo(left[0]).fileName())
                 .toStdString());
 }
@@ -819,7 +821,9 @@ TEST(SaveFileBesideOthers, AFileAnotherUserPutInASharedFolderIsNotWritten) {
           answer = SaveAs(saver, file, "new");
         }
         EXPECT_EQ(answer, c.written ? "saved"
-                                    : "Is another user's file in a folder anyone may write; such a file is not written");
+                                    : "\"" + Path(file).toStdString() +
+                                          "\" is another user's file in a folder anyone may write; such a file is "
+                                          "not written");
         EXPECT_EQ(Read(file), QByteArray(c.written ? "new" : "planted"));
         const struct stat entry = Entry(file);
         if (!c.written) {

@@ -1,8 +1,8 @@
-// The outline colour of the marks that show a control's state: the faintest
-// mix of the ground and the text colour that stands 3:1 from every ground,
-// against values worked out by hand from the relative luminances (see
-// TextColourTest.cpp). A mix of 64 steps: channel = from + (to - from) *
-// step / 64, rounded. And the style that draws it: around Qt's own style
+// The outline colour of the indicators that show a control's state: the
+// faintest mix of the ground and the text colour that stands 3:1 from every
+// ground, against values worked out by hand from the relative luminances
+// (see TextColourTest.cpp). A mix of 64 steps: channel = from + (to - from)
+// * step / 64, rounded. And the style that draws it: around Qt's own style
 // only, and once.
 #include <QApplication>
 #include <QCheckBox>
@@ -12,15 +12,15 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "platform/MarkStyle.h"
+#include "platform/IndicatorStyle.h"
 #include "platform/TextColour.h"
 
 namespace {
 
 using qra::platform::ContrastRatio;
-using qra::platform::MarkOutline;
+using qra::platform::IndicatorOutline;
 
-TEST(MarkStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
+TEST(IndicatorStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
   const struct {
     const char* why;
     QColor from;
@@ -46,9 +46,45 @@ TEST(MarkStyle, TheFaintestOutlineThatStandsOutFromEveryGround) {
        Qt::black},
   };
   for (const auto& c : cases) {
-    const QColor outline = MarkOutline(c.from, c.to, c.grounds);
+    const QColor outline = IndicatorOutline(c.from, c.to, c.grounds);
     EXPECT_EQ(outline, c.outline) << c.why << ": " << outline.name().toStdString();
     for (const QColor& ground : c.grounds) EXPECT_GE(ContrastRatio(outline, ground), 3.0) << c.why;
+  }
+}
+
+// With the keyboard on the control: the colour Qt's own style gives it (the
+// highlight's HSV value times 100/125; a value above 160 then takes the
+// lightness 160 in HSL) where it stands out from the window, the white or
+// dark boxes and the window shaded 5% toward the text (#e3e3e3 on a light
+// window, #373737 on a dark one), else the mix of the highlight and the
+// text colour.
+TEST(IndicatorStyle, TheKeyboardsOutlineIsTheStylesWhereItStandsOut) {
+  const std::vector<QColor> light{QColor(239, 239, 239), Qt::white, QColor(227, 227, 227)};
+  const std::vector<QColor> dark{QColor(45, 45, 45), QColor(29, 29, 29), QColor(55, 55, 55)};
+  const struct {
+    const char* why;
+    QColor highlight;
+    QColor ink;
+    const std::vector<QColor>& grounds;
+    QColor outline;
+  } cases[] = {
+      // #308cc6, value 198 -> 158.4: (38.4, 112, 158.4), luminance 0.14469,
+      // 4.20:1 from #e3e3e3 (0.76815).
+      {"Qt's own light palette", QColor(0x30, 0x8c, 0xc6), Qt::black, light, QColor(38, 112, 158)},
+      // #3584e4, value 228 -> 182.4: (42.4, 105.6, 182.4) would stand 4.27:1,
+      // but the style lightens it to (100.8, 154.3, 219.2), luminance
+      // 0.30992, 2.27:1. Step 1 toward black: 53 - 53/64 = 52.2, 132 -
+      // 2.1 = 129.9, 228 - 3.6 = 224.4, 3.02:1 (step 0, the highlight itself: 2.94:1).
+      {"a bright highlight, which the style lightens", QColor(0x35, 0x84, 0xe4), Qt::black, light,
+       QColor(52, 130, 224)},
+      // (38, 95, 153) -> (30.4, 76, 122.4), 1.34:1 from #373737. Step 17
+      // toward #f0f0f0: 38 + 202 x 17/64 = 91.7, 95 + 38.8 = 133.8, 153 +
+      // 23.1 = 176.1, 3.11:1 (step 16: 2.99:1).
+      {"a dark palette", QColor(38, 95, 153), QColor(240, 240, 240), dark, QColor(92, 134, 176)},
+  };
+  for (const auto& c : cases) {
+    const QColor outline = qra::platform::KeyedIndicatorOutline(c.highlight, c.ink, c.grounds);
+    EXPECT_EQ(outline, c.outline) << c.why << ": " << outline.name().toStdString();
   }
 }
 
@@ -66,7 +102,7 @@ QImage DarkCheckBox() {
   return box.grab().toImage();
 }
 
-TEST(MarkStyle, OutlinesTheMarksOfQtsOwnStyleOnlyAndOnce) {
+TEST(IndicatorStyle, OutlinesTheIndicatorsOfQtsOwnStyleOnlyAndOnce) {
   const struct {
     const char* style;
     bool outlined;
@@ -76,10 +112,10 @@ TEST(MarkStyle, OutlinesTheMarksOfQtsOwnStyleOnlyAndOnce) {
     ASSERT_NE(plain, nullptr) << c.style;
     QApplication::setStyle(plain);
     const QImage before = DarkCheckBox();
-    qra::platform::UseMarkStyle();
+    qra::platform::UseIndicatorStyle();
     QStyle* wrapped = QApplication::style();
     EXPECT_NE(wrapped, plain) << c.style;
-    qra::platform::UseMarkStyle();
+    qra::platform::UseIndicatorStyle();
     EXPECT_EQ(QApplication::style(), wrapped) << c.style << ": wrapped twice";
     EXPECT_EQ(DarkCheckBox() != before, c.outlined) << c.style;
   }

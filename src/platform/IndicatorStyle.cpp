@@ -1,4 +1,4 @@
-#include "platform/MarkStyle.h"
+#include "platform/IndicatorStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -7,7 +7,6 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "platform/TextColour.h"
@@ -44,12 +43,14 @@ QPalette::ColorGroup ItemGroup(const QStyleOption& option) {
   return (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
 }
 
-// The outline of a control's mark that has the keyboard: the style's own
-// where it stands out (Qt's own style draws the highlight a fifth darker),
-// else the highlight mixed with the text colour.
-std::optional<QColor> KeyedOutline(const QColor& highlight, const QColor& ink, std::span<const QColor> grounds) {
-  if (LeastContrast(highlight.darker(125), grounds) >= kMarkContrast) return std::nullopt;
-  return MarkOutline(highlight, ink, grounds);
+// The colour Qt's own style outlines the indicator of a control that has
+// the keyboard in: the highlight a fifth darker, and where that keeps an
+// HSV value above 160, the same hue and saturation at an HSL lightness of
+// 160.
+QColor StylesKeyedOutline(const QColor& highlight) {
+  QColor outline = highlight.darker(125);
+  if (outline.value() > 160) outline.setHsl(outline.hslHue(), outline.hslSaturation(), 160);
+  return QColor::fromRgb(outline.rgb());  // as the picture holds it, 8 bits a channel
 }
 
 // Whether `style` is Qt's own (Fusion), or a proxy of it.
@@ -62,9 +63,9 @@ bool IsQtsOwn(const QStyle* style) {
   return false;
 }
 
-class MarkStyle : public QProxyStyle {
+class IndicatorStyle : public QProxyStyle {
  public:
-  explicit MarkStyle(QStyle* base) : QProxyStyle(base), outlined_(IsQtsOwn(base)) {}
+  explicit IndicatorStyle(QStyle* base) : QProxyStyle(base), outlined_(IsQtsOwn(base)) {}
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
@@ -76,18 +77,18 @@ class MarkStyle : public QProxyStyle {
       case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         // A list item's box comes here from its own element, below.
-        if (!inItemCheck_) OutlineControlMark(*option, *painter, false);
+        if (!inItemCheck_) OutlineControlIndicator(*option, *painter, false);
         return;
       case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        OutlineControlMark(*option, *painter, true);
+        OutlineControlIndicator(*option, *painter, true);
         return;
       case PE_IndicatorItemViewItemCheck: {
         const bool outer = inItemCheck_;
         inItemCheck_ = true;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         inItemCheck_ = outer;
-        OutlineItemMark(*option, *painter);
+        OutlineItemIndicator(*option, *painter);
         return;
       }
       default:
@@ -99,20 +100,26 @@ class MarkStyle : public QProxyStyle {
  private:
   // A check box or option button on the window: its ground is the window,
   // or a frame's shade of it, its inside the base.
-  static void OutlineControlMark(const QStyleOption& option, QPainter& painter, bool round) {
+  static void OutlineControlIndicator(const QStyleOption& option, QPainter& painter, bool round) {
     if (!(option.state & State_Enabled)) return;
     const QPalette& palette = option.palette;
     const QColor window = palette.color(QPalette::Window);
     const QColor ink = palette.color(QPalette::WindowText);
     const std::vector<QColor> grounds{window, palette.color(QPalette::Base), Mixed(window, ink, kPanelShade)};
-    std::optional<QColor> outline = Keyed(option) ? KeyedOutline(palette.color(QPalette::Highlight), ink, grounds)
-                                                  : MarkOutline(grounds.front(), ink, grounds);
-    if (outline) Draw(option.rect, *outline, round, painter);
+    if (!Keyed(option)) {
+      Draw(option.rect, IndicatorOutline(grounds.front(), ink, grounds), round, painter);
+      return;
+    }
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor outline = KeyedIndicatorOutline(highlight, ink, grounds);
+    // The style's own box covers its pixels wholly and stays; its circle,
+    // one pixel wide, covers none of them wholly and is drawn again wider.
+    if (round || outline != StylesKeyedOutline(highlight)) Draw(option.rect, outline, round, painter);
   }
 
   // A list item's box: on the list's base (or its other row colour), or on
   // the highlight of a selected item.
-  static void OutlineItemMark(const QStyleOption& option, QPainter& painter) {
+  static void OutlineItemIndicator(const QStyleOption& option, QPainter& painter) {
     if (!(option.state & State_Enabled)) return;
     const QPalette& palette = option.palette;
     std::vector<QColor> grounds{palette.color(QPalette::Base)};
@@ -121,7 +128,7 @@ class MarkStyle : public QProxyStyle {
       grounds.push_back(palette.color(QPalette::AlternateBase));
     }
     if (option.state & State_Selected) grounds.push_back(palette.color(ItemGroup(option), QPalette::Highlight));
-    Draw(option.rect, MarkOutline(grounds.front(), palette.color(QPalette::Text), grounds), false, painter);
+    Draw(option.rect, IndicatorOutline(grounds.front(), palette.color(QPalette::Text), grounds), false, painter);
   }
 
   // Over the outline Qt's own style draws: a box on the rectangle's edge
@@ -145,8 +152,8 @@ class MarkStyle : public QProxyStyle {
     painter.restore();
   }
 
-  // Where Qt's own style draws the marks; another (a desktop's own) draws
-  // them its own way, at other places, and keeps them.
+  // Where Qt's own style draws the indicators; another (a desktop's own)
+  // draws them its own way, at other places, and keeps them.
   const bool outlined_;
   // Painting happens on the GUI thread only.
   mutable bool inItemCheck_ = false;
@@ -154,22 +161,28 @@ class MarkStyle : public QProxyStyle {
 
 }  // namespace
 
-QColor MarkOutline(const QColor& from, const QColor& to, std::span<const QColor> grounds) {
+QColor IndicatorOutline(const QColor& from, const QColor& to, std::span<const QColor> grounds) {
   for (int step = 0; step <= kMixSteps; ++step) {
     const QColor mixed = Mixed(from, to, static_cast<double>(step) / kMixSteps);
-    if (LeastContrast(mixed, grounds) >= kMarkContrast) return mixed;
+    if (LeastContrast(mixed, grounds) >= kIndicatorContrast) return mixed;
   }
   const QColor white(Qt::white);
   const QColor black(Qt::black);
   return LeastContrast(white, grounds) > LeastContrast(black, grounds) ? white : black;
 }
 
-void UseMarkStyle() {
+QColor KeyedIndicatorOutline(const QColor& highlight, const QColor& ink, std::span<const QColor> grounds) {
+  const QColor own = StylesKeyedOutline(highlight);
+  if (LeastContrast(own, grounds) >= kIndicatorContrast) return own;
+  return IndicatorOutline(highlight, ink, grounds);
+}
+
+void UseIndicatorStyle() {
   QStyle* current = QApplication::style();
-  if (dynamic_cast<MarkStyle*>(current)) return;
+  if (dynamic_cast<IndicatorStyle*>(current)) return;
   // The proxy takes the application's style over, so setting it does not
   // delete the style it wraps.
-  QApplication::setStyle(new MarkStyle(current));
+  QApplication::setStyle(new IndicatorStyle(current));
 }
 
 }  // namespace qra::platform
