@@ -26,6 +26,8 @@
 
 namespace qra::test {
 
+// Worked out here apart from the program's own (platform/TextColour.h), so
+// that a fault there cannot hide from the measure.
 double Luminance(const QColor& colour) {
   const auto linear = [](int channel) {
     const double c = channel / 255.0;

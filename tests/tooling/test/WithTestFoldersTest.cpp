@@ -949,6 +949,15 @@ class UnderCtest : public WithTestFolders {
     return ::testing::AssertionSuccess();
   }
 
+  // Every process descended from ctest now, held, and killed by
+  // `leftovers` where the case ends before them.
+  static ProcessTree HeldFamily(const Child& ctest, Leftovers& leftovers) {
+    ProcessTree family(ctest.Process().Copy());
+    family.Gather(false);
+    for (const HeldProcess& member : family.Members()) leftovers.Add(member);
+    return family;
+  }
+
   static bool Holds(const ProcessTree& family, pid_t number) {
     return std::any_of(family.Members().begin(), family.Members().end(),
                        [number](const HeldProcess& member) { return member.Number() == number; });
@@ -959,10 +968,8 @@ TEST_F(UnderCtest, TheTimeLimit) {
   Child ctest;
   Report test;
   ASSERT_TRUE(StartCtest(ctest, "slow", test));
-  ProcessTree family(ctest.Process().Copy());
-  family.Gather(false);
   Leftovers leftovers;
-  for (const HeldProcess& member : family.Members()) leftovers.Add(member);
+  const ProcessTree family = HeldFamily(ctest, leftovers);
   ASSERT_TRUE(Holds(family, test.number)) << "the test had ended before it was held";
   EXPECT_TRUE(ctest.Wait(60s));
   EXPECT_NE(ReadFile(Work("ctest.log")).find("Timeout"), std::string::npos)
@@ -975,10 +982,8 @@ TEST_F(UnderCtest, CtrlC) {
   Child ctest;
   Report test;
   ASSERT_TRUE(StartCtest(ctest, "long", test));
-  ProcessTree family(ctest.Process().Copy());
-  family.Gather(false);
   Leftovers leftovers;
-  for (const HeldProcess& member : family.Members()) leftovers.Add(member);
+  const ProcessTree family = HeldFamily(ctest, leftovers);
   ASSERT_TRUE(Holds(family, test.number)) << "the test was not held";
   // The terminal's Ctrl+C reaches ctest's whole process group. ctest, in a
   // session of its own, leads it, and is not collected yet: the group's
