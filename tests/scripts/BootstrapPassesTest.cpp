@@ -8,7 +8,8 @@
 //   (the installation, each configure, build and pass of the tests, the
 //   ordinary user's pass among them), ends bootstrap and that step: nothing
 //   it started runs on, no process of the pass's account is left, and the
-//   machine's lock of the passes is free.
+//   machine's lock of the passes is free. A step that starts only once
+//   bootstrap has ended does not run.
 // - Where the test command runs as another user than root, it says in a line
 //   of its own that the ordinary user's pass runs only as root; as root, it
 //   runs that pass and says nothing of the kind.
@@ -148,6 +149,39 @@ INSTANTIATE_TEST_SUITE_P(Steps, BootstrapEnds,
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) == SIGTERM ? "_TERM" : "_HUP");
                          });
+
+// A step that starts only after bootstrap has ended (its parent-death
+// signal set too late to come) ends at once, without running: a stand-in
+// for setpriv holds the first step until bootstrap has gone.
+TEST_F(BootstrapTestCommand, AStepStartedAfterBootstrapEndedDoesNotRun) {
+  const std::string late = work_ + "/late";
+  std::filesystem::create_directory(late);
+  qra::test::WriteText(late + "/setpriv",
+                       "#!/bin/sh\n"
+                       "echo 'setpriv waits' >>\"$QRA_STAND_IN_LOG\"\n"
+                       "while [ ! -e \"$QRA_GO\" ]; do sleep 0.05; done\n"
+                       "exec /usr/bin/setpriv \"$@\"\n",
+                       0755);
+  Child bootstrap = qra::test::StartBootstrap(tree_, "build",
+                                              {{"PATH", late},
+                                               {"QRA_STAND_IN_LOG", work_ + "/log"},
+                                               {"QRA_STAND_IN_HOLD", "configure build"},
+                                               {"QRA_GO", work_ + "/go"}},
+                                              Out());
+  ASSERT_TRUE(bootstrap.Started()) << bootstrap.Why();
+  ASSERT_TRUE(qra::test::WaitUntil(60s, [&] { return qra::test::HasLine(Log(), "setpriv waits"); }))
+      << "the step never started: " << ReadText(Out());
+  ProcessTree tree(bootstrap.Process().Copy());
+  tree.Gather(false);
+  ASSERT_TRUE(bootstrap.Signal(SIGTERM));
+  ASSERT_TRUE(bootstrap.Wait(10s)) << "bootstrap still runs 10 s after a SIGTERM";
+  qra::test::WriteText(work_ + "/go", "");
+  if (!tree.WaitEnded(10s)) {
+    ADD_FAILURE() << "the step runs on: " << qra::test::StillRunning(tree);
+    tree.Kill();
+  }
+  EXPECT_FALSE(qra::test::HasLine(Log(), "configure build")) << "the step ran: " << Log();
+}
 
 // The line of its own that says where the ordinary user's pass is left
 // out; a stand-in for id makes bootstrap see another user than root.
