@@ -5,6 +5,12 @@
 # Where another package manager is at work (a desktop's own updates at its
 # start), the installation waits for it, up to 10 minutes in all, and says
 # so; where it is still at work then, bootstrap says what to do and fails.
+#
+# However bootstrap ends, what it started ends with it: each long step
+# (the installation, a configure, a build, a pass of the tests) runs as its
+# own child, which gets a SIGTERM where bootstrap is gone (a SIGTERM or
+# SIGHUP to bootstrap's process alone ends it at once, as it sets no trap;
+# a Ctrl+C reaches every process in the terminal's foreground anyway).
 set -euo pipefail
 
 mode="${1:-run}"
@@ -37,11 +43,20 @@ done
 # once its own wait is over. (QRA_PACKAGE_LOCK_WAIT,
 # in seconds, shortens the wait for bootstrap's own test.)
 lock_wait="${QRA_PACKAGE_LOCK_WAIT:-600}"
+# Runs a long step as this shell's child with SIGTERM for its parent-death
+# signal, so that it ends where bootstrap ends first. Where bootstrap was gone
+# before that signal was set, the step's parent is no longer bootstrap, and
+# it ends at once. Called from this shell itself, never from a subshell
+# (whose end the step would follow instead). A set-user-ID program (sudo)
+# loses the signal: an installation through sudo runs on to its end.
+step() {
+  setpriv --pdeathsig TERM -- sh -c '[ "$PPID" = "$1" ] || exit 143; shift; exec "$@"' step "$$" "$@"
+}
 apt_get() {
   local errors left
   errors="$(mktemp)"
   left=$((lock_deadline > SECONDS ? lock_deadline - SECONDS : 0))
-  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$left" "$@" 2>"$errors"; do
+  until step $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$left" "$@" 2>"$errors"; do
     cat "$errors" >&2
     left=$((lock_deadline - SECONDS))
     if ! grep -qE "Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock" "$errors"; then
@@ -77,34 +92,40 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc)"
+# Builds go through make, not `cmake --build`: make passes a SIGTERM on to
+# the compilers it runs, `cmake --build` ignores one while its build runs.
+generator=(-G "Unix Makefiles")
 
 if [ "$mode" = run ]; then
   # Only the program and its browser library (the program's build pulls the
   # library in), in a folder of their own, without tests or benchmarks.
   # Warnings are shown but do not stop a user's build.
-  cmake -S "$root" -B "$root/build-app" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=OFF \
+  step cmake "${generator[@]}" -S "$root" -B "$root/build-app" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=OFF \
     -DQRA_BUILD_TESTS=OFF -DQRA_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$root/build-app" -j "$jobs" --target quarvel-revoz-astrology
+  step make --no-print-directory -C "$root/build-app" -j "$jobs" quarvel-revoz-astrology
   exec "$root/build-app/src/shell/quarvel-revoz-astrology"
 fi
 
 # Developers: everything, tests and benchmarks too, warnings as errors.
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=ON >/dev/null
-cmake --build "$root/build" -j "$jobs"
+step cmake "${generator[@]}" -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=ON >/dev/null
+step make --no-print-directory -C "$root/build" -j "$jobs"
 
 case "$mode" in
   build) ;;
   test)
-    (cd "$root/build" && ctest -j "$jobs" --output-on-failure)
+    step ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
     if [ "$(id -u)" -eq 0 ]; then
-      bash "$root/scripts/test_as_ordinary_user.sh" "$jobs"
+      step bash "$root/scripts/test_as_ordinary_user.sh" "$jobs"
+    else
+      echo "Not run: every test once more as the ordinary user qra-tests, which runs only where the test" \
+        "command runs as root (sudo bash scripts/bootstrap.sh test)."
     fi
     # Every test again under AddressSanitizer and UBSan, the window tests
     # offscreen too; the place-search browser tests stay out (the web
     # engine's own library trips the sanitizer).
-    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQRA_CORE_ONLY=OFF -DQRA_SANITIZE=ON \
-      -DQRA_WERROR=ON -DQRA_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$root/build-asan" -j "$jobs"
-    (cd "$root/build-asan" && UBSAN_OPTIONS=print_stacktrace=1 ctest -j "$jobs" --output-on-failure)
+    step cmake "${generator[@]}" -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQRA_CORE_ONLY=OFF \
+      -DQRA_SANITIZE=ON -DQRA_WERROR=ON -DQRA_BUILD_BENCH=OFF >/dev/null
+    step make --no-print-directory -C "$root/build-asan" -j "$jobs"
+    step env UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
     ;;
 esac

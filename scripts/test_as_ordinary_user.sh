@@ -13,6 +13,9 @@
 # share (nobody): no program but the pass runs as it, so nothing else can
 # change what the pass builds and runs. Two passes never run at once (a
 # lock), and before and after the pass no process of the account is left.
+# An account of that name that is not as this script makes it (a person's,
+# or another program's) is left alone: the script says so and fails, before
+# it signals or runs anything as that account.
 #
 # The pass runs in a session of its own, without a controlling terminal,
 # reading nothing (/dev/null), its output passed on to this script's through
@@ -26,8 +29,9 @@
 # by the user, the build and the user's home are the user's. The folder goes
 # when the script ends, however it ends.
 #
-# Where the pass cannot run (no such account and none can be made, no
-# setpriv, programs may not run under /tmp), the script says why and fails.
+# Where the pass cannot run (no such account and none can be made, an
+# account of that name that is not the pass's own, no setpriv, programs may
+# not run under /tmp), the script says why and fails.
 #
 # QRA_ORDINARY_PASS_TEST_COMMAND, for the script's own test only: a shell
 # command that the account runs in place of the build and the tests, as the
@@ -53,7 +57,6 @@ user=qra-tests
 
 area=""
 locked=0
-locker=""
 reader=""
 # Runs a command as the account, in a session of its own, reading nothing,
 # with no file of this script's open but its output, and SIGINT and SIGQUIT
@@ -86,10 +89,57 @@ end_account_processes() {
     sleep 0.1
   done
 }
+# A value of /etc/login.defs where it is a number, `default` otherwise.
+login_defs() {
+  local value
+  value="$(awk -v key="$1" '$1 == key { value = $2 } END { print value }' /etc/login.defs 2>/dev/null || true)"
+  case "$value" in
+    '' | *[!0-9]*) echo "$2" ;;
+    *) echo "$value" ;;
+  esac
+}
+# What makes the account $user another than the one this script makes
+# (useradd --system, no home, nologin, its own group): nothing where it is
+# that one. Only such an account is the pass's alone, so that a SIGTERM to
+# every process of it, or a build it can write, reaches nobody else.
+account_not_own() {
+  local password home shell sys_min sys_max faults=() others group number name
+  IFS=: read -r _ password _ _ _ home shell < <(getent passwd "$user")
+  sys_min="$(login_defs SYS_UID_MIN 100)"
+  sys_max="$(login_defs SYS_UID_MAX $(($(login_defs UID_MIN 1000) - 1)))"
+  if [ "$uid" -lt "$sys_min" ] || [ "$uid" -gt "$sys_max" ]; then
+    faults+=("its number $uid is not a system account's ($sys_min to $sys_max, /etc/login.defs)")
+  fi
+  case "${shell##*/}" in
+    nologin | false) ;;
+    *) faults+=("it has a login shell (${shell:-/bin/sh})") ;;
+  esac
+  if [ -n "$home" ] && { [ -e "$home" ] || [ -L "$home" ]; }; then faults+=("it has a home ($home)"); fi
+  if [ "$password" = x ]; then password="$(getent shadow "$user" | cut -d: -f2)"; fi
+  case "$password" in
+    '!'* | '*'*) ;;
+    *) faults+=("its password is not locked") ;;
+  esac
+  group="$(getent group "$gid" | cut -d: -f1)"
+  [ "$group" = "$user" ] || faults+=("its group is ${group:-number $gid}, not one of its own")
+  others=""
+  for number in $(id -G "$user" 2>/dev/null); do
+    if [ "$number" != "$gid" ]; then
+      name="$(getent group "$number" | cut -d: -f1)"
+      others="${others:+$others }${name:-$number}"
+    fi
+  done
+  [ -z "$others" ] || faults+=("it is in other groups too ($others)")
+  others="$(getent passwd | awk -F: -v uid="$uid" -v user="$user" '$3 == uid && $1 != user { print $1 }' |
+    paste -sd ' ' || true)"
+  [ -z "$others" ] || faults+=("another account has its number too ($others)")
+  local fault said=""
+  for fault in "${faults[@]}"; do said="${said:+$said; }$fault"; done
+  echo "$said"
+}
 finish() {
   local status=$?
   trap '' INT TERM HUP
-  if [ -n "$locker" ]; then kill "$locker" 2>/dev/null || true; fi
   if [ "$locked" = 1 ]; then end_account_processes; fi
   if [ -n "$reader" ]; then wait "$reader" 2>/dev/null || true; fi
   # rm removes without following links, and the superuser needs no
@@ -104,13 +154,18 @@ trap 'exit 129' HUP
 
 # One pass at a time: the account is shared by every pass on the machine.
 # The lock lies where only the superuser may write.
+# Its wait is a second at a time, in the foreground, so that a stop signal
+# (whose trap runs once the command in the foreground has ended) ends the
+# script within a second.
 exec 9>>/run/qra-ordinary-user.lock
 if ! flock -n 9; then
   echo "Another pass of the tests as an ordinary user is running; waiting for it to end..."
-  flock 9 &
-  locker=$!
-  wait "$locker"
-  locker=""
+  while :; do
+    taken=0
+    flock -w 1 -E 75 9 || taken=$?
+    [ "$taken" -eq 75 ] || break
+  done
+  [ "$taken" -eq 0 ] || cannot "the lock /run/qra-ordinary-user.lock could not be taken"
 fi
 
 if ! uid="$(id -u "$user" 2>/dev/null)"; then
@@ -122,7 +177,12 @@ if ! uid="$(id -u "$user" 2>/dev/null)"; then
   uid="$(id -u "$user")"
 fi
 gid="$(id -g "$user")"
-if [ "$uid" -eq 0 ] || [ "$gid" -eq 0 ]; then cannot "the user $user is the superuser or in its group"; fi
+not_own="$(account_not_own)"
+if [ -n "$not_own" ]; then
+  cannot "the account $user is not one of the pass's own, as this script makes it: $not_own." \
+    "The pass runs only as an account that nothing else uses. Give that account another name" \
+    "(usermod --login <name> $user) or remove it (userdel $user) where nothing needs it; the next pass makes its own."
+fi
 locked=1
 end_account_processes
 
@@ -150,9 +210,9 @@ chmod -R u+rwX,go+rX,go-w "$area/src"
 if [ -n "${QRA_ORDINARY_PASS_TEST_COMMAND:-}" ]; then
   pass=(sh -c "$QRA_ORDINARY_PASS_TEST_COMMAND" pass "$area")
 else
-  pass=(sh -c 'cmake -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRA_WERROR=ON \
-    -DQRA_BUILD_BENCH=OFF >/dev/null && cmake --build "$1/build" -j "$2" && cd "$1/build" &&
-    exec ctest -j "$2" --output-on-failure' pass "$area" "$jobs")
+  pass=(sh -c 'cmake -G "Unix Makefiles" -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQRA_WERROR=ON -DQRA_BUILD_BENCH=OFF >/dev/null && make --no-print-directory -C "$1/build" -j "$2" &&
+    exec ctest --test-dir "$1/build" -j "$2" --output-on-failure' pass "$area" "$jobs")
 fi
 echo "Building and running every test as the ordinary user $user (in $area)"
 mkfifo -m 0600 "$area/output"
