@@ -15,13 +15,15 @@ function(qra_test_command variable)
   set(${variable} $<TARGET_FILE:with_test_folders> ${ARGN} PARENT_SCOPE)
 endfunction()
 
-# qra_add_gtest(<name> SOURCES ... LIBS ... [QT] [UNSANITIZED] [TIMEOUT s])
-# Builds one test program and registers its cases with ctest. QT marks a test
-# that needs a QApplication: it is linked with the shared Qt test main, which
-# runs offscreen. UNSANITIZED marks a test whose own libraries trip the
+# qra_add_gtest(<name> SOURCES ... LIBS ... [QT] [UNSANITIZED] [TIMEOUT s]
+#               [PROPERTIES <property> <value> ...])
+# Builds one test program and registers its cases with ctest, each with the
+# time limit and the test properties given (a RESOURCE_LOCK, say). QT marks a
+# test that needs a QApplication: it is linked with the shared Qt test main,
+# which runs offscreen. UNSANITIZED marks a test whose own libraries trip the
 # sanitizers (the web engine): a sanitizer build leaves it out.
 function(qra_add_gtest name)
-  cmake_parse_arguments(ARG "QT;UNSANITIZED" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;UNSANITIZED" "TIMEOUT" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(ARG_UNSANITIZED AND QRA_SANITIZE)
     return()
   endif()
@@ -40,5 +42,5 @@ function(qra_add_gtest name)
   # lists the cases and when it runs each one.
   qra_test_command(runner)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${runner}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${ARG_PROPERTIES})
 endfunction()

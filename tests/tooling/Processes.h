@@ -10,7 +10,8 @@
 // - a process descended from a held one, taken while it was a child of that
 //   one and that one still ran (ChildrenOf, ProcessTree);
 // - anything read about a process by its number (in /proc) counts only where
-//   the held process still runs once it has been read (HeldProcess::Read).
+//   the held process still runs once it has been read
+//   (HeldProcess::ReadWhileRunning).
 //
 //   qra::test::Child test = qra::test::Child::Start({"sleep", "600"});
 //   test.Signal(SIGTERM);
