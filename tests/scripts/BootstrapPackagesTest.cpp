@@ -65,7 +65,7 @@ class BootstrapPackages : public ::testing::Test {
     }
     return qra::test::ExitCodeOf(*status);
   }
-  void Hold(const std::string& lock) { qra::test::WriteText(state_ + "/" + lock, ""); }
+  void Hold(const std::string& lock) { qra::test::WriteFile(state_ + "/" + lock, ""); }
   std::string Out() const { return work_ + "/out"; }
   std::string Log() const { return ReadText(work_ + "/log"); }
   std::vector<AptCall> AptCalls() const {

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BootstrapEnds,
 TEST_F(BootstrapTestCommand, AStepStartedAfterBootstrapEndedDoesNotRun) {
   const std::string late = work_ + "/late";
   std::filesystem::create_directory(late);
-  qra::test::WriteText(late + "/setpriv",
+  qra::test::WriteFile(late + "/setpriv",
                        "#!/bin/sh\n"
                        "echo 'setpriv waits' >>\"$QRA_STAND_IN_LOG\"\n"
                        "while [ ! -e \"$QRA_GO\" ]; do sleep 0.05; done\n"
@@ -175,7 +175,7 @@ TEST_F(BootstrapTestCommand, AStepStartedAfterBootstrapEndedDoesNotRun) {
   tree.Gather(false);
   ASSERT_TRUE(bootstrap.Signal(SIGTERM));
   ASSERT_TRUE(bootstrap.Wait(10s)) << "bootstrap still runs 10 s after a SIGTERM";
-  qra::test::WriteText(work_ + "/go", "");
+  qra::test::WriteFile(work_ + "/go", "");
   if (!tree.WaitEnded(10s)) {
     ADD_FAILURE() << "the step runs on: " << qra::test::StillRunning(tree);
     tree.Kill();
@@ -192,7 +192,7 @@ const std::string kNotRun =
 TEST_F(BootstrapTestCommand, SaysWhereTheOrdinaryUserPassIsLeftOut) {
   const std::string notRoot = work_ + "/not-root";
   std::filesystem::create_directory(notRoot);
-  qra::test::WriteText(notRoot + "/id",
+  qra::test::WriteFile(notRoot + "/id",
                        "#!/bin/sh\nif [ \"$*\" = -u ]; then echo 1000; else exec /usr/bin/id \"$@\"; fi\n", 0755);
   Child bootstrap = qra::test::StartBootstrap(tree_, "test",
                                               {{"PATH", notRoot},

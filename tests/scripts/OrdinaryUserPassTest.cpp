@@ -239,7 +239,7 @@ TEST_F(OrdinaryUserPass, RunsAsItsAccountAwayFromTheTerminalAndOtherUsers) {
     ASSERT_TRUE(status);
     EXPECT_NE(qra::test::ExitCodeOf(*status), 0) << "nobody could " << attempt[0] << " " << attempt[1];
   }
-  qra::test::WriteText(pass->area + "/go", "");
+  qra::test::WriteFile(pass->area + "/go", "");
   EndTerminal(30s);
   EXPECT_TRUE(TerminalSaid("EXIT 0")) << "the script did not end with 0: " << TerminalEnd();
   EXPECT_TRUE(TerminalSaid("NOTHING TYPED")) << "the pass typed into the terminal: " << TerminalEnd();
@@ -305,7 +305,7 @@ TEST_F(OrdinaryUserPass, WaitsForAnotherPass) {
   EXPECT_FALSE(qra::test::HasLine(ReadText(thirdOut), "the third pass ran"));
   EXPECT_TRUE(standIn->Running()) << "the first pass did not run on after the waiting one ended";
 
-  qra::test::WriteText(pass->area + "/go", "");
+  qra::test::WriteFile(pass->area + "/go", "");
   const std::optional<int> firstStatus = first.Wait(30s);
   ASSERT_TRUE(firstStatus) << "the first pass still runs: " << ReadText(firstOut);
   EXPECT_EQ(qra::test::ExitCodeOf(*firstStatus), 0);
@@ -486,13 +486,13 @@ TEST_P(OrdinaryUserPassRefusesAnAccount, NotItsOwn) {
   ASSERT_EQ(::mkdir(spare.home.c_str(), 0755), 0);
   GetParam().change(account, spare);
   const std::string name = qra::test::kPassAccount;
-  qra::test::WriteText(caseFolder + "/passwd", name + ":x:" + std::to_string(account.uid) + ":" +
+  qra::test::WriteFile(caseFolder + "/passwd", name + ":x:" + std::to_string(account.uid) + ":" +
                                                    std::to_string(account.gid) + ":Quarvel Revoz Astrology tests:" +
                                                    account.home + ":" + account.shell + "\n" + account.others);
-  qra::test::WriteText(caseFolder + "/shadow", name + ":" + account.password + ":20000::::::\n");
-  qra::test::WriteText(caseFolder + "/group",
+  qra::test::WriteFile(caseFolder + "/shadow", name + ":" + account.password + ":20000::::::\n");
+  qra::test::WriteFile(caseFolder + "/group",
                        name + ":x:" + std::to_string(FreeGroupNumber(998)) + ":\n" + account.groups);
-  qra::test::WriteText(caseFolder + "/login.defs", account.loginDefs);
+  qra::test::WriteFile(caseFolder + "/login.defs", account.loginDefs);
   // The copy's own lines of the account, and of the system range where a
   // round sets one (the defaults otherwise).
   const std::string setup =

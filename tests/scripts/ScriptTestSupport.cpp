@@ -12,37 +12,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace qra::test {
 
 using namespace std::chrono_literals;
 
-std::string MakeFolder(const std::string& name) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name + ".XXXXXX";
-  if (!::mkdtemp(path.data())) return {};
-  return path;
-}
-
 std::string ReadText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text = ReadFile(path);
   std::erase(text, '\r');
   return text;
-}
-
-void WriteText(const std::string& path, const std::string& text, mode_t mode) {
-  {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-  }
-  ::chmod(path.c_str(), mode);
-}
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -59,15 +37,6 @@ std::optional<std::string> LineStarting(const std::string& text, const std::stri
     if (line.compare(0, start.size(), start) == 0) return line;
   }
   return std::nullopt;
-}
-
-bool WaitUntil(std::chrono::milliseconds limit, const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(50ms);
-  }
 }
 
 std::string StillRunning(const ProcessTree& tree) {

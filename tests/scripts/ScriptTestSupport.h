@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the scripts in scripts/ share: folders and files of the
-// test's own, waiting for a sign, the lock of the passes of the tests as an
+// What the tests of the scripts in scripts/ share, beside the files and
+// folders of a case's own and its waiting for a sign (CaseFiles.h): the lock of the passes of the tests as an
 // ordinary user, and the processes of that pass's account.
 //
 // Every process a test starts is a qra::test::Child; a process below one is
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseFiles.h"
 #include "Processes.h"
 
 namespace qra::test {
@@ -22,23 +23,15 @@ namespace qra::test {
 inline constexpr const char* kPassAccount = "qra-tests";
 inline constexpr const char* kPassLock = "/run/qra-ordinary-user.lock";
 
-// A new folder, mode 0700, under the test's temporary folder (TMPDIR, which
-// the test runner made for this test alone).
-std::string MakeFolder(const std::string& name);
 // A file's text with every carriage return taken out (a terminal's output
 // has them); empty where there is none.
 std::string ReadText(const std::string& path);
-void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644);
-bool Exists(const std::string& path);
 // The text's lines.
 std::vector<std::string> Lines(const std::string& text);
 // Whether a line of the text starts with `start`.
 bool HasLine(const std::string& text, const std::string& start);
 // The first line that starts with `start`, if any.
 std::optional<std::string> LineStarting(const std::string& text, const std::string& start);
-
-// Looks every 50 ms whether `done` holds, up to `limit`; true once it does.
-bool WaitUntil(std::chrono::milliseconds limit, const std::function<bool()>& done);
 
 // The command lines of the processes of `tree` that still run, for messages.
 std::string StillRunning(const ProcessTree& tree);

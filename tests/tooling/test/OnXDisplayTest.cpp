@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseFiles.h"
 #include "Processes.h"
 #include "RemoveTree.h"
 
@@ -39,6 +40,7 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 using qra::test::Child;
 using qra::test::HeldProcess;
+using qra::test::ReadFile;
 
 const std::string kRunner = QRA_ON_X_DISPLAY;
 const std::string kConnects = QRA_X_CONNECTS;
@@ -48,19 +50,10 @@ const std::string kConnects = QRA_X_CONNECTS;
 constexpr std::chrono::milliseconds kStartLimit = 60s;
 constexpr std::chrono::milliseconds kEndLimit = 30s;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // A folder of the test's own in its TMPDIR, removed at the end.
 class Folder {
  public:
-  Folder() {
-    const char* tmpdir = std::getenv("TMPDIR");
-    std::string path = std::string(tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp") + "/on-x-display.XXXXXX";
-    if (::mkdtemp(path.data())) path_ = path;
-  }
+  Folder() : path_(qra::test::MakeFolder("on-x-display")) {}
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
   ~Folder() {

@@ -44,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include "CaseFiles.h"
 #include "Processes.h"
 #include "RemoveTree.h"
 #include "Supervisor.h"
@@ -58,6 +59,10 @@ using qra::test::ExitCodeOf;
 using qra::test::HeldProcess;
 using qra::test::ProcessTree;
 using qra::test::Supervisor;
+using qra::test::Exists;
+using qra::test::ReadFile;
+using qra::test::WaitUntil;
+using qra::test::WriteFile;
 
 const std::string kRunner = QRA_RUNNER;
 const std::string kStandIn = QRA_STAND_IN;
@@ -65,36 +70,6 @@ const std::string kEarlyStopSignals = QRA_EARLY_STOP_SIGNALS;
 const std::string kSwapLinks = QRA_SWAP_LINKS;
 const std::string kCtest = QRA_CTEST;
 const std::string kBuild = QRA_BUILD_FOLDER;
-
-// Looks every 10 ms, up to `limit`, whether `condition` holds.
-template <class Condition>
-bool WaitUntil(std::chrono::milliseconds limit, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-}
-
-bool Exists(const std::string& path) {
-  struct stat entry {};
-  return ::lstat(path.c_str(), &entry) == 0;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-// Writes `text` to a new file `path` that has `mode` from the start.
-void WriteFile(const std::string& path, const std::string& text, mode_t mode = 0644) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  ASSERT_GE(file, 0) << path << ": " << std::strerror(errno);
-  EXPECT_EQ(::write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  EXPECT_EQ(::fchmod(file, mode), 0);
-  ::close(file);
-}
 
 bool CopyFile(const std::string& from, const std::string& to, mode_t mode) {
   std::ifstream in(from, std::ios::binary);
@@ -469,7 +444,7 @@ TEST_F(WithTestFolders, LeavesTheTestToItsWatcherWhenKilledAlone) {
   EXPECT_TRUE(WaitUntil(20s, [&] { return SignalsGiven(run.report) == "TERM"; }))
       << "the test was given \"" << SignalsGiven(run.report) << "\" once the runner was gone";
   ExpectIdle(watcher, "while the test ends");
-  WriteFile(run.report + ".go", "");
+  EXPECT_TRUE(WriteFile(run.report + ".go", ""));
   EXPECT_TRUE(WaitUntil(10s, [&] { return Exists(run.report + ".held"); }));
   EXPECT_EQ(ReadFile(run.report + ".held"), "wrote\n") << "the test lost its home once the runner was gone";
   EXPECT_TRUE(WaitUntil(10s, [&] { return !Exists(run.test.folder); })) << "still there 10 s after the test ended";
@@ -541,7 +516,7 @@ TEST_F(WithTestFolders, EndsAProcessTheTestLeftBehind) {
   })) << "the daemon did not come to the runner";
   Leftovers leftovers;
   leftovers.Add(daemon);
-  WriteFile(run.report + ".go", "");
+  EXPECT_TRUE(WriteFile(run.report + ".go", ""));
   EXPECT_TRUE(EndsWith(run, 0));
   EXPECT_FALSE(daemon.Running()) << "the daemon still runs once the runner has ended";
   EXPECT_FALSE(Exists(run.test.folder));
@@ -588,7 +563,7 @@ TEST_F(WithTestFolders, WatcherEndsWithTheRunnerUnderFewDescriptors) {
   ASSERT_TRUE(Start(run, Work("l"), "hold", WithDescriptorLimit(64)));
   const HeldProcess watcher = WatcherOf(run);
   ASSERT_TRUE(watcher) << "no watcher holds " << run.test.folder;
-  WriteFile(run.report + ".go", "");
+  EXPECT_TRUE(WriteFile(run.report + ".go", ""));
   EXPECT_TRUE(EndsWith(run, 0));
   EXPECT_FALSE(Exists(run.test.folder));
   EXPECT_TRUE(watcher.WaitEnded(10s)) << "the watcher lingers once the runner has ended";
@@ -723,7 +698,7 @@ TEST_F(WithTestFolders, LeavesAFolderOfTheSameNameMadeAfterwards) {
   } goOn{watcher};
   watcher.Signal(SIGSTOP);
   ASSERT_TRUE(WaitUntil(10s, [&] { return watcher.ReadWhileRunning(qra::test::StateOf) == "T"; }));
-  WriteFile(run.report + ".go", "");
+  EXPECT_TRUE(WriteFile(run.report + ".go", ""));
   EXPECT_TRUE(EndsWith(run, 0));
   EXPECT_FALSE(Exists(run.test.folder));
   ASSERT_EQ(RunAs(*nobody, {"mkdir", run.test.folder}), 0) << "nobody could not make " << run.test.folder;
@@ -771,7 +746,7 @@ TEST_F(WithTestFolders, RemovesAFolderAnotherUserFills) {
       return std::count(text.begin(), text.end(), '\n') == filling.fillers;
     })) << "the other user filled nothing: "
         << ReadFile(said);
-    WriteFile(run.report + ".go", "");
+    EXPECT_TRUE(WriteFile(run.report + ".go", ""));
     const std::optional<int> status = run.runner.Wait(90s);
     ASSERT_TRUE(status) << "the runner is still there 90 s later";
     if (std::string(filling.into) == "a") {
@@ -816,7 +791,7 @@ class SwappedLinks : public WithTestFolders {
       ASSERT_TRUE(planter.Started()) << planter.Why();
       ASSERT_TRUE(WaitUntil(10s, [&] { return ReadFile(planted).rfind("swapping", 0) == 0; }))
           << "the other user planted nothing: " << ReadFile(planted);
-      WriteFile(run.report + ".go", "");
+      EXPECT_TRUE(WriteFile(run.report + ".go", ""));
       EXPECT_TRUE(EndsWith(run, 0));
       planter.KillTree();
       EXPECT_FALSE(Exists(run.test.folder));
@@ -830,7 +805,7 @@ class SwappedLinks : public WithTestFolders {
 // superuser's: the file keeps its mode and content.
 TEST_F(SwappedLinks, FollowsNoLinkToAFile) {
   const std::string secret = Work("secret");
-  WriteFile(secret, "secret\n", 0600);
+  EXPECT_TRUE(WriteFile(secret, "secret\n", 0600));
   const auto unchanged = [&] {
     struct stat entry {};
     return ::stat(secret.c_str(), &entry) == 0 && (entry.st_mode & 07777) == 0600 && entry.st_uid == 0 &&
@@ -873,9 +848,9 @@ TEST_F(SwappedLinks, FollowsNoLinkToAFolder) {
   const std::string kept = Work("kept");
   ASSERT_EQ(::mkdir(kept.c_str(), 0700), 0);
   ASSERT_EQ(::mkdir((kept + "/inner").c_str(), 0700), 0);
-  WriteFile(kept + "/secret", "secret\n", 0600);
-  WriteFile(kept + "/open", "open\n");
-  WriteFile(kept + "/inner/file", "deep\n");
+  EXPECT_TRUE(WriteFile(kept + "/secret", "secret\n", 0600));
+  EXPECT_TRUE(WriteFile(kept + "/open", "open\n"));
+  EXPECT_TRUE(WriteFile(kept + "/inner/file", "deep\n"));
   struct stat top {};
   ASSERT_EQ(::stat(kept.c_str(), &top), 0);
   const std::string before = Listing(kept);
@@ -921,8 +896,8 @@ class UnderCtest : public WithTestFolders {
       return std::string("add_test(") + name + " \"" + kRunner + "\" \"" + kStandIn + "\" \"" + Work("c") + "\" " +
              ending + ")\nset_tests_properties(" + name + " PROPERTIES TIMEOUT " + std::to_string(seconds) + ")\n";
     };
-    WriteFile(Work("ctest/CTestTestfile.cmake"), test("slow", "run", 5) + test("long", "run", 100) +
-                                                     test("daemon", "daemon", 100));
+    EXPECT_TRUE(WriteFile(Work("ctest/CTestTestfile.cmake"),
+                          test("slow", "run", 5) + test("long", "run", 100) + test("daemon", "daemon", 100)));
   }
 
   // Starts ctest on the test `name`, in a session of its own, and waits for
@@ -1006,7 +981,7 @@ TEST_F(UnderCtest, AProcessLeftBehind) {
   })) << "the daemon was not held";
   Leftovers leftovers;
   for (const HeldProcess& member : family.Members()) leftovers.Add(member);
-  WriteFile(Work("c.go"), "");
+  EXPECT_TRUE(WriteFile(Work("c.go"), ""));
   EXPECT_TRUE(ctest.Wait(60s)) << "ctest still waits for the test a minute later";
   EXPECT_NE(ReadFile(Work("ctest.log")).find("Passed"), std::string::npos)
       << "the test did not pass: " << ReadFile(Work("ctest.log"));
@@ -1022,7 +997,7 @@ TEST_F(WithTestFolders, RunsEveryTestOfTheBuild) {
   // the build's tests meanwhile is left alone.
   const std::string listing = Work("listing");
   ASSERT_EQ(::mkdir(listing.c_str(), 0700), 0);
-  WriteFile(listing + "/CTestTestfile.cmake", "subdirs(\"" + kBuild + "\")\n");
+  EXPECT_TRUE(WriteFile(listing + "/CTestTestfile.cmake", "subdirs(\"" + kBuild + "\")\n"));
   Child::Options options;
   options.output = Work("ctest.log");
   options.prepare = [listing] {
