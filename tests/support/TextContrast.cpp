@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qra::test {
 
@@ -383,28 +384,33 @@ void IndicatorsOf(const QWidget& widget, const QImage& picture, std::vector<Show
 
 }  // namespace
 
-std::vector<ShownIndicator> ShownIndicators(QWidget& root) {
+namespace {
+
+// Calls `take` with a picture of the window of `root`, for `root` and every
+// control in it that is shown, enabled and not wholly covered.
+void ForEachShown(QWidget& root, const std::function<void(const QWidget&, const QImage&)>& take) {
   const QImage picture = root.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QList<QWidget*> widgets = root.findChildren<QWidget*>();
   widgets.prepend(&root);
-  std::vector<ShownIndicator> indicators;
   for (const QWidget* widget : widgets) {
     if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty()) continue;
-    IndicatorsOf(*widget, picture, indicators);
+    take(*widget, picture);
   }
+}
+
+}  // namespace
+
+std::vector<ShownIndicator> ShownIndicators(QWidget& root) {
+  std::vector<ShownIndicator> indicators;
+  ForEachShown(root, [&](const QWidget& widget, const QImage& picture) { IndicatorsOf(widget, picture, indicators); });
   return indicators;
 }
 
 std::vector<ShownText> ShownTexts(QWidget& root, const OwnTexts& ownTexts) {
-  const QImage picture = root.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QList<QWidget*> widgets = root.findChildren<QWidget*>();
-  widgets.prepend(&root);
   std::vector<ShownText> texts;
-  for (const QWidget* widget : widgets) {
-    if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty()) continue;
-    if (ownTexts && ownTexts(*widget, picture, texts)) continue;
-    TextsOf(*widget, picture, texts);
-  }
+  ForEachShown(root, [&](const QWidget& widget, const QImage& picture) {
+    if (!ownTexts || !ownTexts(widget, picture, texts)) TextsOf(widget, picture, texts);
+  });
   return texts;
 }
 
